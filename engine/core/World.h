@@ -1,0 +1,155 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "engine/core/WorldSystem.h"
+#include "engine/routine/RoutineScheduler.h"
+
+namespace engine {
+
+// Owns the objects of the loaded scene and the persistent ones, and runs the frame.
+class World {
+  public:
+    World();
+    ~World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    // The world that runs now (the last one created and not yet destroyed).
+    static World* Current();
+
+    // Objects
+    SceneObject& Create(const std::string& name = "GameObject");
+    SceneObject* Find(const std::string& nameOrPath) const;  // active objects only
+    SceneObject* FindWithTag(const std::string& tag) const;  // active objects only
+    std::vector<SceneObject*> FindGameObjectsWithTag(const std::string& tag) const;
+    template <class T>
+    T* FindObjectOfType(bool includeInactive = false) const;
+    template <class T>
+    std::vector<T*> FindObjectsOfType(bool includeInactive = false) const;
+    std::vector<SceneObject*> RootObjects() const;
+    const std::vector<SceneObject*>& objects() const { return objectList_; }
+    Object* FindByInstanceID(int64_t id) const;
+
+    void Destroy(SceneObject& obj, float delay = 0.f);
+    void Destroy(Component& c, float delay = 0.f);
+    void DestroyImmediate(SceneObject& obj);
+    void DestroyImmediate(Component& c);
+    void DontDestroyOnLoad(SceneObject& obj);
+
+    // Copies an object tree through the registry; references inside the tree point into the copy.
+    SceneObject& Instantiate(const SceneObject& original);
+    SceneObject& Instantiate(const SceneObject& original, const Vec3& position, const Quat& rotation);
+    SceneObject& Instantiate(const SceneObject& original, Transform* parent);
+
+    // While building a scene or a copy the creation hooks wait until the whole tree exists.
+    void SuspendAwake();
+    void ResumeAwake();
+
+    // Frame
+    void Step(float unscaledDeltaTime);  // one frame; the delta is capped at Time::maximumDeltaTime
+    void Quit();                         // OnApplicationQuit everywhere, then quitRequested()
+    bool quitRequested() const { return quit_; }
+
+    SceneManager& scenes() { return scenes_; }
+    RoutineScheduler& routines() { return routines_; }
+
+    template <class S>
+    S& GetSystem() {
+        auto it = systemIndex_.find(std::type_index(typeid(S)));
+        if (it != systemIndex_.end()) return static_cast<S&>(*it->second);
+        auto s = std::make_unique<S>();
+        S& ref = *s;
+        AddSystem(std::type_index(typeid(S)), std::move(s));
+        return ref;
+    }
+    template <class S>
+    S* FindSystem() const {
+        auto it = systemIndex_.find(std::type_index(typeid(S)));
+        return it == systemIndex_.end() ? nullptr : static_cast<S*>(it->second);
+    }
+
+    // Called by SceneObject/Component; not for game code.
+    void OnComponentAdded(Component& c);
+    void OnActivated(SceneObject& obj);    // creation or enable hooks of a newly active subtree
+    void OnDeactivated(SceneObject& obj);  // disable hooks and routines of a deactivated subtree
+    void OnComponentEnabled(Component& c, bool enabled);
+    void UnloadSceneObjects();
+    long sceneGeneration() const { return sceneGeneration_; }
+
+  private:
+    void AddSystem(std::type_index type, std::unique_ptr<WorldSystem> s);
+    void RunStarts();
+    void Dispatch(uint32_t hook);
+    void RunDeferredDestroys();
+    void DestroyNow(SceneObject& obj);
+    void DestroyComponentNow(Component& c);
+    void AwakeComponent(Component& c);
+    void EnableComponent(Component& c);
+    void DisableComponent(Component& c);
+    void Compact();
+    template <class F>
+    void Guard(Component& c, const char* hook, F&& f);
+
+    std::vector<std::unique_ptr<SceneObject>> owned_;
+    std::vector<SceneObject*> objectList_;
+    std::vector<Component*> components_;  // creation order
+    std::vector<Component*> updates_[4];  // per hook bit, creation order
+    std::vector<Component*> pendingStart_;
+    std::vector<Component*> pendingAwake_;
+    std::unordered_map<int64_t, Object*> byId_;
+    struct Timed {
+        std::weak_ptr<Lifetime> life;
+        Object* target;
+        double at;
+    };
+    std::vector<Timed> timedDestroys_;
+    std::vector<SceneObject*> deferredDestroys_;
+    std::vector<Component*> deferredComponentDestroys_;
+    std::vector<std::unique_ptr<SceneObject>> graveyard_;
+    std::vector<std::unique_ptr<Component>> componentGraveyard_;
+    std::vector<std::unique_ptr<WorldSystem>> systems_;
+    std::unordered_map<std::type_index, WorldSystem*> systemIndex_;
+    SceneManager scenes_;
+    RoutineScheduler routines_;
+    int awakeSuspended_ = 0;
+    long sceneGeneration_ = 0;
+    double fixedAccumulator_ = 0;
+    bool quit_ = false;
+    bool dirty_ = false;
+    World* previous_ = nullptr;
+};
+
+// Shortcuts on the current world.
+void Destroy(SceneObject* obj, float delay = 0.f);
+void Destroy(Component* c, float delay = 0.f);
+void DestroyImmediate(SceneObject* obj);
+void DontDestroyOnLoad(SceneObject* obj);
+
+template <class T>
+T* World::FindObjectOfType(bool includeInactive) const {
+    for (auto* o : objectList_) {
+        if (!o->IsAlive() || (!includeInactive && !o->activeInHierarchy())) continue;
+        if (auto* t = o->GetComponent<T>()) return t;
+    }
+    return nullptr;
+}
+template <class T>
+std::vector<T*> World::FindObjectsOfType(bool includeInactive) const {
+    std::vector<T*> out;
+    for (auto* o : objectList_) {
+        if (!o->IsAlive() || (!includeInactive && !o->activeInHierarchy())) continue;
+        for (auto* t : o->GetComponents<T>())
+            out.push_back(t);
+    }
+    return out;
+}
+
+}  // namespace engine

@@ -1,0 +1,58 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/core/Object.h"
+#include "engine/routine/Routine.h"
+
+namespace engine {
+
+class Component;
+class SceneObject;
+
+// Runs every routine of a world: resumes them once per frame in the order they suspended.
+class RoutineScheduler {
+  public:
+    ~RoutineScheduler();
+
+    // Runs the routine at once up to its first wait.
+    RoutineHandle Start(Component& owner, Routine routine);
+    void Stop(RoutineHandle handle);
+    void StopAll(const Component& owner);
+    // Ends the routines whose owner is destroyed or no longer active in the hierarchy.
+    void StopInactive();
+    bool IsRunning(RoutineHandle handle) const;
+    size_t count() const;
+
+    void ResumeFrame(long frame);       // after Update
+    void ResumeEndOfFrame(long frame);  // after the GUI pass
+    void Clear();
+
+  private:
+    struct Entry {
+        uint64_t id = 0;
+        Routine::Handle handle;
+        Component* owner = nullptr;
+        std::weak_ptr<Lifetime> ownerLife;
+        uint64_t parent = 0;
+        long suspendedFrame = 0;
+        bool done = false;
+        bool running = false;
+    };
+    uint64_t Launch(Component& owner, Routine::Handle h, uint64_t parent);
+    void Step(Entry& e);  // resumes once and takes the next wait
+    bool Ready(const Entry& e, long frame, bool endOfFrame) const;
+    bool OwnerLive(const Entry& e) const;
+    void Finish(Entry& e);
+    void Compact();
+    Entry* FindEntry(uint64_t id);
+    const Entry* FindEntry(uint64_t id) const;
+
+    std::vector<std::unique_ptr<Entry>> entries_;
+    uint64_t nextId_ = 0;
+    long frame_ = 0;
+    int depth_ = 0;
+};
+
+}  // namespace engine
