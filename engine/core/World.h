@@ -76,6 +76,18 @@ class World {
         return it == systemIndex_.end() ? nullptr : static_cast<S*>(it->second);
     }
 
+    // Calls a hook of a component; an exception is logged with the hook's name and the frame goes on.
+    template <class F>
+    static void SafeCall(Component& c, const char* hook, F&& f) {
+        try {
+            f();
+        } catch (const std::exception& e) {
+            LogHookException(c, hook, e.what());
+        } catch (...) {
+            LogHookException(c, hook, "unknown exception");
+        }
+    }
+
     // Called by SceneObject/Component; not for game code.
     void OnComponentAdded(Component& c);
     void OnActivated(SceneObject& obj);    // creation or enable hooks of a newly active subtree
@@ -95,8 +107,7 @@ class World {
     void EnableComponent(Component& c);
     void DisableComponent(Component& c);
     void Compact();
-    template <class F>
-    void Guard(Component& c, const char* hook, F&& f);
+    static void LogHookException(Component& c, const char* hook, const char* what);
 
     std::vector<std::unique_ptr<SceneObject>> owned_;
     std::vector<SceneObject*> objectList_;
