@@ -36,6 +36,7 @@ class Component : public Object {
     bool enabled() const { return enabled_; }
     void SetEnabled(bool value);
     bool isActiveAndEnabled() const;
+    bool started() const { return started_; }
 
     template <class T>
     T* GetComponent() const;

@@ -100,7 +100,9 @@ class SceneObject : public Object {
     friend class Transform;
     SceneObject(World& world, std::string name);
     void Attach(std::unique_ptr<Component> c, std::type_index type, uint32_t hooks);
-    void UpdateActiveInHierarchy(bool parentActive);
+    // Recomputes activeInHierarchy below this object and runs the enable or disable hooks of what changed.
+    void RefreshActive();
+    void CollectChanges(bool parentActive, std::vector<SceneObject*>& on, std::vector<SceneObject*>& off);
     void CollectSubtree(std::vector<SceneObject*>& out, bool includeInactive);
 
     World* world_;

@@ -94,6 +94,7 @@ class World {
     void OnDeactivated(SceneObject& obj);  // disable hooks and routines of a deactivated subtree
     void OnComponentEnabled(Component& c, bool enabled);
     void UnloadSceneObjects();
+    void AfterSceneLoad();
     long sceneGeneration() const { return sceneGeneration_; }
 
   private:

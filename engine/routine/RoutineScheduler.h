@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Object.h"
@@ -28,6 +29,7 @@ class RoutineScheduler {
     void ResumeFrame(long frame);       // after Update
     void ResumeEndOfFrame(long frame);  // after the GUI pass
     void Clear();
+    bool IsWaiting(const Component& owner) const;  // any live routine of this owner
 
   private:
     struct Entry {
@@ -39,9 +41,13 @@ class RoutineScheduler {
         long suspendedFrame = 0;
         bool done = false;
         bool running = false;
+        bool moved = false;  // suspended during the current pass
+        size_t movedIndex = 0;
     };
     uint64_t Launch(Component& owner, Routine::Handle h, uint64_t parent);
     void Step(Entry& e);  // resumes once and takes the next wait
+    void Suspended(Entry& e);
+    void Pass(long frame, bool endOfFrame);
     bool Ready(const Entry& e, long frame, bool endOfFrame) const;
     bool OwnerLive(const Entry& e) const;
     void Finish(Entry& e);
@@ -50,6 +56,9 @@ class RoutineScheduler {
     const Entry* FindEntry(uint64_t id) const;
 
     std::vector<std::unique_ptr<Entry>> entries_;
+    std::vector<Entry*> moved_;
+    std::unordered_map<uint64_t, Entry*> index_;
+    bool inPass_ = false;
     uint64_t nextId_ = 0;
     long frame_ = 0;
     int depth_ = 0;

@@ -1,0 +1,164 @@
+#include <gtest/gtest.h>
+
+#include "Recorder.h"
+#include "engine/core/Registry.h"
+#include "engine/core/Singleton.h"
+#include "support/TestWorld.h"
+
+using namespace engine;
+
+namespace {
+Journal* sceneJournal = nullptr;
+}
+
+class Manager : public Component, public Singleton<Manager> {
+public:
+    void Awake() override {
+        if (!ClaimSingleton(true)) return;
+    }
+};
+
+static void BuildLevel(World& w, const std::string& id) {
+    auto& o = w.Create(id);
+    auto& r = o.AddComponent<Recorder>();
+    r.journal = sceneJournal;
+    r.id = id;
+}
+
+class SceneFixture : public ::testing::Test {
+protected:
+    Journal j;
+    TestWorld tw;
+    void SetUp() override {
+        sceneJournal = &j;
+        tw->scenes().SetBuildList({"Boot", "Level"});
+        tw->scenes().RegisterBuilder("Boot", [](World& w) { BuildLevel(w, "boot"); });
+        tw->scenes().RegisterBuilder("Level", [](World& w) { BuildLevel(w, "level"); });
+        tw->scenes().sceneLoaded.Add([this](const Scene& s) { j.Add("loaded " + s.name); });
+    }
+};
+
+TEST_F(SceneFixture, FirstSceneRaisesLoadedBeforeStart) {
+    tw->scenes().LoadScene(0);
+    EXPECT_TRUE(j.lines.empty());  // at the end of the frame
+    tw.Step();
+    EXPECT_EQ(j.lines, (std::vector<std::string>{"boot.Awake", "boot.OnEnable", "loaded Boot"}));
+    tw.Step();
+    EXPECT_EQ(j.lines[3], "boot.Start");
+    EXPECT_EQ(tw->scenes().GetActiveScene().name, "Boot");
+    EXPECT_EQ(tw->scenes().GetActiveScene().buildIndex, 0);
+}
+
+TEST_F(SceneFixture, LoadKeepsPersistentObjectsAndDestroysTheRest) {
+    tw->scenes().LoadScene("Boot");
+    tw.Step();
+    auto& keeper = tw->Create("keeper");
+    auto& child = tw->Create("child");
+    child.transform().SetParent(&keeper.transform());
+    tw->DontDestroyOnLoad(child);  // applies to the root
+    Ref<SceneObject> boot(tw->Find("boot")), k(keeper), c(child);
+    tw->scenes().LoadScene("Level");
+    tw.Step();
+    EXPECT_FALSE(boot);
+    EXPECT_TRUE(k);
+    EXPECT_TRUE(c);
+    EXPECT_TRUE(j.Has("boot.OnDestroy"));
+    EXPECT_NE(tw->Find("level"), nullptr);
+    EXPECT_EQ(tw->scenes().GetActiveScene().buildIndex, 1);
+}
+
+TEST_F(SceneFixture, UnknownSceneIsLoggedAndIgnored) {
+    tw->scenes().LoadScene("Nowhere");
+    tw->scenes().LoadScene(7);
+    tw.Step();
+    EXPECT_EQ(tw.CountLogs(LogType::Error), 2);
+    EXPECT_FALSE(tw->scenes().GetActiveScene().IsValid());
+}
+
+TEST_F(SceneFixture, AsyncLoadReportsDone) {
+    auto op = tw->scenes().LoadSceneAsync("Level");
+    EXPECT_FALSE(op->isDone());
+    tw.Step();
+    EXPECT_TRUE(op->isDone());
+    EXPECT_FLOAT_EQ(op->progress(), 1.f);
+}
+
+TEST_F(SceneFixture, SingletonSurvivesLoadsAndDuplicateDestroysItself) {
+    auto& first = tw->Create("m1").AddComponent<Manager>();
+    EXPECT_EQ(Manager::Ins.get(), &first);
+    auto& dupObj = tw->Create("m2");
+    Ref<SceneObject> dup(dupObj);
+    dupObj.AddComponent<Manager>();
+    EXPECT_FALSE(dup);
+    EXPECT_EQ(Manager::Ins.get(), &first);
+    tw->scenes().LoadScene("Level");
+    tw.Step();
+    EXPECT_EQ(Manager::Ins.get(), &first);
+    tw->DestroyImmediate(first.gameObject());
+    EXPECT_FALSE(Manager::Ins);
+}
+
+struct Waypoint {
+    float wait = 0;
+    Ref<SceneObject> target;
+    static void Reflect(FieldList<Waypoint>& f) { f.Field("wait", &Waypoint::wait).Field("target", &Waypoint::target); }
+};
+
+class Linker : public Component {
+public:
+    Ref<SceneObject> other;
+    Ref<Linker> peer;
+    std::vector<Waypoint> path;
+    int number = 0;
+    Vec3 offset{0, 0, 0};
+};
+REGISTER_COMPONENT(Linker, .Field("other", &Linker::other)
+                               .Field("peer", &Linker::peer)
+                               .Field("path", &Linker::path)
+                               .Field("number", &Linker::number)
+                               .Field("offset", &Linker::offset));
+
+TEST(Instantiate, CopiesTreeAndRemapsInnerReferences) {
+    TestWorld tw;
+    auto& outside = tw->Create("outside");
+    auto& root = tw->Create("root");
+    auto& child = tw->Create("child");
+    child.transform().SetParent(&root.transform());
+    child.transform().SetLocalPosition({1, 2, 3});
+    child.SetActive(false);
+    auto& a = root.AddComponent<Linker>();
+    auto& b = child.AddComponent<Linker>();
+    a.other = &child;
+    a.peer = &b;
+    a.number = 7;
+    a.offset = {1, 0, 0};
+    a.path = {{0.5f, &outside}, {1.5f, &child}};
+    b.other = &outside;
+
+    auto& copy = tw->Instantiate(root, {10, 0, 0}, Quat{1, 0, 0, 0});
+    ASSERT_NE(&copy, &root);
+    auto* ca = copy.GetComponent<Linker>();
+    ASSERT_NE(ca, nullptr);
+    Transform* cchild = copy.transform().Find("child");
+    ASSERT_NE(cchild, nullptr);
+    EXPECT_FALSE(cchild->gameObject().activeSelf());
+    EXPECT_EQ(ca->other.get(), &cchild->gameObject());
+    EXPECT_EQ(ca->peer.get(), cchild->gameObject().GetComponent<Linker>());
+    EXPECT_EQ(ca->number, 7);
+    EXPECT_EQ(ca->offset, Vec3(1, 0, 0));
+    ASSERT_EQ(ca->path.size(), 2u);
+    EXPECT_EQ(ca->path[0].target.get(), &outside);
+    EXPECT_EQ(ca->path[1].target.get(), &cchild->gameObject());
+    EXPECT_FLOAT_EQ(ca->path[1].wait, 1.5f);
+    EXPECT_EQ(cchild->gameObject().GetComponent<Linker>()->other.get(), &outside);
+    EXPECT_NEAR(cchild->position().x, 11.f, 1e-5);
+}
+
+TEST(Instantiate, UnregisteredComponentIsReported) {
+    TestWorld tw;
+    auto& o = tw->Create("o");
+    o.AddComponent<Recorder>();
+    auto& c = tw->Instantiate(o);
+    EXPECT_EQ(c.GetComponent<Recorder>(), nullptr);
+    EXPECT_TRUE(tw.HasLog("not registered"));
+}

@@ -1,0 +1,5 @@
+#include <gtest/gtest.h>
+
+#include "game/GameInfo.h"
+
+TEST(GameInfo, NamesTheGame) { EXPECT_STREQ(game::kGameName, "Nightward"); }
