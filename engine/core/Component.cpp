@@ -6,11 +6,21 @@
 
 namespace engine {
 
-Transform& Component::transform() const { return object_->transform(); }
-World& Component::world() const { return object_->world(); }
-const std::string& Component::name() const { return object_->name; }
-const std::string& Component::tag() const { return object_->tag; }
-bool Component::CompareTag(const std::string& t) const { return object_->tag == t; }
+Transform& Component::transform() const {
+    return object_->transform();
+}
+World& Component::world() const {
+    return object_->world();
+}
+const std::string& Component::name() const {
+    return object_->name;
+}
+const std::string& Component::tag() const {
+    return object_->tag;
+}
+bool Component::CompareTag(const std::string& t) const {
+    return object_->tag == t;
+}
 
 const std::string& Component::TypeName() const {
     static const std::string unknown = "Component";
@@ -35,8 +45,12 @@ RoutineHandle Component::StartRoutine(Routine routine) {
     return world().routines().Start(*this, std::move(routine));
 }
 
-void Component::StopRoutine(RoutineHandle handle) { world().routines().Stop(handle); }
-void Component::StopAllRoutines() { world().routines().StopAll(*this); }
+void Component::StopRoutine(RoutineHandle handle) {
+    world().routines().Stop(handle);
+}
+void Component::StopAllRoutines() {
+    world().routines().StopAll(*this);
+}
 
 bool Component::SendMessage(const std::string& message, std::any arg, SendMessageOptions options) const {
     return object_->SendMessage(message, std::move(arg), options);

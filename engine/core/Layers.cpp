@@ -25,7 +25,9 @@ int LayerMask::NameToLayer(const std::string& name) {
     return -1;
 }
 
-std::string LayerMask::LayerToName(int layer) { return layer >= 0 && layer < 32 ? Names()[layer] : std::string(); }
+std::string LayerMask::LayerToName(int layer) {
+    return layer >= 0 && layer < 32 ? Names()[layer] : std::string();
+}
 
 uint32_t LayerMask::GetMask(std::initializer_list<std::string> names) {
     uint32_t m = 0;

@@ -8,6 +8,8 @@ int64_t nextInstanceId = 0;
 
 Object::Object() : lifetime_(std::make_shared<Lifetime>()), instanceId_(++nextInstanceId) {}
 
-Object::~Object() { lifetime_->alive = false; }
+Object::~Object() {
+    lifetime_->alive = false;
+}
 
 }  // namespace engine

@@ -15,8 +15,12 @@ void Random::InitState(uint32_t seed) {
     script_.clear();
 }
 
-void Random::Script(std::initializer_list<double> rolls) { script_.insert(script_.end(), rolls.begin(), rolls.end()); }
-void Random::ClearScript() { script_.clear(); }
+void Random::Script(std::initializer_list<double> rolls) {
+    script_.insert(script_.end(), rolls.begin(), rolls.end());
+}
+void Random::ClearScript() {
+    script_.clear();
+}
 
 bool Random::Scripted(double& out) {
     if (script_.empty()) return false;
@@ -42,7 +46,9 @@ float Random::Range(float min, float max) {
     return min + (max - min) * t;
 }
 
-float Random::value() { return Range(0.f, 1.f); }
+float Random::value() {
+    return Range(0.f, 1.f);
+}
 
 Vec3 Random::onUnitSphere() {
     // Uniform direction from a uniform height and angle.
@@ -52,7 +58,9 @@ Vec3 Random::onUnitSphere() {
     return {r * std::cos(a), r * std::sin(a), z};
 }
 
-Vec3 Random::insideUnitSphere() { return onUnitSphere() * std::cbrt(value()); }
+Vec3 Random::insideUnitSphere() {
+    return onUnitSphere() * std::cbrt(value());
+}
 
 Vec2 Random::insideUnitCircle() {
     float a = Range(0.f, 6.2831853f);

@@ -48,7 +48,8 @@ const std::string& Registry::NameOf(std::type_index type) {
 
 std::vector<std::string> Registry::Names() {
     std::vector<std::string> out;
-    for (auto& c : tables().types) out.push_back(c.name);
+    for (auto& c : tables().types)
+        out.push_back(c.name);
     return out;
 }
 

@@ -5,7 +5,9 @@
 
 namespace engine {
 
-void SceneManager::SetBuildList(std::vector<std::string> names) { buildList_ = std::move(names); }
+void SceneManager::SetBuildList(std::vector<std::string> names) {
+    buildList_ = std::move(names);
+}
 
 int SceneManager::BuildIndexOf(const std::string& name) const {
     for (size_t i = 0; i < buildList_.size(); ++i)
@@ -18,7 +20,9 @@ std::string SceneManager::NameOf(int buildIndex) const {
     return buildList_[static_cast<size_t>(buildIndex)];
 }
 
-void SceneManager::RegisterBuilder(const std::string& name, Builder builder) { builders_[name] = std::move(builder); }
+void SceneManager::RegisterBuilder(const std::string& name, Builder builder) {
+    builders_[name] = std::move(builder);
+}
 
 bool SceneManager::CanLoad(const std::string& name) const {
     return builders_.count(name) > 0 || (fileLoader_ && BuildIndexOf(name) >= 0);
@@ -34,7 +38,9 @@ bool SceneManager::Request(const std::string& name, std::shared_ptr<AsyncOperati
     return true;
 }
 
-void SceneManager::LoadScene(const std::string& name) { Request(name, nullptr); }
+void SceneManager::LoadScene(const std::string& name) {
+    Request(name, nullptr);
+}
 
 void SceneManager::LoadScene(int buildIndex) {
     std::string name = NameOf(buildIndex);
@@ -47,8 +53,10 @@ void SceneManager::LoadScene(int buildIndex) {
 
 std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& name) {
     auto op = std::make_shared<AsyncOperation>();
-    if (!Request(name, op)) op->Complete();
-    else op->SetProgress(0.1f);
+    if (!Request(name, op))
+        op->Complete();
+    else
+        op->SetProgress(0.1f);
     return op;
 }
 
@@ -87,7 +95,8 @@ void SceneManager::ApplyPendingLoad() {
     if (!ok) Log::Error("Scene '" + name + "' could not be loaded");
     world_.AfterSceneLoad();
     sceneLoaded.Raise(active_);
-    for (auto& op : ops) op->Complete();
+    for (auto& op : ops)
+        op->Complete();
 }
 
 }  // namespace engine

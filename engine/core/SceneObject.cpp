@@ -35,7 +35,8 @@ Component* SceneObject::AddComponent(const std::string& typeName) {
 void SceneObject::SetLayer(int l, bool recursive) {
     layer_ = (l >= 0 && l < 32) ? l : 0;
     if (recursive)
-        for (Transform* c : transform_->children()) c->gameObject().SetLayer(l, true);
+        for (Transform* c : transform_->children())
+            c->gameObject().SetLayer(l, true);
 }
 
 bool SceneObject::isPersistent() const {
@@ -48,27 +49,32 @@ void SceneObject::SetActive(bool value) {
     RefreshActive();
 }
 
-void SceneObject::CollectChanges(bool parentActive, std::vector<SceneObject*>& on, std::vector<SceneObject*>& off) {
+void SceneObject::CollectChanges(bool parentActive, std::vector<SceneObject*>& on,
+                                 std::vector<SceneObject*>& off) {
     bool now = parentActive && activeSelf_;
     if (now != activeInHierarchy_) {
         activeInHierarchy_ = now;
         (now ? on : off).push_back(this);
     }
-    for (Transform* c : transform_->children()) c->gameObject().CollectChanges(now, on, off);
+    for (Transform* c : transform_->children())
+        c->gameObject().CollectChanges(now, on, off);
 }
 
 void SceneObject::RefreshActive() {
     Transform* p = transform_->parent();
     std::vector<SceneObject*> on, off;
     CollectChanges(p ? p->gameObject().activeInHierarchy() : true, on, off);
-    for (SceneObject* o : off) world_->OnDeactivated(*o);
-    for (SceneObject* o : on) world_->OnActivated(*o);
+    for (SceneObject* o : off)
+        world_->OnDeactivated(*o);
+    for (SceneObject* o : on)
+        world_->OnActivated(*o);
 }
 
 void SceneObject::CollectSubtree(std::vector<SceneObject*>& out, bool includeInactive) {
     if (!IsAlive() || (!includeInactive && !activeInHierarchy_)) return;
     out.push_back(this);
-    for (Transform* c : transform_->children()) c->gameObject().CollectSubtree(out, includeInactive);
+    for (Transform* c : transform_->children())
+        c->gameObject().CollectSubtree(out, includeInactive);
 }
 
 static bool Deliver(SceneObject& obj, const std::string& message, const std::any& arg) {

@@ -24,14 +24,23 @@ void Transform::SetRotation(const Quat& q) {
     localRotation_ = parent_ ? Normalize(Inverse(parent_->rotation()) * q) : Normalize(q);
 }
 
-Vec3 Transform::eulerAngles() const { return EulerAngles(rotation()); }
-void Transform::SetEulerAngles(const Vec3& e) { SetRotation(Euler(e)); }
-Vec3 Transform::localEulerAngles() const { return EulerAngles(localRotation_); }
-void Transform::SetLocalEulerAngles(const Vec3& e) { localRotation_ = Euler(e); }
+Vec3 Transform::eulerAngles() const {
+    return EulerAngles(rotation());
+}
+void Transform::SetEulerAngles(const Vec3& e) {
+    SetRotation(Euler(e));
+}
+Vec3 Transform::localEulerAngles() const {
+    return EulerAngles(localRotation_);
+}
+void Transform::SetLocalEulerAngles(const Vec3& e) {
+    localRotation_ = Euler(e);
+}
 
 Vec3 Transform::lossyScale() const {
     Vec3 s = localScale_;
-    for (Transform* p = parent_; p; p = p->parent_) s *= p->localScale_;
+    for (Transform* p = parent_; p; p = p->parent_)
+        s *= p->localScale_;
     return s;
 }
 
@@ -40,9 +49,15 @@ void Transform::SetPositionAndRotation(const Vec3& p, const Quat& q) {
     SetRotation(q);
 }
 
-Vec3 Transform::forward() const { return rotation() * vec3::forward; }
-Vec3 Transform::right() const { return rotation() * vec3::right; }
-Vec3 Transform::up() const { return rotation() * vec3::up; }
+Vec3 Transform::forward() const {
+    return rotation() * vec3::forward;
+}
+Vec3 Transform::right() const {
+    return rotation() * vec3::right;
+}
+Vec3 Transform::up() const {
+    return rotation() * vec3::up;
+}
 
 void Transform::SetForward(const Vec3& f) {
     if (SqrMagnitude(f) < 1e-12f) return;
@@ -72,8 +87,12 @@ Vec3 Transform::InverseTransformPoint(const Vec3& p) const {
     return SafeDivide(Inverse(localRotation_) * (local - localPosition_), localScale_);
 }
 
-Vec3 Transform::TransformDirection(const Vec3& d) const { return rotation() * d; }
-Vec3 Transform::InverseTransformDirection(const Vec3& d) const { return Inverse(rotation()) * d; }
+Vec3 Transform::TransformDirection(const Vec3& d) const {
+    return rotation() * d;
+}
+Vec3 Transform::InverseTransformDirection(const Vec3& d) const {
+    return Inverse(rotation()) * d;
+}
 
 Vec3 Transform::TransformVector(const Vec3& v) const {
     Vec3 r = localRotation_ * (localScale_ * v);
@@ -90,7 +109,9 @@ Mat4 Transform::localToWorldMatrix() const {
     return parent_ ? parent_->localToWorldMatrix() * m : m;
 }
 
-Mat4 Transform::worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
+Mat4 Transform::worldToLocalMatrix() const {
+    return glm::inverse(localToWorldMatrix());
+}
 
 void Transform::Translate(const Vec3& delta, Space relativeTo) {
     SetPosition(position() + (relativeTo == Space::Self ? TransformDirection(delta) : delta));
@@ -98,15 +119,19 @@ void Transform::Translate(const Vec3& delta, Space relativeTo) {
 
 void Transform::Rotate(const Vec3& eulerDegrees, Space relativeTo) {
     Quat r = Euler(eulerDegrees);
-    if (relativeTo == Space::Self) localRotation_ = Normalize(localRotation_ * r);
-    else SetRotation(r * rotation());
+    if (relativeTo == Space::Self)
+        localRotation_ = Normalize(localRotation_ * r);
+    else
+        SetRotation(r * rotation());
 }
 
 void Transform::Rotate(const Vec3& axis, float degrees, Space relativeTo) {
     if (SqrMagnitude(axis) < 1e-12f) return;
     Quat r = AngleAxis(degrees, Normalized(axis));
-    if (relativeTo == Space::Self) localRotation_ = Normalize(localRotation_ * r);
-    else SetRotation(r * rotation());
+    if (relativeTo == Space::Self)
+        localRotation_ = Normalize(localRotation_ * r);
+    else
+        SetRotation(r * rotation());
 }
 
 void Transform::RotateAround(const Vec3& point, const Vec3& axis, float degrees) {
@@ -122,7 +147,9 @@ void Transform::LookAt(const Vec3& worldPosition, const Vec3& worldUp) {
     SetRotation(LookRotation(Normalized(d), worldUp));
 }
 
-void Transform::LookAt(const Transform& target, const Vec3& worldUp) { LookAt(target.position(), worldUp); }
+void Transform::LookAt(const Transform& target, const Vec3& worldUp) {
+    LookAt(target.position(), worldUp);
+}
 
 void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     if (newParent == parent_) return;
@@ -144,7 +171,8 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
 
 Transform& Transform::root() {
     Transform* t = this;
-    while (t->parent_) t = t->parent_;
+    while (t->parent_)
+        t = t->parent_;
     return *t;
 }
 
@@ -184,7 +212,8 @@ int Transform::GetSiblingIndex() const {
 
 void Transform::DetachChildren() {
     auto kids = children_;
-    for (Transform* c : kids) c->SetParent(nullptr, true);
+    for (Transform* c : kids)
+        c->SetParent(nullptr, true);
 }
 
 }  // namespace engine

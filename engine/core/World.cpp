@@ -12,13 +12,18 @@ namespace {
 World* current = nullptr;
 }
 
-World* World::Current() { return current; }
+World* World::Current() {
+    return current;
+}
 
-World::World() : scenes_(*this), previous_(current) { current = this; }
+World::World() : scenes_(*this), previous_(current) {
+    current = this;
+}
 
 World::~World() {
     // Objects go first (their hooks may still talk to systems), then routines, then systems.
-    for (SceneObject* o : RootObjects()) DestroyNow(*o);
+    for (SceneObject* o : RootObjects())
+        DestroyNow(*o);
     routines_.Clear();
     owned_.clear();
     graveyard_.clear();
@@ -117,7 +122,9 @@ void World::OnDeactivated(SceneObject& obj) {
     routines_.StopInactive();
 }
 
-void World::SuspendAwake() { ++awakeSuspended_; }
+void World::SuspendAwake() {
+    ++awakeSuspended_;
+}
 
 void World::ResumeAwake() {
     if (awakeSuspended_ == 0 || --awakeSuspended_ > 0) return;
@@ -172,8 +179,10 @@ Object* World::FindByInstanceID(int64_t id) const {
 
 void World::Destroy(SceneObject& obj, float delay) {
     if (!obj.IsAlive()) return;
-    if (delay > 0.f) timedDestroys_.push_back({obj.lifetime(), &obj, Time::time + delay});
-    else deferredDestroys_.push_back(&obj);
+    if (delay > 0.f)
+        timedDestroys_.push_back({obj.lifetime(), &obj, Time::time + delay});
+    else
+        deferredDestroys_.push_back(&obj);
 }
 
 void World::Destroy(Component& c, float delay) {
@@ -182,11 +191,15 @@ void World::Destroy(Component& c, float delay) {
         Log::Error("A transform cannot be destroyed on its own; destroy its object instead");
         return;
     }
-    if (delay > 0.f) timedDestroys_.push_back({c.lifetime(), &c, Time::time + delay});
-    else deferredComponentDestroys_.push_back(&c);
+    if (delay > 0.f)
+        timedDestroys_.push_back({c.lifetime(), &c, Time::time + delay});
+    else
+        deferredComponentDestroys_.push_back(&c);
 }
 
-void World::DestroyImmediate(SceneObject& obj) { DestroyNow(obj); }
+void World::DestroyImmediate(SceneObject& obj) {
+    DestroyNow(obj);
+}
 
 void World::DestroyImmediate(Component& c) {
     if (dynamic_cast<Transform*>(&c)) {
@@ -200,7 +213,8 @@ void World::DestroyNow(SceneObject& obj) {
     if (!obj.IsAlive() || obj.destroying_) return;
     std::vector<SceneObject*> tree;
     obj.CollectSubtree(tree, true);
-    for (SceneObject* o : tree) o->destroying_ = true;
+    for (SceneObject* o : tree)
+        o->destroying_ = true;
     // Disable hooks, then destroy hooks, children after their parents.
     for (SceneObject* o : tree)
         for (size_t i = 0; i < o->components_.size(); ++i)
@@ -214,7 +228,8 @@ void World::DestroyNow(SceneObject& obj) {
     if (Transform* p = obj.transform().parent()) std::erase(p->children_, &obj.transform());
     obj.transform().parent_ = nullptr;
     for (SceneObject* o : tree) {
-        for (auto& c : o->components_) c->MarkDestroyed();
+        for (auto& c : o->components_)
+            c->MarkDestroyed();
         o->MarkDestroyed();
     }
     routines_.StopInactive();
@@ -236,11 +251,13 @@ void World::DontDestroyOnLoad(SceneObject& obj) {
 }
 
 void World::AfterSceneLoad() {
-    for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->AfterSceneLoad(*this);
+    for (size_t i = 0; i < systems_.size(); ++i)
+        systems_[i]->AfterSceneLoad(*this);
 }
 
 void World::UnloadSceneObjects() {
-    for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->BeforeSceneUnload(*this);
+    for (size_t i = 0; i < systems_.size(); ++i)
+        systems_[i]->BeforeSceneUnload(*this);
     for (SceneObject* o : RootObjects())
         if (!o->persistent_) DestroyNow(*o);
     ++sceneGeneration_;
@@ -256,8 +273,10 @@ void World::RunDeferredDestroys() {
                 later.push_back(t);
                 continue;
             }
-            if (auto* o = dynamic_cast<SceneObject*>(t.target)) deferredDestroys_.push_back(o);
-            else if (auto* c = dynamic_cast<Component*>(t.target)) deferredComponentDestroys_.push_back(c);
+            if (auto* o = dynamic_cast<SceneObject*>(t.target))
+                deferredDestroys_.push_back(o);
+            else if (auto* c = dynamic_cast<Component*>(t.target))
+                deferredComponentDestroys_.push_back(c);
         }
         timedDestroys_ = std::move(later);
     }
@@ -266,8 +285,10 @@ void World::RunDeferredDestroys() {
         auto comps = std::move(deferredComponentDestroys_);
         deferredDestroys_.clear();
         deferredComponentDestroys_.clear();
-        for (Component* c : comps) DestroyComponentNow(*c);
-        for (SceneObject* o : objs) DestroyNow(*o);
+        for (Component* c : comps)
+            DestroyComponentNow(*c);
+        for (SceneObject* o : objs)
+            DestroyNow(*o);
     }
 }
 
@@ -277,7 +298,8 @@ void World::Compact() {
     auto dead = [](const Object* o) { return !o->IsAlive(); };
     std::erase_if(objectList_, dead);
     std::erase_if(components_, dead);
-    for (auto& l : updates_) std::erase_if(l, dead);
+    for (auto& l : updates_)
+        std::erase_if(l, dead);
     std::erase_if(pendingStart_, dead);
     std::erase_if(pendingAwake_, dead);
     for (auto it = byId_.begin(); it != byId_.end();)
@@ -309,7 +331,8 @@ SceneObject& World::Instantiate(const SceneObject& original) {
         c.tag = o->tag;
         c.hideFlags = o->hideFlags;
         c.layer_ = o->layer_;
-        Transform* parent = o == &original ? nullptr : static_cast<Transform*>(map.at(o->transform().parent()));
+        Transform* parent =
+            o == &original ? nullptr : static_cast<Transform*>(map.at(o->transform().parent()));
         if (parent) c.transform().SetParent(parent, false);
         c.transform().localPosition_ = o->transform().localPosition_;
         c.transform().localRotation_ = o->transform().localRotation_;
@@ -355,7 +378,8 @@ SceneObject& World::Instantiate(const SceneObject& original) {
             f.read(*dst, j, rc);
         }
     }
-    for (auto& p : rc.problems) Log::Error("Instantiate: " + p);
+    for (auto& p : rc.problems)
+        Log::Error("Instantiate: " + p);
     ResumeAwake();
     return *copies.front();
 }
@@ -402,10 +426,14 @@ void World::RunStarts() {
 
 template <uint32_t Bit>
 static void CallHook(Component& c) {
-    if constexpr (Bit == kHookUpdate) World::SafeCall(c, "Update", [&] { c.Update(); });
-    else if constexpr (Bit == kHookLateUpdate) World::SafeCall(c, "LateUpdate", [&] { c.LateUpdate(); });
-    else if constexpr (Bit == kHookFixedUpdate) World::SafeCall(c, "FixedUpdate", [&] { c.FixedUpdate(); });
-    else World::SafeCall(c, "OnGUI", [&] { c.OnGUI(); });
+    if constexpr (Bit == kHookUpdate)
+        World::SafeCall(c, "Update", [&] { c.Update(); });
+    else if constexpr (Bit == kHookLateUpdate)
+        World::SafeCall(c, "LateUpdate", [&] { c.LateUpdate(); });
+    else if constexpr (Bit == kHookFixedUpdate)
+        World::SafeCall(c, "FixedUpdate", [&] { c.FixedUpdate(); });
+    else
+        World::SafeCall(c, "OnGUI", [&] { c.OnGUI(); });
 }
 
 template <uint32_t Bit, int Index>
@@ -419,10 +447,18 @@ static void DispatchList(std::vector<Component*>& list) {
 
 void World::Dispatch(uint32_t hook) {
     switch (hook) {
-        case kHookUpdate: DispatchList<kHookUpdate, 0>(updates_[0]); break;
-        case kHookLateUpdate: DispatchList<kHookLateUpdate, 1>(updates_[1]); break;
-        case kHookFixedUpdate: DispatchList<kHookFixedUpdate, 2>(updates_[2]); break;
-        case kHookOnGUI: DispatchList<kHookOnGUI, 3>(updates_[3]); break;
+        case kHookUpdate:
+            DispatchList<kHookUpdate, 0>(updates_[0]);
+            break;
+        case kHookLateUpdate:
+            DispatchList<kHookLateUpdate, 1>(updates_[1]);
+            break;
+        case kHookFixedUpdate:
+            DispatchList<kHookFixedUpdate, 2>(updates_[2]);
+            break;
+        case kHookOnGUI:
+            DispatchList<kHookOnGUI, 3>(updates_[3]);
+            break;
     }
 }
 
@@ -437,7 +473,8 @@ void World::Step(float dt) {
     Time::unscaledTime += dt;
     Time::realtimeSinceStartup += dt;
 
-    for (auto& s : systems_) s->BeginFrame(*this);
+    for (auto& s : systems_)
+        s->BeginFrame(*this);
     RunStarts();
 
     fixedAccumulator_ += Time::deltaTime;
@@ -449,24 +486,31 @@ void World::Step(float dt) {
         Time::inFixedTimeStep = true;
         Time::fixedTime += Time::fixedDeltaTime;
         Dispatch(kHookFixedUpdate);
-        for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->FixedStep(*this, Time::fixedDeltaTime);
+        for (size_t i = 0; i < systems_.size(); ++i)
+            systems_[i]->FixedStep(*this, Time::fixedDeltaTime);
         Time::inFixedTimeStep = false;
     }
     if (steps == maxSteps) fixedAccumulator_ = 0;
 
     Dispatch(kHookUpdate);
     routines_.ResumeFrame(Time::frameCount);
-    for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->AfterRoutines(*this);
-    for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->Animate(*this);
+    for (size_t i = 0; i < systems_.size(); ++i)
+        systems_[i]->AfterRoutines(*this);
+    for (size_t i = 0; i < systems_.size(); ++i)
+        systems_[i]->Animate(*this);
     Dispatch(kHookLateUpdate);
-    for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->Render(*this);
-    for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->BeginGUI(*this);
+    for (size_t i = 0; i < systems_.size(); ++i)
+        systems_[i]->Render(*this);
+    for (size_t i = 0; i < systems_.size(); ++i)
+        systems_[i]->BeginGUI(*this);
     Dispatch(kHookOnGUI);
-    for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->EndGUI(*this);
+    for (size_t i = 0; i < systems_.size(); ++i)
+        systems_[i]->EndGUI(*this);
     routines_.ResumeEndOfFrame(Time::frameCount);
     RunDeferredDestroys();
     scenes_.ApplyPendingLoad();
-    for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->EndFrame(*this);
+    for (size_t i = 0; i < systems_.size(); ++i)
+        systems_[i]->EndFrame(*this);
     Compact();
 }
 

@@ -10,7 +10,9 @@
 
 namespace engine {
 
-RoutineScheduler::~RoutineScheduler() { Clear(); }
+RoutineScheduler::~RoutineScheduler() {
+    Clear();
+}
 
 RoutineHandle RoutineScheduler::Start(Component& owner, Routine routine) {
     if (!routine.valid()) return {};
@@ -58,8 +60,10 @@ void RoutineScheduler::Step(Entry& e) {
     Suspended(e);
     if (auto child = promise.pendingChild.handle) {
         promise.pendingChild.handle = nullptr;
-        if (OwnerLive(e)) promise.wait.child = Launch(*e.owner, child, e.id);
-        else child.destroy();
+        if (OwnerLive(e))
+            promise.wait.child = Launch(*e.owner, child, e.id);
+        else
+            child.destroy();
     }
 }
 
@@ -83,17 +87,24 @@ bool RoutineScheduler::Ready(const Entry& e, long frame, bool endOfFrame) const 
     if (e.suspendedFrame >= frame || w.kind == WaitKind::EndOfFrame) return false;
     switch (w.kind) {
         case WaitKind::None:
-        case WaitKind::NextFrame: return true;
-        case WaitKind::Seconds: return Time::time >= w.until;
-        case WaitKind::RealSeconds: return Time::unscaledTime >= w.until;
-        case WaitKind::Until: return w.predicate();
-        case WaitKind::While: return !w.predicate();
+        case WaitKind::NextFrame:
+            return true;
+        case WaitKind::Seconds:
+            return Time::time >= w.until;
+        case WaitKind::RealSeconds:
+            return Time::unscaledTime >= w.until;
+        case WaitKind::Until:
+            return w.predicate();
+        case WaitKind::While:
+            return !w.predicate();
         case WaitKind::Child: {
             const Entry* c = FindEntry(w.child);
             return !c || c->done;
         }
-        case WaitKind::Async: return !w.op || w.op->isDone();
-        case WaitKind::EndOfFrame: return false;
+        case WaitKind::Async:
+            return !w.op || w.op->isDone();
+        case WaitKind::EndOfFrame:
+            return false;
     }
     return true;
 }
@@ -139,14 +150,18 @@ void RoutineScheduler::Pass(long frame, bool endOfFrame) {
     Compact();
 }
 
-void RoutineScheduler::ResumeFrame(long frame) { Pass(frame, false); }
-void RoutineScheduler::ResumeEndOfFrame(long frame) { Pass(frame, true); }
+void RoutineScheduler::ResumeFrame(long frame) {
+    Pass(frame, false);
+}
+void RoutineScheduler::ResumeEndOfFrame(long frame) {
+    Pass(frame, true);
+}
 
 void RoutineScheduler::Compact() {
     if (depth_ > 0) return;
     // Keep the order of suspension: routines that suspended during the pass move to the back.
-    if (moved_.empty() && std::none_of(entries_.begin(), entries_.end(),
-                                       [](const auto& e) { return e->done && !e->handle; }))
+    if (moved_.empty() &&
+        std::none_of(entries_.begin(), entries_.end(), [](const auto& e) { return e->done && !e->handle; }))
         return;
     std::vector<std::unique_ptr<Entry>> kept;
     kept.reserve(entries_.size());

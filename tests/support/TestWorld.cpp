@@ -28,8 +28,8 @@ TestWorld::TestWorld(float frameTime, uint32_t seed) : frameTime_(frameTime) {
     engine::Time::Reset();
     engine::Random::InitState(seed);
     engine::LayerMask::ResetNames();
-    token_ = engine::Log::OnMessage.Add(
-        [this](const std::string& text, const std::string& stack, engine::LogType type) { OnLog(text, stack, type); });
+    token_ = engine::Log::OnMessage.Add([this](const std::string& text, const std::string& stack,
+                                               engine::LogType type) { OnLog(text, stack, type); });
     world_ = std::make_unique<engine::World>();
 }
 
@@ -47,12 +47,14 @@ void TestWorld::OnLog(const std::string& text, const std::string&, engine::LogTy
 }
 
 void TestWorld::Step(int frames) {
-    for (int i = 0; i < frames; ++i) world_->Step(frameTime_);
+    for (int i = 0; i < frames; ++i)
+        world_->Step(frameTime_);
 }
 
 void TestWorld::StepSeconds(float seconds) {
     double end = engine::Time::unscaledTime + seconds - 1e-6;
-    while (engine::Time::unscaledTime < end) world_->Step(frameTime_);
+    while (engine::Time::unscaledTime < end)
+        world_->Step(frameTime_);
 }
 
 bool TestWorld::StepUntil(const std::function<bool()>& pred, int maxFrames) {
@@ -63,7 +65,9 @@ bool TestWorld::StepUntil(const std::function<bool()>& pred, int maxFrames) {
     return pred();
 }
 
-bool TestWorld::HasLog(const std::string& fragment) const { return CountLogs(fragment) > 0; }
+bool TestWorld::HasLog(const std::string& fragment) const {
+    return CountLogs(fragment) > 0;
+}
 
 int TestWorld::CountLogs(const std::string& fragment) const {
     int n = 0;

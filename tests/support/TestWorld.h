@@ -18,7 +18,7 @@ struct LogLine {
 // A world for tests: temporary data folder, a copy of the shipped defaults, fixed frame time, seeded random
 // generator, captured log lines.
 class TestWorld {
-public:
+  public:
     explicit TestWorld(float frameTime = 1.f / 60.f, uint32_t seed = 1);
     ~TestWorld();
 
@@ -39,7 +39,7 @@ public:
     int CountLogs(engine::LogType type) const;
     void ClearLogs() { logs_.clear(); }
 
-private:
+  private:
     void OnLog(const std::string& text, const std::string& stack, engine::LogType type);
 
     std::filesystem::path root_;

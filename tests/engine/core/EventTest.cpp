@@ -7,7 +7,7 @@
 using namespace engine;
 
 class Listener : public Component {
-public:
+  public:
     Event<int>* ev = nullptr;
     int calls = 0;
     void OnValue(int) {

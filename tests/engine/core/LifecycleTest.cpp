@@ -85,7 +85,7 @@ TEST(Lifecycle, InactiveParentHoldsBackAwakeOfChildren) {
 }
 
 class SelfDestroyer : public Component {
-public:
+  public:
     static inline int awakes = 0, enables = 0, starts = 0, destroys = 0;
     void Awake() override {
         ++awakes;
@@ -111,7 +111,7 @@ TEST(Lifecycle, DestroyImmediateFromAwakeSkipsTheRemainingHooks) {
 }
 
 class Thrower : public Component {
-public:
+  public:
     int updates = 0;
     void Update() override {
         ++updates;
@@ -183,7 +183,7 @@ TEST(Lifecycle, TimeScaleScalesDeltaAndFixedSteps) {
 }
 
 class Counter : public Component {
-public:
+  public:
     int count = 0;
     float value = 0;
     std::string text;

@@ -22,7 +22,7 @@ struct Journal {
 };
 
 class Recorder : public engine::Component {
-public:
+  public:
     Journal* journal = nullptr;
     std::string id = "r";
     void Rec(const std::string& hook) {
@@ -40,7 +40,8 @@ public:
 };
 
 // Creates an inactive object, adds a recorder wired to the journal, then activates it.
-inline Recorder& AddRecorder(engine::World& w, Journal& j, const std::string& id, const std::string& name = "obj") {
+inline Recorder& AddRecorder(engine::World& w, Journal& j, const std::string& id,
+                             const std::string& name = "obj") {
     w.SuspendAwake();
     auto& o = w.Create(name);
     auto& r = o.AddComponent<Recorder>();

@@ -8,7 +8,7 @@
 using namespace engine;
 
 class Runner : public Component {
-public:
+  public:
     std::vector<std::string> steps;
     bool flag = false;
 
@@ -58,7 +58,9 @@ public:
     }
 };
 
-static Runner& MakeRunner(TestWorld& tw) { return tw->Create("runner").AddComponent<Runner>(); }
+static Runner& MakeRunner(TestWorld& tw) {
+    return tw->Create("runner").AddComponent<Runner>();
+}
 
 TEST(Routines, RunAtOnceToFirstWaitThenResumeOnSchedule) {
     TestWorld tw(0.1f);

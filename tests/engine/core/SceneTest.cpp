@@ -12,7 +12,7 @@ Journal* sceneJournal = nullptr;
 }
 
 class Manager : public Component, public Singleton<Manager> {
-public:
+  public:
     void Awake() override {
         if (!ClaimSingleton(true)) return;
     }
@@ -26,7 +26,7 @@ static void BuildLevel(World& w, const std::string& id) {
 }
 
 class SceneFixture : public ::testing::Test {
-protected:
+  protected:
     Journal j;
     TestWorld tw;
     void SetUp() override {
@@ -101,11 +101,13 @@ TEST_F(SceneFixture, SingletonSurvivesLoadsAndDuplicateDestroysItself) {
 struct Waypoint {
     float wait = 0;
     Ref<SceneObject> target;
-    static void Reflect(FieldList<Waypoint>& f) { f.Field("wait", &Waypoint::wait).Field("target", &Waypoint::target); }
+    static void Reflect(FieldList<Waypoint>& f) {
+        f.Field("wait", &Waypoint::wait).Field("target", &Waypoint::target);
+    }
 };
 
 class Linker : public Component {
-public:
+  public:
     Ref<SceneObject> other;
     Ref<Linker> peer;
     std::vector<Waypoint> path;

@@ -1,0 +1,67 @@
+#include "app/Program.h"
+
+#include <charconv>
+#include <chrono>
+#include <thread>
+
+#include "app/BootScene.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+
+namespace app {
+
+namespace {
+
+void StartFirstScene(engine::World& world, const std::string& scene) {
+    auto& scenes = world.scenes();
+    int index = 0;
+    if (!scene.empty()) {
+        auto [p, ec] = std::from_chars(scene.data(), scene.data() + scene.size(), index);
+        if (ec != std::errc() || p != scene.data() + scene.size()) {
+            scenes.LoadScene(scene);
+            return;
+        }
+    }
+    scenes.LoadScene(index);
+}
+
+}  // namespace
+
+int Run(const Options& options) {
+    engine::Log::SetSink(&engine::Log::ToStdout);
+    engine::Time::Reset();
+    if (options.seed) engine::Random::InitState(*options.seed);
+
+    engine::World world;
+    world.scenes().SetBuildList({kBootSceneName});
+    world.scenes().RegisterBuilder(kBootSceneName, &BuildBootScene);
+    StartFirstScene(world, options.scene);
+    world.scenes().ApplyPendingLoad();
+    if (!world.scenes().GetActiveScene().IsValid()) return 1;
+
+    using Clock = std::chrono::steady_clock;
+    const auto frameBudget = std::chrono::microseconds(16667);
+    auto last = Clock::now();
+    for (long frame = 0;; ++frame) {
+        if (options.frames && frame >= *options.frames) break;
+        if (options.seconds && engine::Time::unscaledTime >= *options.seconds - 1e-9) break;
+        if (world.quitRequested()) break;
+        float dt;
+        if (options.fixedDt) {
+            dt = *options.fixedDt;
+        } else {
+            std::this_thread::sleep_until(last + frameBudget);
+            auto now = Clock::now();
+            dt = std::chrono::duration<float>(now - last).count();
+            last = now;
+        }
+        world.Step(dt);
+    }
+    if (!world.quitRequested()) world.Quit();
+    engine::Log::Info("Stopped after " + std::to_string(engine::Time::frameCount) + " frames");
+    return 0;
+}
+
+}  // namespace app
