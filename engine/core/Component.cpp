@@ -27,9 +27,14 @@ const std::string& Component::TypeName() const {
     return typeName_ ? *typeName_ : unknown;
 }
 
+void Component::RefreshRunnable() {
+    runnable_ = started_ && enabled_ && IsAlive() && object_ && object_->activeInHierarchy();
+}
+
 void Component::SetEnabled(bool value) {
     if (enabled_ == value) return;
     enabled_ = value;
+    RefreshRunnable();
     if (IsAlive() && object_) world().OnComponentEnabled(*this, value);
 }
 

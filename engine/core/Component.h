@@ -37,6 +37,7 @@ class Component : public Object {
     void SetEnabled(bool value);
     bool isActiveAndEnabled() const;
     bool started() const { return started_; }
+    bool runnable() const { return runnable_; }
 
     template <class T>
     T* GetComponent() const;
@@ -83,6 +84,8 @@ class Component : public Object {
     bool awoken_ = false;
     bool started_ = false;
     bool enabledCalled_ = false;  // OnEnable ran and OnDisable has not yet
+    bool runnable_ = false;       // alive, started, enabled and active: gets per-frame hooks
+    void RefreshRunnable();
 };
 
 }  // namespace engine

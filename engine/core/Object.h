@@ -23,6 +23,8 @@ class Object {
     int64_t GetInstanceID() const { return instanceId_; }
     bool IsAlive() const { return lifetime_->alive; }
     std::weak_ptr<Lifetime> lifetime() const { return lifetime_; }
+    // Strong token for holders that check often and must not pay for locking a weak pointer.
+    const std::shared_ptr<Lifetime>& lifetimeToken() const { return lifetime_; }
 
   protected:
     void MarkDestroyed() { lifetime_->alive = false; }

@@ -54,6 +54,7 @@ void SceneObject::CollectChanges(bool parentActive, std::vector<SceneObject*>& o
     bool now = parentActive && activeSelf_;
     if (now != activeInHierarchy_) {
         activeInHierarchy_ = now;
+        for (auto& c : components_) c->RefreshRunnable();
         (now ? on : off).push_back(this);
     }
     for (Transform* c : transform_->children())

@@ -241,6 +241,7 @@ void World::DestroyComponentNow(Component& c) {
     DisableComponent(c);
     if (c.awoken_) SafeCall(c, "OnDestroy", [&] { c.OnDestroy(); });
     c.MarkDestroyed();
+    c.runnable_ = false;
     routines_.StopInactive();
     dirty_ = true;
 }
@@ -419,6 +420,7 @@ void World::RunStarts() {
             continue;
         }
         c->started_ = true;
+        c->RefreshRunnable();
         SafeCall(*c, "Start", [&] { c->Start(); });
     }
     pendingStart_ = std::move(later);
@@ -441,7 +443,7 @@ static void DispatchList(std::vector<Component*>& list) {
     size_t n = list.size();
     for (size_t i = 0; i < n; ++i) {
         Component* c = list[i];
-        if (c->started() && c->isActiveAndEnabled()) CallHook<Bit>(*c);
+        if (c->runnable()) CallHook<Bit>(*c);
     }
 }
 

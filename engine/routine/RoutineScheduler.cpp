@@ -24,7 +24,7 @@ uint64_t RoutineScheduler::Launch(Component& owner, Routine::Handle h, uint64_t 
     e->id = ++nextId_;
     e->handle = h;
     e->owner = &owner;
-    e->ownerLife = owner.lifetime();
+    e->ownerLife = owner.lifetimeToken();
     e->parent = parent;
     Entry& ref = *e;
     index_[ref.id] = &ref;
@@ -77,8 +77,7 @@ void RoutineScheduler::Suspended(Entry& e) {
 }
 
 bool RoutineScheduler::OwnerLive(const Entry& e) const {
-    auto l = e.ownerLife.lock();
-    return l && l->alive && e.owner->gameObject().activeInHierarchy();
+    return e.ownerLife->alive && e.owner->gameObject().activeInHierarchy();
 }
 
 bool RoutineScheduler::Ready(const Entry& e, long frame, bool endOfFrame) const {

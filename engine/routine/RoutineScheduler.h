@@ -36,7 +36,7 @@ class RoutineScheduler {
         uint64_t id = 0;
         Routine::Handle handle;
         Component* owner = nullptr;
-        std::weak_ptr<Lifetime> ownerLife;
+        std::shared_ptr<Lifetime> ownerLife;
         uint64_t parent = 0;
         long suspendedFrame = 0;
         bool done = false;

@@ -1,0 +1,111 @@
+// Costs of the engine core: Update dispatch against a plain virtual loop, suspended routines, messages,
+// events.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "engine/core/Registry.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kObjects = 10000;
+
+class Spinner : public Component {
+  public:
+    float angle = 0;
+    void Update() override { angle += 0.5f; }
+    void Poke() { angle += 1.f; }
+    void OnValue(int v) { angle += static_cast<float>(v); }
+    Routine Wait() {
+        for (;;)
+            co_await Seconds{1e9f};
+    }
+};
+REGISTER_COMPONENT(Spinner, .Message("Poke", &Spinner::Poke));
+
+void BM_UpdateDispatch(benchmark::State& state) {
+    Time::Reset();
+    World world;
+    for (int i = 0; i < kObjects; ++i)
+        world.Create("o").AddComponent<Spinner>();
+    world.Step(0.f);  // runs Start
+    for (auto _ : state)
+        world.Step(0.f);
+    state.SetItemsProcessed(state.iterations() * kObjects);
+    state.counters["ns_per_component"] =
+        benchmark::Counter(static_cast<double>(kObjects),
+                           benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_UpdateDispatch);
+
+// The peer: a plain loop of virtual calls over the same components.
+void BM_PlainVirtualLoop(benchmark::State& state) {
+    Time::Reset();
+    World world;
+    std::vector<Component*> objs;
+    for (int i = 0; i < kObjects; ++i)
+        objs.push_back(&world.Create("o").AddComponent<Spinner>());
+    for (auto _ : state) {
+        for (Component* o : objs)
+            o->Update();
+        benchmark::ClobberMemory();
+    }
+    state.SetItemsProcessed(state.iterations() * kObjects);
+    state.counters["ns_per_component"] =
+        benchmark::Counter(static_cast<double>(kObjects),
+                           benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_PlainVirtualLoop);
+
+// The same frame with 10,000 routines suspended on a long wait: the cost of checking them each frame.
+void BM_SuspendedRoutines(benchmark::State& state) {
+    Time::Reset();
+    World world;
+    auto& s = world.Create("o").AddComponent<Spinner>();
+    for (int i = 0; i < kObjects; ++i)
+        s.StartRoutine(s.Wait());
+    world.Step(0.f);
+    for (auto _ : state)
+        world.Step(0.f);
+    state.counters["routines"] = static_cast<double>(world.routines().count());
+}
+BENCHMARK(BM_SuspendedRoutines)->Unit(benchmark::kMicrosecond);
+
+void BM_EmptyFrame(benchmark::State& state) {
+    Time::Reset();
+    World world;
+    world.Create("o").AddComponent<Spinner>();
+    world.Step(0.f);
+    for (auto _ : state)
+        world.Step(0.f);
+}
+BENCHMARK(BM_EmptyFrame)->Unit(benchmark::kMicrosecond);
+
+void BM_SendMessage(benchmark::State& state) {
+    World world;
+    auto& o = world.Create("o");
+    o.AddComponent<Spinner>();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(o.SendMessage("Poke"));
+}
+BENCHMARK(BM_SendMessage);
+
+void BM_EventRaise(benchmark::State& state) {
+    World world;
+    Event<int> ev;
+    auto& s = world.Create("o").AddComponent<Spinner>();
+    ev.Add(&s, &Spinner::OnValue);
+    for (auto _ : state)
+        ev.Raise(1);
+}
+BENCHMARK(BM_EventRaise);
+
+}  // namespace
+
+BENCHMARK_MAIN();
