@@ -22,9 +22,15 @@ std::optional<KeyCode> Named(const std::string& name) {
 }
 }  // namespace
 
-bool Input::GetKey(KeyCode key) { return Read(false, [&](InputSystem& s) { return s.GetKey(key); }); }
-bool Input::GetKeyDown(KeyCode key) { return Read(false, [&](InputSystem& s) { return s.GetKeyDown(key); }); }
-bool Input::GetKeyUp(KeyCode key) { return Read(false, [&](InputSystem& s) { return s.GetKeyUp(key); }); }
+bool Input::GetKey(KeyCode key) {
+    return Read(false, [&](InputSystem& s) { return s.GetKey(key); });
+}
+bool Input::GetKeyDown(KeyCode key) {
+    return Read(false, [&](InputSystem& s) { return s.GetKeyDown(key); });
+}
+bool Input::GetKeyUp(KeyCode key) {
+    return Read(false, [&](InputSystem& s) { return s.GetKeyUp(key); });
+}
 bool Input::GetKey(const std::string& name) {
     auto k = Named(name);
     return k && GetKey(*k);
@@ -38,9 +44,15 @@ bool Input::GetKeyUp(const std::string& name) {
     return k && GetKeyUp(*k);
 }
 
-bool Input::GetButton(const std::string& name) { return Read(false, [&](InputSystem& s) { return s.GetButton(name); }); }
-bool Input::GetButtonDown(const std::string& name) { return Read(false, [&](InputSystem& s) { return s.GetButtonDown(name); }); }
-bool Input::GetButtonUp(const std::string& name) { return Read(false, [&](InputSystem& s) { return s.GetButtonUp(name); }); }
+bool Input::GetButton(const std::string& name) {
+    return Read(false, [&](InputSystem& s) { return s.GetButton(name); });
+}
+bool Input::GetButtonDown(const std::string& name) {
+    return Read(false, [&](InputSystem& s) { return s.GetButtonDown(name); });
+}
+bool Input::GetButtonUp(const std::string& name) {
+    return Read(false, [&](InputSystem& s) { return s.GetButtonUp(name); });
+}
 float Input::GetAxis(const std::string& name) {
     return Read(0.f, [&](InputSystem& s) { return s.GetAxis(name); });
 }
@@ -48,8 +60,12 @@ float Input::GetAxisRaw(const std::string& name) {
     return Read(0.f, [&](InputSystem& s) { return s.GetAxisRaw(name); });
 }
 
-bool Input::anyKey() { return Read(false, [&](InputSystem& s) { return s.anyKey(); }); }
-bool Input::anyKeyDown() { return Read(false, [&](InputSystem& s) { return s.anyKeyDown(); }); }
+bool Input::anyKey() {
+    return Read(false, [&](InputSystem& s) { return s.anyKey(); });
+}
+bool Input::anyKeyDown() {
+    return Read(false, [&](InputSystem& s) { return s.anyKeyDown(); });
+}
 
 int Input::touchCount() {
     return Read(0, [&](InputSystem& s) { return static_cast<int>(s.touches().size()); });
@@ -67,9 +83,15 @@ engine::Touch Input::GetTouch(int index) {
 Vec3 Input::mousePosition() {
     return Read(Vec3{0, 0, 0}, [&](InputSystem& s) { return s.mousePosition(); });
 }
-bool Input::GetMouseButton(int button) { return Read(false, [&](InputSystem& s) { return s.GetMouseButton(button); }); }
-bool Input::GetMouseButtonDown(int button) { return Read(false, [&](InputSystem& s) { return s.GetMouseButtonDown(button); }); }
-bool Input::GetMouseButtonUp(int button) { return Read(false, [&](InputSystem& s) { return s.GetMouseButtonUp(button); }); }
+bool Input::GetMouseButton(int button) {
+    return Read(false, [&](InputSystem& s) { return s.GetMouseButton(button); });
+}
+bool Input::GetMouseButtonDown(int button) {
+    return Read(false, [&](InputSystem& s) { return s.GetMouseButtonDown(button); });
+}
+bool Input::GetMouseButtonUp(int button) {
+    return Read(false, [&](InputSystem& s) { return s.GetMouseButtonUp(button); });
+}
 
 std::string Input::inputString() {
     return Read(std::string{}, [&](InputSystem& s) { return s.inputString(); });

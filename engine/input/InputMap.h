@@ -8,7 +8,18 @@ namespace engine {
 
 // Gamepad button and axis ids used by the default map (a backend reports these ids).
 namespace gamepad {
-enum Button { A = 0, B = 1, X = 2, Y = 3, LeftBumper = 4, RightBumper = 5, Back = 6, Start = 7, LeftStick = 8, RightStick = 9 };
+enum Button {
+    A = 0,
+    B = 1,
+    X = 2,
+    Y = 3,
+    LeftBumper = 4,
+    RightBumper = 5,
+    Back = 6,
+    Start = 7,
+    LeftStick = 8,
+    RightStick = 9
+};
 enum Axis { LeftX = 0, LeftY = 1, RightX = 3, RightY = 4, LeftTrigger = 8, RightTrigger = 9 };
 }  // namespace gamepad
 

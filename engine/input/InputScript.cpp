@@ -29,7 +29,8 @@ bool Tokenize(std::string_view s, std::vector<std::string>& out, std::string& er
             continue;
         }
         size_t end = i;
-        while (end < s.size() && s[end] != ' ' && s[end] != '\t' && s[end] != '\r') ++end;
+        while (end < s.size() && s[end] != ' ' && s[end] != '\t' && s[end] != '\r')
+            ++end;
         out.emplace_back(s.substr(i, end - i));
         i = end;
     }
@@ -82,7 +83,8 @@ std::optional<ScriptEvent> ParseScriptLine(std::string_view text, std::string& e
         size_t at = text.find("console", first) + 7;
         size_t start = text.find_first_not_of(" \t", at);
         size_t end = text.find_last_not_of(" \t\r");
-        if (start == std::string_view::npos || start > end) return Fail(error, "console: missing command line");
+        if (start == std::string_view::npos || start > end)
+            return Fail(error, "console: missing command line");
         ev.console = true;
         ev.command = std::string(text.substr(start, end - start + 1));
         return ev;
@@ -106,7 +108,9 @@ std::optional<ScriptEvent> ParseScriptLine(std::string_view text, std::string& e
         in.type = T::Touch;
         if (!Number(w[2], in.index) || in.index < 0) return Fail(error, "touch: bad finger \"" + w[2] + "\"");
         auto p = PhaseFromName(w[3]);
-        if (!p) return Fail(error, "touch: unknown phase \"" + w[3] + "\" (began, moved, stationary, ended, canceled)");
+        if (!p)
+            return Fail(error,
+                        "touch: unknown phase \"" + w[3] + "\" (began, moved, stationary, ended, canceled)");
         in.phase = *p;
         if (!Number(w[4], in.position.x) || !Number(w[5], in.position.y))
             return Fail(error, "touch: bad position \"" + w[4] + " " + w[5] + "\"");

@@ -9,11 +9,16 @@ namespace engine {
 
 std::string_view ToString(TouchPhase phase) {
     switch (phase) {
-        case TouchPhase::Began: return "began";
-        case TouchPhase::Moved: return "moved";
-        case TouchPhase::Stationary: return "stationary";
-        case TouchPhase::Ended: return "ended";
-        case TouchPhase::Canceled: return "canceled";
+        case TouchPhase::Began:
+            return "began";
+        case TouchPhase::Moved:
+            return "moved";
+        case TouchPhase::Stationary:
+            return "stationary";
+        case TouchPhase::Ended:
+            return "ended";
+        case TouchPhase::Canceled:
+            return "canceled";
     }
     return "?";
 }
@@ -31,39 +36,79 @@ size_t InputSystem::Index(KeyCode key) {
     return i < static_cast<size_t>(KeyCode::Count) ? i : 0;
 }
 
-void InputSystem::Press(KeyCode key) { Queue({.type = InputEvent::Type::Key, .key = key, .down = true}); }
-void InputSystem::Release(KeyCode key) { Queue({.type = InputEvent::Type::Key, .key = key, .down = false}); }
+namespace {
+InputEvent MakeEvent(InputEvent::Type type, int index = 0, bool down = false) {
+    InputEvent e;
+    e.type = type;
+    e.index = index;
+    e.down = down;
+    return e;
+}
+}  // namespace
+
+void InputSystem::Press(KeyCode key) {
+    auto e = MakeEvent(InputEvent::Type::Key, 0, true);
+    e.key = key;
+    Queue(std::move(e));
+}
+void InputSystem::Release(KeyCode key) {
+    auto e = MakeEvent(InputEvent::Type::Key, 0, false);
+    e.key = key;
+    Queue(std::move(e));
+}
 void InputSystem::Tap(KeyCode key) {
     Press(key);
     Release(key);
 }
 void InputSystem::Touch(int finger, TouchPhase phase, Vec2 position) {
-    Queue({.type = InputEvent::Type::Touch, .index = finger, .position = position, .phase = phase});
+    auto e = MakeEvent(InputEvent::Type::Touch, finger);
+    e.phase = phase;
+    e.position = position;
+    Queue(std::move(e));
 }
 void InputSystem::SetAxis(const std::string& name, float value) {
-    Queue({.type = InputEvent::Type::Axis, .value = value, .name = name});
+    auto e = MakeEvent(InputEvent::Type::Axis);
+    e.name = name;
+    e.value = value;
+    Queue(std::move(e));
 }
 void InputSystem::SetButton(const std::string& name, bool down) {
-    Queue({.type = InputEvent::Type::Button, .down = down, .name = name});
+    auto e = MakeEvent(InputEvent::Type::Button, 0, down);
+    e.name = name;
+    Queue(std::move(e));
 }
-void InputSystem::TypeText(const std::string& text) { Queue({.type = InputEvent::Type::Text, .name = text}); }
+void InputSystem::TypeText(const std::string& text) {
+    auto e = MakeEvent(InputEvent::Type::Text);
+    e.name = text;
+    Queue(std::move(e));
+}
 void InputSystem::MouseButton(int index, bool down) {
-    Queue({.type = InputEvent::Type::MouseButton, .index = index, .down = down});
+    Queue(MakeEvent(InputEvent::Type::MouseButton, index, down));
 }
-void InputSystem::MouseMove(Vec2 position) { Queue({.type = InputEvent::Type::MouseMove, .position = position}); }
+void InputSystem::MouseMove(Vec2 position) {
+    auto e = MakeEvent(InputEvent::Type::MouseMove);
+    e.position = position;
+    Queue(std::move(e));
+}
 void InputSystem::GamepadButton(int index, bool down) {
-    Queue({.type = InputEvent::Type::GamepadButton, .index = index, .down = down});
+    Queue(MakeEvent(InputEvent::Type::GamepadButton, index, down));
 }
 void InputSystem::GamepadAxis(int index, float value) {
-    Queue({.type = InputEvent::Type::GamepadAxis, .index = index, .value = value});
+    auto e = MakeEvent(InputEvent::Type::GamepadAxis, index);
+    e.value = value;
+    Queue(std::move(e));
 }
 
 void InputSystem::BeginFrame(World&) {
     auto clear = [](Switch& s) { s.down = s.up = false; };
-    for (auto& k : keys_) clear(k);
-    for (auto& m : mouseButtons_) clear(m);
-    for (auto& [id, s] : gamepadButtons_) clear(s);
-    for (auto& [name, s] : scriptedButtons_) clear(s);
+    for (auto& k : keys_)
+        clear(k);
+    for (auto& m : mouseButtons_)
+        clear(m);
+    for (auto& [id, s] : gamepadButtons_)
+        clear(s);
+    for (auto& [name, s] : scriptedButtons_)
+        clear(s);
     std::erase_if(touches_, [](const engine::Touch& t) {
         return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
     });
@@ -90,8 +135,8 @@ void InputSystem::BeginFrame(World&) {
                         e.phase == TouchPhase::Canceled;
             auto it = std::find_if(touches_.begin(), touches_.end(),
                                    [f](const engine::Touch& t) { return t.fingerId == f; });
-            bool ended = it != touches_.end() &&
-                         (it->phase == TouchPhase::Ended || it->phase == TouchPhase::Canceled);
+            bool ended =
+                it != touches_.end() && (it->phase == TouchPhase::Ended || it->phase == TouchPhase::Canceled);
             if (deferred.count(f) || (changed.count(f) && (edge || ended))) {
                 deferred.insert(f);
                 later.push_back(std::move(e));
@@ -119,12 +164,24 @@ void InputSystem::Apply(const InputEvent& e) {
             mouseDelta_ += e.position - mouse_;
             mouse_ = e.position;
             break;
-        case InputEvent::Type::GamepadButton: gamepadButtons_[e.index].Set(e.down); break;
-        case InputEvent::Type::GamepadAxis: gamepadAxes_[e.index] = e.value; break;
-        case InputEvent::Type::Button: scriptedButtons_[e.name].Set(e.down); break;
-        case InputEvent::Type::Axis: scriptedAxes_[e.name] = e.value; break;
-        case InputEvent::Type::Text: text_ += e.name; break;
-        case InputEvent::Type::Touch: ApplyTouch(e); break;
+        case InputEvent::Type::GamepadButton:
+            gamepadButtons_[e.index].Set(e.down);
+            break;
+        case InputEvent::Type::GamepadAxis:
+            gamepadAxes_[e.index] = e.value;
+            break;
+        case InputEvent::Type::Button:
+            scriptedButtons_[e.name].Set(e.down);
+            break;
+        case InputEvent::Type::Axis:
+            scriptedAxes_[e.name] = e.value;
+            break;
+        case InputEvent::Type::Text:
+            text_ += e.name;
+            break;
+        case InputEvent::Type::Touch:
+            ApplyTouch(e);
+            break;
     }
 }
 
@@ -170,9 +227,12 @@ void InputSystem::UpdateSmoothedAxes(float dt) {
 
 float InputSystem::DeviceValue(const AxisBinding& a) const {
     switch (a.source) {
-        case AxisSource::MouseX: return mouseDelta_.x * a.mouseScale;
-        case AxisSource::MouseY: return mouseDelta_.y * a.mouseScale;
-        case AxisSource::KeysOrGamepad: break;
+        case AxisSource::MouseX:
+            return mouseDelta_.x * a.mouseScale;
+        case AxisSource::MouseY:
+            return mouseDelta_.y * a.mouseScale;
+        case AxisSource::KeysOrGamepad:
+            break;
     }
     auto it = gamepadAxes_.find(a.gamepadAxis);
     return it == gamepadAxes_.end() ? 0.f : it->second;
@@ -232,8 +292,10 @@ bool InputSystem::anyKey() const {
     auto held = [](const Switch& s) { return s.held; };
     return std::any_of(keys_.begin(), keys_.end(), held) ||
            std::any_of(mouseButtons_.begin(), mouseButtons_.end(), held) ||
-           std::any_of(gamepadButtons_.begin(), gamepadButtons_.end(), [](auto& p) { return p.second.held; }) ||
-           std::any_of(scriptedButtons_.begin(), scriptedButtons_.end(), [](auto& p) { return p.second.held; }) ||
+           std::any_of(gamepadButtons_.begin(), gamepadButtons_.end(),
+                       [](auto& p) { return p.second.held; }) ||
+           std::any_of(scriptedButtons_.begin(), scriptedButtons_.end(),
+                       [](auto& p) { return p.second.held; }) ||
            !touches_.empty();
 }
 
@@ -241,13 +303,16 @@ bool InputSystem::anyKeyDown() const {
     auto down = [](const Switch& s) { return s.down; };
     return std::any_of(keys_.begin(), keys_.end(), down) ||
            std::any_of(mouseButtons_.begin(), mouseButtons_.end(), down) ||
-           std::any_of(gamepadButtons_.begin(), gamepadButtons_.end(), [](auto& p) { return p.second.down; }) ||
-           std::any_of(scriptedButtons_.begin(), scriptedButtons_.end(), [](auto& p) { return p.second.down; }) ||
+           std::any_of(gamepadButtons_.begin(), gamepadButtons_.end(),
+                       [](auto& p) { return p.second.down; }) ||
+           std::any_of(scriptedButtons_.begin(), scriptedButtons_.end(),
+                       [](auto& p) { return p.second.down; }) ||
            touchBegan_;
 }
 
 void InputSystem::WarnUnknown(const std::string& what, const std::string& name) const {
-    if (warned_.insert(what + ":" + name).second) Log::Error("Input " + what + " \"" + name + "\" is not set up");
+    if (warned_.insert(what + ":" + name).second)
+        Log::Error("Input " + what + " \"" + name + "\" is not set up");
 }
 
 }  // namespace engine

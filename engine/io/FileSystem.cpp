@@ -11,12 +11,14 @@ namespace engine {
 void FileSystem::BeginFrame(World&) {
     auto due = std::move(pending_);
     pending_.clear();
-    for (auto& r : due) Complete(*r);
+    for (auto& r : due)
+        Complete(*r);
 }
 
 void FileSystem::Complete(FileRequest& r) {
     std::string rel = r.relativePath;
-    while (!rel.empty() && rel.front() == '/') rel.erase(0, 1);
+    while (!rel.empty() && rel.front() == '/')
+        rel.erase(0, 1);
     auto path = SafeJoin(Paths::shippedFolder(), rel);
     if (!path) {
         r.error = "path leads out of the shipped files: " + r.relativePath;

@@ -34,6 +34,7 @@ namespace engine {
 
 // `folder / relative` when that stays inside `folder`: no absolute paths, no ".." above it, and no symbolic
 // link leading out of it. Nothing (with a warning logged) otherwise.
-std::optional<std::filesystem::path> SafeJoin(const std::filesystem::path& folder, const std::string& relative);
+std::optional<std::filesystem::path> SafeJoin(const std::filesystem::path& folder,
+                                              const std::string& relative);
 
 }  // namespace engine

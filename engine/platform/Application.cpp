@@ -5,7 +5,9 @@
 
 namespace engine {
 
-void Application::OpenURL(const std::string& url) { Log::Info("Open URL: " + url); }
+void Application::OpenURL(const std::string& url) {
+    Log::Info("Open URL: " + url);
+}
 
 void Application::Quit() {
     if (World* w = World::Current()) w->Quit();

@@ -17,13 +17,13 @@ std::string Lower(std::string_view s) {
 }
 
 constexpr std::array<std::pair<std::string_view, std::string_view>, 37> kLanguages{{
-    {"af", "Afrikaans"}, {"ar", "Arabic"},     {"eu", "Basque"},     {"be", "Belarusian"}, {"bg", "Bulgarian"},
-    {"ca", "Catalan"},   {"cs", "Czech"},      {"da", "Danish"},     {"nl", "Dutch"},      {"en", "English"},
-    {"et", "Estonian"},  {"fi", "Finnish"},    {"fr", "French"},     {"de", "German"},     {"el", "Greek"},
-    {"he", "Hebrew"},    {"hu", "Hungarian"},  {"is", "Icelandic"},  {"id", "Indonesian"}, {"it", "Italian"},
-    {"ja", "Japanese"},  {"ko", "Korean"},     {"lv", "Latvian"},    {"lt", "Lithuanian"}, {"nb", "Norwegian"},
-    {"no", "Norwegian"}, {"pl", "Polish"},     {"pt", "Portuguese"}, {"ro", "Romanian"},   {"ru", "Russian"},
-    {"es", "Spanish"},   {"sv", "Swedish"},    {"sk", "Slovak"},     {"sl", "Slovenian"},  {"th", "Thai"},
+    {"af", "Afrikaans"}, {"ar", "Arabic"},    {"eu", "Basque"},     {"be", "Belarusian"}, {"bg", "Bulgarian"},
+    {"ca", "Catalan"},   {"cs", "Czech"},     {"da", "Danish"},     {"nl", "Dutch"},      {"en", "English"},
+    {"et", "Estonian"},  {"fi", "Finnish"},   {"fr", "French"},     {"de", "German"},     {"el", "Greek"},
+    {"he", "Hebrew"},    {"hu", "Hungarian"}, {"is", "Icelandic"},  {"id", "Indonesian"}, {"it", "Italian"},
+    {"ja", "Japanese"},  {"ko", "Korean"},    {"lv", "Latvian"},    {"lt", "Lithuanian"}, {"nb", "Norwegian"},
+    {"no", "Norwegian"}, {"pl", "Polish"},    {"pt", "Portuguese"}, {"ro", "Romanian"},   {"ru", "Russian"},
+    {"es", "Spanish"},   {"sv", "Swedish"},   {"sk", "Slovak"},     {"sl", "Slovenian"},  {"th", "Thai"},
     {"tr", "Turkish"},   {"uk", "Ukrainian"},
 }};
 

@@ -16,7 +16,9 @@ class Platform {
   public:
     // English name of the device language ("English", "French", "ChineseTraditional", ... or "Unknown").
     static std::string SystemLanguage();
-    static void SetSystemLanguageOverride(std::optional<std::string> language) { language_ = std::move(language); }
+    static void SetSystemLanguageOverride(std::optional<std::string> language) {
+        language_ = std::move(language);
+    }
     // The language of a locale name such as "fr_FR.UTF-8", "zh_TW", "C" (English) or "" (Unknown).
     static std::string LanguageFromLocale(std::string_view locale);
 
