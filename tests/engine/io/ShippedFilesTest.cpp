@@ -23,7 +23,7 @@ struct Shipped : ::testing::Test {
 }  // namespace
 
 TEST_F(Shipped, ReadCompletesNextFrameWithExactBytes) {
-    const std::string content("Zavu \xC3\xA9t\xC3\xA9 \xE6\x97\xA5\r\n\0end", 20);
+    const std::string content("Note \xC3\xA9t\xC3\xA9 \xE6\x97\xA5\r\n\0end", 20);
     ASSERT_TRUE(Files::WriteAtomic(tw.assetsDir() / "GameData" / "items.xml", content));
     auto r = ShippedFiles::ReadAsync("GameData/items.xml");
     int completions = 0;
