@@ -9,6 +9,11 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/input/InputScript.h"
+#include "engine/input/InputSystem.h"
+#include "engine/io/Files.h"
+#include "engine/io/Paths.h"
+#include "engine/platform/Platform.h"
 
 namespace app {
 
@@ -27,14 +32,40 @@ void StartFirstScene(engine::World& world, const std::string& scene) {
     scenes.LoadScene(index);
 }
 
+// Reads the script; bad lines are reported with their numbers and stop the run before it starts.
+bool LoadScript(const std::string& file, engine::InputScript& script) {
+    auto text = engine::Files::ReadAllText(file);
+    if (!text) {
+        engine::Log::Error("Cannot read script " + file);
+        return false;
+    }
+    std::vector<std::string> errors;
+    script = engine::InputScript::Parse(*text, errors);
+    for (auto& e : errors)
+        engine::Log::Error(file + ": " + e);
+    return errors.empty();
+}
+
 }  // namespace
 
-int Run(const Options& options) {
+void RouteConsoleLine(const std::string& line) {
+    engine::Log::Warning("Console not available: " + line);
+}
+
+int Run(const Options& options, const std::filesystem::path& programFolder) {
     engine::Log::SetSink(&engine::Log::ToStdout);
     engine::Time::Reset();
     if (options.seed) engine::Random::InitState(*options.seed);
+    if (!options.language.empty()) engine::Platform::SetSystemLanguageOverride(options.language);
+    engine::Paths::SetDataFolder(engine::Paths::ResolveDataFolder(options.dataDir));
+    engine::Paths::SetShippedFolder(
+        engine::Paths::ResolveShippedFolder(options.assets, programFolder, NIGHTWARD_SOURCE_ASSETS));
+
+    engine::InputScript script;
+    if (!options.script.empty() && !LoadScript(options.script, script)) return 2;
 
     engine::World world;
+    auto& input = world.GetSystem<engine::InputSystem>();
     world.scenes().SetBuildList({kBootSceneName});
     world.scenes().RegisterBuilder(kBootSceneName, &BuildBootScene);
     StartFirstScene(world, options.scene);
@@ -57,6 +88,8 @@ int Run(const Options& options) {
             dt = std::chrono::duration<float>(now - last).count();
             last = now;
         }
+        for (auto& e : script.Advance(engine::Time::unscaledTime + dt, input))
+            if (e.console) RouteConsoleLine(e.command);
         world.Step(dt);
     }
     if (!world.quitRequested()) world.Quit();

@@ -6,6 +6,8 @@
 #include "engine/core/Layers.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "engine/io/Paths.h"
+#include "engine/platform/Platform.h"
 
 namespace fs = std::filesystem;
 
@@ -28,6 +30,9 @@ TestWorld::TestWorld(float frameTime, uint32_t seed) : frameTime_(frameTime) {
     engine::Time::Reset();
     engine::Random::InitState(seed);
     engine::LayerMask::ResetNames();
+    engine::Paths::SetDataFolder(dataDir_);
+    engine::Paths::SetShippedFolder(assetsDir_);
+    engine::Platform::SetSystemLanguageOverride("English");
     token_ = engine::Log::OnMessage.Add([this](const std::string& text, const std::string& stack,
                                                engine::LogType type) { OnLog(text, stack, type); });
     world_ = std::make_unique<engine::World>();
@@ -37,6 +42,7 @@ TestWorld::~TestWorld() {
     world_.reset();
     engine::Log::OnMessage.Remove(token_);
     engine::Time::Reset();
+    engine::Platform::SetSystemLanguageOverride(std::nullopt);
     std::error_code ec;
     fs::remove_all(root_, ec);
 }

@@ -7,6 +7,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/input/InputSystem.h"
 
 namespace testing_support {
 
@@ -28,6 +29,15 @@ class TestWorld {
     void Step(int frames = 1);
     void StepSeconds(float seconds);  // steps whole frames until the time has passed
     bool StepUntil(const std::function<bool()>& pred, int maxFrames = 1000);
+
+    // Scripted input, applied at the next frame's sampling.
+    engine::InputSystem& input() { return world_->GetSystem<engine::InputSystem>(); }
+    void Press(engine::KeyCode key) { input().Press(key); }
+    void Release(engine::KeyCode key) { input().Release(key); }
+    void Tap(engine::KeyCode key) { input().Tap(key); }
+    void Touch(int finger, engine::TouchPhase phase, engine::Vec2 position) {
+        input().Touch(finger, phase, position);
+    }
 
     const std::filesystem::path& dataDir() const { return dataDir_; }
     const std::filesystem::path& assetsDir() const { return assetsDir_; }
