@@ -1,0 +1,11 @@
+#include "game/core/DataFiles.h"
+
+#include "engine/io/Paths.h"
+
+namespace game::data {
+
+std::string DataPath(const std::string& relativePath) {
+    return engine::Paths::dataFolder().string() + relativePath;
+}
+
+}  // namespace game::data

@@ -1,0 +1,241 @@
+#include "game/core/GameDataManager.h"
+
+#include <array>
+#include <cmath>
+
+#include "engine/core/Log.h"
+#include "engine/core/Registry.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "engine/io/Files.h"
+#include "engine/io/ShippedFiles.h"
+#include "engine/platform/Platform.h"
+#include "game/core/ConsoleCommandArgs.h"
+#include "game/core/DataFiles.h"
+#include "game/core/EM.h"
+#include "game/core/GlobalDataPreferences.h"
+#include "game/core/NM.h"
+#include "game/core/SM.h"
+#include "game/core/SaveDataPreferences.h"
+#include "game/interaction/IM.h"
+#include "game/ui/LoadingTextBehavior.h"
+
+namespace game {
+
+REGISTER_COMPONENT(GameDataManager, .Field("gameLanguage", &GameDataManager::gameLanguage)
+                                        .Field("gameDifficulty", &GameDataManager::gameDifficulty)
+                                        .Field("mainMenuSceneName", &GameDataManager::mainMenuSceneName)
+                                        .Field("loadingTextObject", &GameDataManager::loadingTextObject));
+
+namespace {
+
+constexpr int kFirstGameplayScene = 5;
+constexpr int kLastGameplayScene = 33;
+
+// The default files, in the order they are copied.
+constexpr std::array<const char*, 5> kDefaultFiles = {
+    "/GameData/DataBase/itemsDB.xml", "/GameData/DataSave/inventory.xml", "/GameData/DataSave/entities.xml",
+    "/GameData/DataSave/spawners.xml", "/GameData/DataSave/notes.xml"};
+
+}  // namespace
+
+void GameDataManager::Awake() {
+    if (!ClaimSingleton(true)) return;
+    engine::Log::Info("Don't destroy on load added to: " + gameObject().name);
+    GlobalDataPreferences::DeleteAll();
+    GlobalDataPreferences::Load();
+    engine::Log::Info("Global Data loaded.");
+}
+
+void GameDataManager::Start() { StartRoutine(StartRoutine()); }
+
+void GameDataManager::OnApplicationQuit() {
+    if (Ins == this) Ins.reset();
+}
+
+engine::Routine GameDataManager::StartRoutine() {
+    if (GlobalDataPreferences::HasKey("GameLanguage")) gameLanguage = GlobalDataPreferences::GetInt("GameLanguage");
+    co_await PrepareDataFilesRoutine();
+    if (IM::Ins) IM::Ins->Init();
+    if (EM::Ins) EM::Ins->Init();
+    if (SM::Ins) SM::Ins->Init();
+    if (NM::Ins) NM::Ins->Init();
+    engine::Log::Info("Stores initialised: " + std::to_string(IM::Ins ? IM::Ins->itemDatabase.size() - 1 : 0) +
+                      " items in the database, " + std::to_string(IM::Ins ? IM::Ins->inventory.size() : 0) +
+                      " in the inventory, " + std::to_string(EM::Ins ? EM::Ins->entityList.size() : 0) +
+                      " entities, " + std::to_string(SM::Ins ? SM::Ins->spawnList.size() : 0) + " spawners, " +
+                      std::to_string(NM::Ins ? NM::Ins->noteList.size() : 0) + " notes");
+    SetReady();
+}
+
+void GameDataManager::SetReady() {
+    isReady_ = true;
+    engine::Log::Info("Game data ready.");
+    OnReady.Raise();
+}
+
+engine::Routine GameDataManager::PrepareDataFilesRoutine() {
+    for (const char* folder : {"/GameData/DataBase/", "/GameData/DataSave/"}) {
+        std::string path = data::DataPath(folder);
+        if (engine::Files::DirectoryExists(path)) continue;
+        if (engine::Files::CreateDirectories(path)) engine::Log::Info("Created the data folder " + path);
+    }
+    for (const char* file : kDefaultFiles) {
+        if (engine::Files::Exists(data::DataPath(file))) continue;
+        co_await CopyToPersistentDataPath(file);
+    }
+}
+
+engine::Routine GameDataManager::CopyToPersistentDataPath(std::string relativePath) {
+    auto request = engine::ShippedFiles::ReadAsync(relativePath);
+    co_await request;
+    if (!request->ok()) {
+        // Nothing is written, so the next start copies it again.
+        engine::Log::Error("Cannot copy the shipped file " + relativePath + ": " + request->error);
+    } else if (engine::Files::WriteAtomic(data::DataPath(relativePath), request->text)) {
+        engine::Log::Info("Copied " + relativePath + " from the shipped files");
+    }
+    co_await engine::NextFrame{};
+}
+
+int GameDataManager::GetSystemLanguage() {
+    static const std::array<const char*, 7> names = {"English", "French",  "Japanese", "Russian",
+                                                     "Spanish", "Chinese", "German"};
+    std::string device = engine::Platform::SystemLanguage();
+    for (size_t i = 0; i < names.size(); ++i)
+        if (device.find(names[i]) != std::string::npos) return int(i);
+    return 0;
+}
+
+void GameDataManager::SetString(const std::string& key, const std::string& value) {
+    SaveDataPreferences::SetString(key, value);
+}
+void GameDataManager::SetInt(const std::string& key, int value) { SaveDataPreferences::SetInt(key, value); }
+void GameDataManager::SetFloat(const std::string& key, float value) { SaveDataPreferences::SetFloat(key, value); }
+void GameDataManager::SetBool(const std::string& key, bool value) { SaveDataPreferences::SetBool(key, value); }
+std::optional<std::string> GameDataManager::GetString(const std::string& key) const {
+    return SaveDataPreferences::GetString(key);
+}
+int GameDataManager::GetInt(const std::string& key) const { return SaveDataPreferences::GetInt(key); }
+float GameDataManager::GetFloat(const std::string& key) const { return SaveDataPreferences::GetFloat(key); }
+bool GameDataManager::GetBool(const std::string& key) const { return SaveDataPreferences::GetBool(key); }
+bool GameDataManager::HasKey(const std::string& key) const { return SaveDataPreferences::HasKey(key); }
+void GameDataManager::DeleteKey(const std::string& key) { SaveDataPreferences::DeleteKey(key); }
+void GameDataManager::SaveToDisk() { SaveDataPreferences::Flush(); }
+bool GameDataManager::DataExistOnDisk() const { return SaveDataPreferences::Exists(); }
+
+void GameDataManager::SetGameLanguage(int index) {
+    gameLanguage = index;
+    GlobalDataPreferences::SetInt("GameLanguage", index);
+    GlobalDataPreferences::Flush();
+}
+
+void GameDataManager::DisplayLoadingTextObject() {
+    if (loadingTextObject) loadingTextObject->SetEnabled(true);
+}
+
+void GameDataManager::SaveGameplayObjectsToDisk() {
+    const engine::Scene& scene = world().scenes().GetActiveScene();
+    if (scene.buildIndex < kFirstGameplayScene) return;
+    SetString("currentDoorName", "");
+    SetString("setCameraPosRot", scene.name);
+    SetString("playerRoomName", scene.name);
+    SetInt("gamedifficultymode", gameDifficulty);
+    SaveDataPreferences::Flush();
+    if (IM::Ins) IM::Ins->SaveInventory(IM::Ins->inventory);
+    if (EM::Ins) EM::Ins->SaveEntityStateList();
+    if (SM::Ins) SM::Ins->SaveSpawnersList();
+    if (NM::Ins) NM::Ins->SaveNoteStateList();
+    engine::Log::Info("Gameplay Objects State fully saved to disk.");
+}
+
+void GameDataManager::LoadGameplayObjectsFromDisk() {
+    for (engine::SceneObject* o : world().FindGameObjectsWithTag("GameManager"))
+        if (auto* manager = o->GetComponent<GameDataManager>()) manager->DeleteGameplayObjectsOnMemory();
+    if (IM::Ins) IM::Ins->LoadInventory();
+    if (EM::Ins) EM::Ins->LoadEntityStateList();
+    if (SM::Ins) SM::Ins->LoadSpawnersList();
+    if (NM::Ins) NM::Ins->LoadNoteStateList();
+    SaveDataPreferences::Load();
+}
+
+void GameDataManager::DeleteGameplayObjectsOnMemory() {
+    if (IM::Ins) IM::Ins->FlushInventory();
+    if (EM::Ins) EM::Ins->FlushEntityStateList();
+    if (SM::Ins) SM::Ins->FlushSpawnersList();
+    if (NM::Ins) NM::Ins->FlushNoteStateList();
+    SaveDataPreferences::DeleteAll();
+    engine::Log::Info("Temporary gameplay objects on memory fully destroyed.");
+}
+
+engine::Routine GameDataManager::LoadLastSavePointRoutine() {
+    engine::Time::SetTimeScale(1.f);
+    co_await engine::Seconds{1.f};
+    gameDifficulty = GetInt("gamedifficultymode");
+    world().scenes().sceneLoaded.Add(this, &GameDataManager::OnSavedSceneLoaded);
+    std::optional<std::string> room = GetString("playerRoomName");
+    if (!room || room->empty()) {
+        engine::Log::Warning("The saved game names no room (\"playerRoomName\"); loading " + mainMenuSceneName);
+        room = mainMenuSceneName;
+    }
+    world().scenes().LoadScene(*room);
+}
+
+void GameDataManager::OnSavedSceneLoaded(const engine::Scene& scene) {
+    if (scene.buildIndex >= kFirstGameplayScene)
+        world().scenes().sceneLoaded.Remove(this, &GameDataManager::OnSavedSceneLoaded);
+}
+
+std::string GameDataManager::GameQuitCommand(const ConsoleCommandArgs&) {
+    engine::Log::Info("Loading scene: " + mainMenuSceneName);
+    world().scenes().LoadScene(mainMenuSceneName);
+    return "Main menu loading...";
+}
+
+std::string GameDataManager::GameSaveCommand(const ConsoleCommandArgs&) {
+    if (world().scenes().GetActiveScene().buildIndex < kFirstGameplayScene)
+        return "The game can only be saved in gameplay scenes (where the character is available). No action taken.";
+    SaveGameplayObjectsToDisk();
+    return "Game save.";
+}
+
+std::string GameDataManager::GameLoadCommand(const ConsoleCommandArgs&) {
+    if (!DataExistOnDisk()) return "No save data found, no action taken!";
+    LoadGameplayObjectsFromDisk();
+    StartRoutine(LoadLastSavePointRoutine());
+    return "Loading last saved game...";
+}
+
+std::string GameDataManager::DeleteFinishedGameCommand(const ConsoleCommandArgs&) {
+    GlobalDataPreferences::DeleteKey("ar_finished");
+    GlobalDataPreferences::Flush();
+    return "Game finish data deleted! Save data not affected.";
+}
+
+std::string GameDataManager::LoadRoomCommand(const ConsoleCommandArgs& args) {
+    if (args.ArgCount() < 1) return "This Command requires one param!";
+    const ConsoleParam& arg = args.GetArg(0);
+    const std::string rangeMessage = "Level index must be greater than 4 and smaller than 34!";
+    // The fraction is dropped; a float beyond the integer range is refused before the conversion.
+    if (arg.IsFloat() && !(arg.FloatValue() > -2147483648.f && arg.FloatValue() < 2147483648.f)) {
+        engine::Log::Info(rangeMessage);
+        return rangeMessage;
+    }
+    int index = arg.IsFloat() ? static_cast<int>(arg.FloatValue()) : arg.IntValue();
+    engine::Log::Info(std::to_string(index));
+    if (index < kFirstGameplayScene || index > kLastGameplayScene) {
+        engine::Log::Info(rangeMessage);
+        return rangeMessage;
+    }
+    if (index == world().scenes().GetActiveScene().buildIndex) {
+        engine::Log::Info("You are trying to load the same level!");
+        return "You are trying to load the same level!";
+    }
+    SetString("setCameraPosRot", "");
+    DeleteKey("currentDoorName");
+    DisplayLoadingTextObject();
+    world().scenes().LoadScene(index);
+    return "Loading room: " + std::to_string(index);
+}
+
+}  // namespace game

@@ -1,0 +1,80 @@
+#pragma once
+#include <optional>
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/core/Event.h"
+#include "engine/core/Ref.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Singleton.h"
+#include "engine/routine/Routine.h"
+
+namespace game {
+
+class ConsoleCommandArgs;
+class LoadingTextBehavior;
+
+// The first persistent manager and the root of the ready chain: loads the global preferences, makes sure the
+// data files exist, initialises the item, entity, spawner and note stores, then becomes ready.
+class GameDataManager : public engine::Component, public engine::Singleton<GameDataManager> {
+  public:
+    static inline engine::Event<> OnReady;
+
+    int gameLanguage = 0;
+    int gameDifficulty = 3;  // 1 to 5; 2 is the easy game, 4 the hard one
+    std::string mainMenuSceneName = "MainMenu";
+    engine::Ref<LoadingTextBehavior> loadingTextObject;
+
+    bool IsReady() const { return isReady_; }
+
+    static int GetSystemLanguage();
+    // Copies one shipped file (relative path such as "/GameData/DataBase/itemsDB.xml") into the data folder.
+    static engine::Routine CopyToPersistentDataPath(std::string relativePath);
+
+    // Per-save values; they reach the disk with SaveToDisk or a save.
+    void SetString(const std::string& key, const std::string& value);
+    void SetInt(const std::string& key, int value);
+    void SetFloat(const std::string& key, float value);
+    void SetBool(const std::string& key, bool value);
+    std::optional<std::string> GetString(const std::string& key) const;
+    int GetInt(const std::string& key) const;
+    float GetFloat(const std::string& key) const;
+    bool GetBool(const std::string& key) const;
+    bool HasKey(const std::string& key) const;
+    void DeleteKey(const std::string& key);
+    void SaveToDisk();
+    bool DataExistOnDisk() const;
+
+    void SetGameLanguage(int index);
+    void DisplayLoadingTextObject();
+
+    // Saving and loading the one saved game.
+    void SaveGameplayObjectsToDisk();
+    void LoadGameplayObjectsFromDisk();
+    void DeleteGameplayObjectsOnMemory();
+    engine::Routine LoadLastSavePointRoutine();
+
+    // Console command handlers; each returns the reply.
+    std::string GameQuitCommand(const ConsoleCommandArgs& args);
+    std::string GameSaveCommand(const ConsoleCommandArgs& args);
+    std::string GameLoadCommand(const ConsoleCommandArgs& args);
+    std::string DeleteFinishedGameCommand(const ConsoleCommandArgs& args);
+    std::string LoadRoomCommand(const ConsoleCommandArgs& args);
+
+    // The start sequence, begun at the first frame.
+    using engine::Component::StartRoutine;
+    engine::Routine StartRoutine();
+    engine::Routine PrepareDataFilesRoutine();
+
+    void Awake() override;
+    void Start() override;
+    void OnApplicationQuit() override;
+
+  private:
+    void SetReady();
+    void OnSavedSceneLoaded(const engine::Scene& scene);
+
+    bool isReady_ = false;
+};
+
+}  // namespace game

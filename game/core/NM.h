@@ -1,0 +1,44 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Singleton.h"
+#include "game/core/RecordList.h"
+
+namespace game {
+
+// One note the player has collected.
+struct NoteStateData {
+    std::string name;
+    std::string title;
+    std::string description;
+};
+
+// The note store ("notes.xml"): collected notes, oldest first.
+class NM : public engine::Component, public engine::Singleton<NM> {
+  public:
+    records::List<NoteStateData> noteList;
+    bool isReady = false;
+
+    void Init();
+    void LoadNoteStateList();
+    void SaveNoteStateList() const;
+    void FlushNoteStateList() { noteList.clear(); }
+
+    void AddNoteToList(const NoteStateData& note);
+    // A duplicate name is logged and skipped, the others are still added.
+    void AddNoteToList(const std::vector<NoteStateData>& notes);
+    void RemoveNoteFromList(const std::shared_ptr<NoteStateData>& note) { records::Remove(noteList, note); }
+    std::shared_ptr<NoteStateData> GetNoteByName(const std::string& name) const {
+        return records::FindByName(noteList, name);
+    }
+
+    static std::string FilePath();
+
+    void Awake() override;
+    void OnApplicationQuit() override;
+};
+
+}  // namespace game

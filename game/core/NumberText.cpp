@@ -1,0 +1,107 @@
+#include "game/core/NumberText.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+
+namespace game::text {
+
+namespace {
+
+std::string_view Trim(std::string_view s) {
+    auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; };
+    while (!s.empty() && blank(s.front()))
+        s.remove_prefix(1);
+    while (!s.empty() && blank(s.back()))
+        s.remove_suffix(1);
+    return s;
+}
+
+bool EqualsNoCase(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               auto lower = [](char c) { return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c; };
+               return lower(x) == lower(y);
+           });
+}
+
+}  // namespace
+
+std::string FormatInt(int32_t value) { return std::to_string(value); }
+
+std::string FormatBool(bool value) { return value ? "True" : "False"; }
+
+std::string FormatFloat(float value) {
+    if (std::isnan(value)) return "NaN";
+    if (std::isinf(value)) return value < 0 ? "-Infinity" : "Infinity";
+
+    // Seven significant digits, correctly rounded: "d.dddddde+XX".
+    char buf[32];
+    auto res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific, 6);
+    std::string sci(buf, res.ptr);
+    bool negative = sci[0] == '-';
+    if (negative) sci.erase(0, 1);
+    size_t e = sci.find('e');
+    int exponent = std::atoi(sci.c_str() + e + 1);
+    std::string digits = sci.substr(0, 1) + sci.substr(2, e - 2);
+    while (digits.size() > 1 && digits.back() == '0')
+        digits.pop_back();
+    if (digits == "0") return negative ? "-0" : "0";
+
+    std::string out = negative ? "-" : "";
+    if (exponent >= -5 + 1 && exponent < 7) {
+        if (exponent < 0) {
+            out += "0." + std::string(size_t(-exponent - 1), '0') + digits;
+        } else {
+            size_t intDigits = size_t(exponent) + 1;
+            if (digits.size() <= intDigits) {
+                out += digits + std::string(intDigits - digits.size(), '0');
+            } else {
+                out += digits.substr(0, intDigits) + "." + digits.substr(intDigits);
+            }
+        }
+        return out;
+    }
+    out += digits.substr(0, 1);
+    if (digits.size() > 1) out += "." + digits.substr(1);
+    int magnitude = std::abs(exponent);
+    out += exponent < 0 ? "E-" : "E+";
+    if (magnitude < 10) out += "0";
+    out += std::to_string(magnitude);
+    return out;
+}
+
+std::optional<int32_t> ParseInt(std::string_view text) {
+    text = Trim(text);
+    if (!text.empty() && text.front() == '+') text.remove_prefix(1);
+    if (text.empty()) return std::nullopt;
+    int32_t value = 0;
+    auto res = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (res.ec != std::errc() || res.ptr != text.data() + text.size()) return std::nullopt;
+    return value;
+}
+
+std::optional<float> ParseFloat(std::string_view text) {
+    text = Trim(text);
+    if (text == "NaN") return std::nanf("");
+    if (text == "Infinity") return HUGE_VALF;
+    if (text == "-Infinity") return -HUGE_VALF;
+    if (!text.empty() && text.front() == '+') text.remove_prefix(1);
+    // Plain decimal notation only: the library would also take "inf" and "nan" words.
+    if (text.empty() || !(std::isdigit(static_cast<unsigned char>(text.front())) || text.front() == '-' ||
+                          text.front() == '.'))
+        return std::nullopt;
+    float value = 0;
+    auto res = std::from_chars(text.data(), text.data() + text.size(), value, std::chars_format::general);
+    if (res.ec != std::errc() || res.ptr != text.data() + text.size() || !std::isfinite(value)) return std::nullopt;
+    return value;
+}
+
+std::optional<bool> ParseBool(std::string_view text) {
+    text = Trim(text);
+    if (EqualsNoCase(text, "true")) return true;
+    if (EqualsNoCase(text, "false")) return false;
+    return std::nullopt;
+}
+
+}  // namespace game::text

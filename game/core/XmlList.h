@@ -1,0 +1,58 @@
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include <pugixml.hpp>
+
+// The XML list files of the stores: written ASCII with numeric character references for every other
+// character, read leniently (a malformed file gives what could be read before the fault).
+namespace game::xml {
+
+// A new document holding the declaration (naming the ASCII encoding) and the root element.
+pugi::xml_node NewList(pugi::xml_document& doc, const char* rootName);
+// Writes the document indented by two blanks, one element per line; logs an error and returns false when the
+// file cannot be written.
+bool Save(const pugi::xml_document& doc, const std::string& path);
+// UTF-8 text with every character outside ASCII written as a numeric character reference.
+std::string ToAscii(const std::string& utf8);
+
+// Reads a list file into doc. A parse error is logged and the part read before it is kept. False (nothing to
+// read) when the file is missing, with the given warning, or when its first element is itself a record named
+// recordName (such a file holds no list; null skips that test).
+bool LoadList(pugi::xml_document& doc, const std::string& path, const char* recordName,
+              const std::string& missingWarning);
+
+// Every element of that name at any depth, in document order.
+template <class F>
+void ForEachElement(const pugi::xml_node& root, const char* name, F&& f) {
+    for (pugi::xml_node n = root.first_child(); n; n = n.next_sibling()) {
+        if (n.type() != pugi::node_element) continue;
+        if (std::string_view(n.name()) == name) f(n);
+        ForEachElement(n, name, f);
+    }
+}
+
+// Reads the attributes of one record; a missing or malformed number or flag is logged with where it stands
+// and answered with the given default.
+class Record {
+  public:
+    Record(pugi::xml_node node, std::string where) : node_(node), where_(std::move(where)) {}
+    bool Has(const char* name) const { return node_.attribute(name); }
+    std::string Text(const char* name) const { return node_.attribute(name).value(); }
+    int32_t Int(const char* name, int32_t fallback) const;
+    float Float(const char* name, float fallback) const;
+    bool Bool(const char* name, bool fallback) const;
+
+  private:
+    void Warn(const char* name, const std::string& fallback) const;
+    pugi::xml_node node_;
+    std::string where_;
+};
+
+// Attribute writers in the file formats' number and flag forms.
+void PutText(pugi::xml_node& e, const char* name, const std::string& value);
+void PutInt(pugi::xml_node& e, const char* name, int32_t value);
+void PutFloat(pugi::xml_node& e, const char* name, float value);
+void PutBool(pugi::xml_node& e, const char* name, bool value);
+
+}  // namespace game::xml

@@ -1,0 +1,290 @@
+#include "game/interaction/IM.h"
+
+#include <algorithm>
+
+#include "engine/core/Log.h"
+#include "engine/core/Registry.h"
+#include "engine/core/World.h"
+#include "game/core/DataFiles.h"
+#include "game/core/GameDataManager.h"
+#include "game/core/NumberText.h"
+#include "game/core/XmlList.h"
+
+namespace game {
+
+REGISTER_COMPONENT(IM, .Field("inventorySlots", &IM::inventorySlots));
+
+void IM::Awake() { ClaimSingleton(false); }
+
+void IM::OnApplicationQuit() {
+    if (Ins == this) Ins.reset();
+}
+
+std::string IM::DatabasePath() { return data::DataPath("/GameData/DataBase/itemsDB.xml"); }
+std::string IM::InventoryPath() { return data::DataPath("/GameData/DataSave/inventory.xml"); }
+
+void IM::Init() {
+    LoadItemsDB();
+    if (!GameDataManager::Ins) return;
+    if (!GameDataManager::Ins->DataExistOnDisk()) LoadInventory();
+    isReady = true;
+}
+
+void IM::LoadItemsDB() {
+    itemDatabase.clear();
+    itemDatabase.push_back(std::make_shared<ItemRecord>());
+    pugi::xml_document doc;
+    if (!xml::LoadList(doc, DatabasePath(), nullptr, "[Item] No Item DB found!")) return;
+    int index = 0;
+    xml::ForEachElement(doc, "ITEM", [&](const pugi::xml_node& node) {
+        std::string where = "itemsDB.xml: ITEM " + std::to_string(++index);
+        auto id = text::ParseInt(node.attribute("id").value());
+        if (!id) {
+            engine::Log::Warning(where + " has no valid \"id\" (\"" + node.attribute("id").value() + "\"), skipped");
+            return;
+        }
+        xml::Record r(node, where);
+        auto item = std::make_shared<ItemRecord>();
+        item->id = *id;
+        item->name = r.Text("name");
+        item->pickupName = r.Text("pickupName");
+        item->icon = r.Text("icon");
+        item->model = r.Text("model");
+        item->stackSize = r.Int("stackSize", 1);
+        item->description = r.Text("description");
+        if (item->stackSize < 1) {
+            engine::Log::Warning(where + " has the stack size " + std::to_string(item->stackSize) + ", using 1");
+            item->stackSize = 1;
+        }
+        itemDatabase.push_back(std::move(item));
+    });
+}
+
+void IM::LoadInventory() {
+    inventory.clear();
+    pugi::xml_document doc;
+    if (!xml::LoadList(doc, InventoryPath(), "ITEM", "[Item] No inventory file found.")) return;
+    int index = 0;
+    xml::ForEachElement(doc, "ITEM", [&](const pugi::xml_node& node) {
+        std::string where = "inventory.xml: ITEM " + std::to_string(++index);
+        auto id = text::ParseInt(node.attribute("id").value());
+        if (!id) {
+            engine::Log::Warning(where + " has no valid \"id\" (\"" + node.attribute("id").value() + "\"), skipped");
+            return;
+        }
+        xml::Record r(node, where);
+        auto entry = std::make_shared<ItemRecord>(FromDatabase(*id, true));
+        entry->id = *id;
+        entry->internalID = r.Int("internalID", 0);
+        entry->quantity = r.Int("quantity", 1);
+        inventory.push_back(std::move(entry));
+    });
+}
+
+void IM::SaveInventory(const Entries& list) const {
+    pugi::xml_document doc;
+    pugi::xml_node root = xml::NewList(doc, "INVENTORY");
+    for (const auto& e : list) {
+        pugi::xml_node n = root.append_child("ITEM");
+        xml::PutInt(n, "id", e->id);
+        xml::PutInt(n, "internalID", e->internalID);
+        xml::PutInt(n, "quantity", e->quantity);
+    }
+    xml::Save(doc, InventoryPath());
+}
+
+int IM::GetItemByName(const std::string& name) const {
+    for (size_t i = 1; i < itemDatabase.size(); ++i)
+        if (itemDatabase[i]->name == name) return int(i);
+    return 1;
+}
+
+int IM::GetItemByID(int id) const {
+    for (size_t i = 0; i < itemDatabase.size(); ++i)
+        if (itemDatabase[i]->id == id) return int(i);
+    return 1;
+}
+
+const ItemRecord* IM::DatabaseAt(int position) const {
+    if (position >= 0 && size_t(position) < itemDatabase.size()) return itemDatabase[size_t(position)].get();
+    engine::Log::Warning("[Item] The item database has no record at position " + std::to_string(position));
+    return nullptr;
+}
+
+ItemRecord IM::FromDatabase(int id, bool withPickupName) const {
+    ItemRecord r;
+    r.stackSize = 0;
+    if (const ItemRecord* db = DatabaseAt(GetItemByID(id))) {
+        r.id = db->id;
+        r.name = db->name;
+        if (withPickupName) r.pickupName = db->pickupName;
+        r.icon = db->icon;
+        r.model = db->model;
+        r.description = db->description;
+    }
+    return r;
+}
+
+int IM::StackSizeOf(int id) const {
+    const ItemRecord* db = DatabaseAt(GetItemByID(id));
+    return db ? std::max(1, db->stackSize) : 1;
+}
+
+std::shared_ptr<ItemRecord> IM::GetItemInDataBaseByName(const std::string& name) const {
+    for (size_t i = 1; i < itemDatabase.size(); ++i)
+        if (itemDatabase[i]->name == name) return itemDatabase[i];
+    return nullptr;
+}
+
+std::shared_ptr<ItemRecord> IM::CreateItemByName(const std::string& name, int quantity) const {
+    auto db = GetItemInDataBaseByName(name);
+    if (!db) return nullptr;
+    auto item = std::make_shared<ItemRecord>(FromDatabase(db->id, true));
+    item->quantity = quantity;
+    return item;
+}
+
+std::shared_ptr<ItemRecord> IM::GetItemOnInventoryByName(const std::string& name) const {
+    for (const auto& e : inventory)
+        if (e->name == name) return e;
+    return nullptr;
+}
+
+std::shared_ptr<ItemRecord> IM::GetItemByInternalID(int internalID) const {
+    for (const auto& e : inventory)
+        if (e->internalID == internalID) return e;
+    return nullptr;
+}
+
+bool IM::IsItemOnInventoryByID(int internalID) const { return GetItemByInternalID(internalID) != nullptr; }
+
+bool IM::IsItemOnInventoryByName(const std::string& name) const { return GetItemOnInventoryByName(name) != nullptr; }
+
+bool IM::IsItemLeftOnInventoryByName(const std::string& name) const { return GetInventoryItemQuantity(name) > 0; }
+
+int IM::GetInventoryItemQuantity(const std::string& name) const {
+    if (!IsItemOnInventoryByName(name)) return -1;
+    int total = 0;
+    ForEachNamed(name, [&](const ItemRecord& e) { total += e.quantity; });
+    return total;
+}
+
+void IM::AddInventoryItemQuantity(const std::string& name, int amount) {
+    auto first = GetItemOnInventoryByName(name);
+    if (!first) return;
+    if (amount < 0) return RemoveInventoryItemQuantity(name, -amount);
+    first->quantity += amount;
+    RefreshInventory();
+}
+
+void IM::RemoveInventoryItemQuantity(const std::string& name, int amount) {
+    if (!IsItemOnInventoryByName(name)) return;
+    if (amount < 0) return AddInventoryItemQuantity(name, -amount);
+    // Taken from the last stacks first, so the full stacks stay in front.
+    for (auto it = inventory.rbegin(); it != inventory.rend() && amount > 0; ++it) {
+        ItemRecord& e = **it;
+        if (e.name != name || e.quantity <= 0) continue;
+        int taken = std::min(e.quantity, amount);
+        e.quantity -= taken;
+        amount -= taken;
+    }
+    RefreshInventory();
+}
+
+void IM::OverrideInventoryItemQuantity(const std::string& name, int quantity) {
+    auto first = GetItemOnInventoryByName(name);
+    if (!first) return;
+    ForEachNamed(name, [](ItemRecord& e) { e.quantity = 0; });
+    first->quantity = quantity;
+    engine::Log::Info(name + " current stack size: " + std::to_string(quantity));
+    RefreshInventory();
+}
+
+bool IM::AppendEntry(const ItemRecord& item) {
+    ItemRecord entry = FromDatabase(item.id, true);
+    entry.quantity = item.quantity;
+    entry.id = item.id;
+    int stacks = entry.quantity / StackSizeOf(entry.id);
+    if (stacks + int(inventory.size()) >= inventorySlots) {
+        engine::Log::Warning("Inventory Full! Please add more slots on the IM gameObject if you need");
+        return false;
+    }
+    inventory.push_back(std::make_shared<ItemRecord>(std::move(entry)));
+    return true;
+}
+
+bool IM::AddItemToInventory(const ItemRecord& item) {
+    if (int(inventory.size()) > inventorySlots) {
+        engine::Log::Warning("Inventory Full! Please add more slots on the IM gameObject if you need");
+        return false;
+    }
+    if (!AppendEntry(item)) return false;
+    std::string name = inventory.back()->name;
+    RefreshInventory();
+    engine::Log::Info(name + " added to stack: " + std::to_string(item.quantity));
+    return true;
+}
+
+bool IM::AddItemToInventory(const std::vector<ItemRecord>& items) {
+    bool allAdded = true;
+    for (const auto& item : items) {
+        if (int(inventory.size()) > inventorySlots) {
+            engine::Log::Warning("Inventory Full! Please add more slots on the IM gameObject if you need");
+            return false;
+        }
+        allAdded = AppendEntry(item) && allAdded;
+    }
+    RefreshInventory();
+    return allAdded;
+}
+
+void IM::DeleteItemFromInventory(const std::shared_ptr<ItemRecord>& entry) {
+    std::erase(inventory, entry);
+    RefreshInventory();
+}
+
+void IM::RemoveItem(engine::SceneObject* object, const std::shared_ptr<ItemRecord>& entry) {
+    std::erase(inventory, entry);
+    if (object) world().Destroy(*object);
+    StartRoutine(RemoveItemFromInventory(entry));
+}
+
+engine::Routine IM::RemoveItemFromInventory(std::shared_ptr<ItemRecord>) {
+    RefreshInventory();
+    co_await engine::Seconds{0.f};
+}
+
+engine::RoutineHandle IM::RefreshInventory() { return StartRoutine(RefreshInventoryRoutine()); }
+
+engine::Routine IM::RefreshInventoryRoutine() {
+    Entries merged;
+    for (const auto& e : inventory) {
+        auto same = std::find_if(merged.begin(), merged.end(), [&](const auto& m) { return m->id == e->id; });
+        if (same != merged.end())
+            (*same)->quantity += e->quantity;
+        else
+            merged.push_back(e);
+    }
+    Entries split;
+    for (const auto& e : merged) {
+        int s = StackSizeOf(e->id);
+        int q = e->quantity;
+        if (q <= s) {
+            split.push_back(e);
+            continue;
+        }
+        int n = (q - q % s) / s;
+        for (int i = 0; i < n; ++i) {
+            split.push_back(std::make_shared<ItemRecord>(FromDatabase(e->id, true)));
+            split.back()->quantity = s;
+        }
+        if (q % s != 0) {
+            split.push_back(std::make_shared<ItemRecord>(FromDatabase(e->id, true)));
+            split.back()->quantity = q - s * n;
+        }
+    }
+    inventory = std::move(split);
+    co_await engine::NextFrame{};
+}
+
+}  // namespace game

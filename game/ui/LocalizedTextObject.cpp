@@ -1,0 +1,42 @@
+#include "game/ui/LocalizedTextObject.h"
+
+#include "game/core/GameDataManager.h"
+
+namespace game {
+
+LocalizedTextObject::LocalizedTextObject(std::string english) { englishText.textToDisplay = std::move(english); }
+
+LocalizedTextObject::LocalizedTextObject(std::string english, std::string french, std::string japanese,
+                                         std::string russian, std::string spanish, std::string chinese,
+                                         std::string german) {
+    englishText.textToDisplay = std::move(english);
+    frenchText.textToDisplay = std::move(french);
+    japaneseText.textToDisplay = std::move(japanese);
+    russianText.textToDisplay = std::move(russian);
+    spanishText.textToDisplay = std::move(spanish);
+    chineseText.textToDisplay = std::move(chinese);
+    germanText.textToDisplay = std::move(german);
+}
+
+const std::string& LocalizedTextObject::TextOf(int languageIndex) const {
+    switch (languageIndex) {
+        case 1: return frenchText.textToDisplay;
+        case 2: return japaneseText.textToDisplay;
+        case 3: return russianText.textToDisplay;
+        case 4: return spanishText.textToDisplay;
+        case 5: return chineseText.textToDisplay;
+        case 6: return germanText.textToDisplay;
+        default: return englishText.textToDisplay;
+    }
+}
+
+const std::string& LocalizedTextObject::LocalizedText() const {
+    if (!GameDataManager::Ins) return LocalizedTextSystemLanguage();
+    return TextOf(GameDataManager::Ins->gameLanguage);
+}
+
+const std::string& LocalizedTextObject::LocalizedTextSystemLanguage() const {
+    return TextOf(GameDataManager::GetSystemLanguage());
+}
+
+}  // namespace game

@@ -1,0 +1,55 @@
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include "engine/core/Serialize.h"
+
+namespace game {
+
+enum class Language : int32_t { English = 0, French, Japanese, Russian, Spanish, Chinese, German };
+
+struct LocalizedTextData {
+    Language language = Language::English;
+    std::string textToDisplay;
+
+    static void Reflect(engine::FieldList<LocalizedTextData>& f) {
+        f.Field("language", &LocalizedTextData::language).Field("textToDisplay", &LocalizedTextData::textToDisplay);
+    }
+};
+
+// One short text in the seven languages; the text shown is chosen when it is shown.
+class LocalizedTextObject {
+  public:
+    bool centered = false;
+    LocalizedTextData englishText{Language::English, {}};
+    LocalizedTextData frenchText{Language::French, {}};
+    LocalizedTextData japaneseText{Language::Japanese, {}};
+    LocalizedTextData russianText{Language::Russian, {}};
+    LocalizedTextData spanishText{Language::Spanish, {}};
+    LocalizedTextData chineseText{Language::Chinese, {}};
+    LocalizedTextData germanText{Language::German, {}};
+
+    LocalizedTextObject() = default;
+    explicit LocalizedTextObject(std::string english);
+    LocalizedTextObject(std::string english, std::string french, std::string japanese, std::string russian,
+                        std::string spanish, std::string chinese, std::string german);
+
+    // The text of the game language (English for 0 and any index outside 1 to 6); the device language when
+    // there is no game data manager. An empty translation stays empty.
+    const std::string& LocalizedText() const;
+    const std::string& LocalizedTextSystemLanguage() const;
+    const std::string& TextOf(int languageIndex) const;
+
+    static void Reflect(engine::FieldList<LocalizedTextObject>& f) {
+        f.Field("centered", &LocalizedTextObject::centered)
+            .Field("englishText", &LocalizedTextObject::englishText)
+            .Field("frenchText", &LocalizedTextObject::frenchText)
+            .Field("japaneseText", &LocalizedTextObject::japaneseText)
+            .Field("russianText", &LocalizedTextObject::russianText)
+            .Field("spanishText", &LocalizedTextObject::spanishText)
+            .Field("chineseText", &LocalizedTextObject::chineseText)
+            .Field("germanText", &LocalizedTextObject::germanText);
+    }
+};
+
+}  // namespace game
