@@ -1,5 +1,6 @@
 #include "game/core/XmlList.h"
 
+#include <filesystem>
 #include <sstream>
 
 #include "engine/core/Log.h"
@@ -47,7 +48,8 @@ std::string ToAscii(const std::string& utf8) {
 bool Save(const pugi::xml_document& doc, const std::string& path) {
     std::ostringstream stream;
     doc.save(stream, "  ", pugi::format_indent, pugi::encoding_utf8);
-    if (!engine::Files::WriteAtomic(path, ToAscii(stream.str()))) {
+    if (!engine::Files::CreateDirectories(std::filesystem::path(path).parent_path()) ||
+        !engine::Files::WriteAtomic(path, ToAscii(stream.str()))) {
         engine::Log::Error("Cannot write the list file " + path);
         return false;
     }
@@ -63,9 +65,17 @@ bool LoadList(pugi::xml_document& doc, const std::string& path, const char* reco
         return false;
     }
     pugi::xml_parse_result result = doc.load_buffer(bytes->data(), bytes->size());
-    if (!result)
-        engine::Log::Warning("The list file " + path + " is malformed (" + result.description() + " at byte " +
-                             std::to_string(result.offset) + "); keeping what was read before");
+    if (!result) {
+        engine::Log::Warning("The list file " + path + " is malformed (" + result.description() +
+                             " at byte " + std::to_string(result.offset) + "); keeping what was read before");
+        // A start tag cut off at the fault is the last element made: it is not part of what was read.
+        if (result.status == pugi::status_bad_attribute || result.status == pugi::status_bad_start_element) {
+            pugi::xml_node last = doc;
+            while (last.last_child().type() == pugi::node_element)
+                last = last.last_child();
+            if (last != doc) last.parent().remove_child(last);
+        }
+    }
     if (!recordName) return true;
     pugi::xml_node first = doc.first_child();
     while (first && first.type() != pugi::node_element)
@@ -99,8 +109,14 @@ bool Record::Bool(const char* name, bool fallback) const {
 void PutText(pugi::xml_node& e, const char* name, const std::string& value) {
     e.append_attribute(name) = value.c_str();
 }
-void PutInt(pugi::xml_node& e, const char* name, int32_t value) { PutText(e, name, text::FormatInt(value)); }
-void PutFloat(pugi::xml_node& e, const char* name, float value) { PutText(e, name, text::FormatFloat(value)); }
-void PutBool(pugi::xml_node& e, const char* name, bool value) { PutText(e, name, text::FormatBool(value)); }
+void PutInt(pugi::xml_node& e, const char* name, int32_t value) {
+    PutText(e, name, text::FormatInt(value));
+}
+void PutFloat(pugi::xml_node& e, const char* name, float value) {
+    PutText(e, name, text::FormatFloat(value));
+}
+void PutBool(pugi::xml_node& e, const char* name, bool value) {
+    PutText(e, name, text::FormatBool(value));
+}
 
 }  // namespace game::xml

@@ -1,0 +1,41 @@
+#pragma once
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "engine/io/Files.h"
+#include "engine/io/Paths.h"
+#include "game/core/GameDataManager.h"
+#include "game/core/GlobalDataPreferences.h"
+#include "game/core/SaveDataPreferences.h"
+#include "support/TestWorld.h"
+
+// A test world whose data and shipped folders are the engine's, with the game's process-wide state
+// (preference tables, the ready event) emptied before and after.
+class GameTestWorld : public TestWorld {
+  public:
+    GameTestWorld() {
+        engine::Paths::SetDataFolder(dataDir());
+        engine::Paths::SetShippedFolder(assetsDir());
+        Reset();
+    }
+    ~GameTestWorld() { Reset(); }
+
+    std::string DataPath(const std::string& relative) const { return dataDir().string() + relative; }
+    std::string ShippedPath(const std::string& relative) const { return assetsDir().string() + relative; }
+
+    void WriteData(const std::string& relative, const std::string& text) const {
+        std::filesystem::create_directories(std::filesystem::path(DataPath(relative)).parent_path());
+        std::ofstream(DataPath(relative), std::ios::binary) << text;
+    }
+    std::string ReadData(const std::string& relative) const {
+        return engine::Files::ReadAllText(DataPath(relative)).value_or("<missing>");
+    }
+
+  private:
+    static void Reset() {
+        game::GlobalDataPreferences::DeleteAll();
+        game::SaveDataPreferences::DeleteAll();
+        game::GameDataManager::OnReady.Clear();
+    }
+};
