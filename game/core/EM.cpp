@@ -10,13 +10,17 @@ namespace game {
 
 REGISTER_COMPONENT(EM, );
 
-void EM::Awake() { ClaimSingleton(false); }
+void EM::Awake() {
+    ClaimSingleton(false);
+}
 
 void EM::OnApplicationQuit() {
     if (Ins == this) Ins.reset();
 }
 
-std::string EM::FilePath() { return data::DataPath("/GameData/DataSave/entities.xml"); }
+std::string EM::FilePath() {
+    return data::DataPath("/GameData/DataSave/entities.xml");
+}
 
 void EM::Init() {
     if (!GameDataManager::Ins) return;
@@ -71,13 +75,17 @@ void EM::AddEntityToList(const std::vector<EntityStateData>& list) {
         AddEntityToList(r);
 }
 
-void EM::RemoveEntityFromList(const std::shared_ptr<EntityStateData>& record) { records::Remove(entityList, record); }
+void EM::RemoveEntityFromList(const std::shared_ptr<EntityStateData>& record) {
+    records::Remove(entityList, record);
+}
 
 std::shared_ptr<EntityStateData> EM::GetEntityByName(const std::string& name) const {
     return records::FindByName(entityList, name);
 }
 
-std::shared_ptr<EntityStateData> EM::GetEntityByID(int id) const { return records::FindById(entityList, id); }
+std::shared_ptr<EntityStateData> EM::GetEntityByID(int id) const {
+    return records::FindById(entityList, id);
+}
 
 bool EM::GetEntitySolvedByName(const std::string& name) const {
     auto e = GetEntityByName(name);
@@ -123,7 +131,8 @@ bool EM::SetEntityDescriptionByName(const std::string& name, const std::string& 
     return e != nullptr;
 }
 
-bool EM::SetEntityNotesByName(const std::string& name, const std::string& title, const std::string& description) {
+bool EM::SetEntityNotesByName(const std::string& name, const std::string& title,
+                              const std::string& description) {
     auto e = GetEntityByName(name);
     if (!e) return false;
     e->title = title;

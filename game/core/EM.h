@@ -46,7 +46,8 @@ class EM : public engine::Component, public engine::Singleton<EM> {
     bool SetEntityStateByName(const std::string& name, int state);
     bool SetEntityTitleByName(const std::string& name, const std::string& title);
     bool SetEntityDescriptionByName(const std::string& name, const std::string& description);
-    bool SetEntityNotesByName(const std::string& name, const std::string& title, const std::string& description);
+    bool SetEntityNotesByName(const std::string& name, const std::string& title,
+                              const std::string& description);
 
     static std::string FilePath();
 

@@ -47,24 +47,28 @@ void GameDataManager::Awake() {
     engine::Log::Info("Global Data loaded.");
 }
 
-void GameDataManager::Start() { StartRoutine(StartRoutine()); }
+void GameDataManager::Start() {
+    StartRoutine(StartRoutine());
+}
 
 void GameDataManager::OnApplicationQuit() {
     if (Ins == this) Ins.reset();
 }
 
 engine::Routine GameDataManager::StartRoutine() {
-    if (GlobalDataPreferences::HasKey("GameLanguage")) gameLanguage = GlobalDataPreferences::GetInt("GameLanguage");
+    if (GlobalDataPreferences::HasKey("GameLanguage"))
+        gameLanguage = GlobalDataPreferences::GetInt("GameLanguage");
     co_await PrepareDataFilesRoutine();
     if (IM::Ins) IM::Ins->Init();
     if (EM::Ins) EM::Ins->Init();
     if (SM::Ins) SM::Ins->Init();
     if (NM::Ins) NM::Ins->Init();
-    engine::Log::Info("Stores initialised: " + std::to_string(IM::Ins ? IM::Ins->itemDatabase.size() - 1 : 0) +
-                      " items in the database, " + std::to_string(IM::Ins ? IM::Ins->inventory.size() : 0) +
-                      " in the inventory, " + std::to_string(EM::Ins ? EM::Ins->entityList.size() : 0) +
-                      " entities, " + std::to_string(SM::Ins ? SM::Ins->spawnList.size() : 0) + " spawners, " +
-                      std::to_string(NM::Ins ? NM::Ins->noteList.size() : 0) + " notes");
+    engine::Log::Info(
+        "Stores initialised: " + std::to_string(IM::Ins ? IM::Ins->itemDatabase.size() - 1 : 0) +
+        " items in the database, " + std::to_string(IM::Ins ? IM::Ins->inventory.size() : 0) +
+        " in the inventory, " + std::to_string(EM::Ins ? EM::Ins->entityList.size() : 0) + " entities, " +
+        std::to_string(SM::Ins ? SM::Ins->spawnList.size() : 0) + " spawners, " +
+        std::to_string(NM::Ins ? NM::Ins->noteList.size() : 0) + " notes");
     SetReady();
 }
 
@@ -110,19 +114,39 @@ int GameDataManager::GetSystemLanguage() {
 void GameDataManager::SetString(const std::string& key, const std::string& value) {
     SaveDataPreferences::SetString(key, value);
 }
-void GameDataManager::SetInt(const std::string& key, int value) { SaveDataPreferences::SetInt(key, value); }
-void GameDataManager::SetFloat(const std::string& key, float value) { SaveDataPreferences::SetFloat(key, value); }
-void GameDataManager::SetBool(const std::string& key, bool value) { SaveDataPreferences::SetBool(key, value); }
+void GameDataManager::SetInt(const std::string& key, int value) {
+    SaveDataPreferences::SetInt(key, value);
+}
+void GameDataManager::SetFloat(const std::string& key, float value) {
+    SaveDataPreferences::SetFloat(key, value);
+}
+void GameDataManager::SetBool(const std::string& key, bool value) {
+    SaveDataPreferences::SetBool(key, value);
+}
 std::optional<std::string> GameDataManager::GetString(const std::string& key) const {
     return SaveDataPreferences::GetString(key);
 }
-int GameDataManager::GetInt(const std::string& key) const { return SaveDataPreferences::GetInt(key); }
-float GameDataManager::GetFloat(const std::string& key) const { return SaveDataPreferences::GetFloat(key); }
-bool GameDataManager::GetBool(const std::string& key) const { return SaveDataPreferences::GetBool(key); }
-bool GameDataManager::HasKey(const std::string& key) const { return SaveDataPreferences::HasKey(key); }
-void GameDataManager::DeleteKey(const std::string& key) { SaveDataPreferences::DeleteKey(key); }
-void GameDataManager::SaveToDisk() { SaveDataPreferences::Flush(); }
-bool GameDataManager::DataExistOnDisk() const { return SaveDataPreferences::Exists(); }
+int GameDataManager::GetInt(const std::string& key) const {
+    return SaveDataPreferences::GetInt(key);
+}
+float GameDataManager::GetFloat(const std::string& key) const {
+    return SaveDataPreferences::GetFloat(key);
+}
+bool GameDataManager::GetBool(const std::string& key) const {
+    return SaveDataPreferences::GetBool(key);
+}
+bool GameDataManager::HasKey(const std::string& key) const {
+    return SaveDataPreferences::HasKey(key);
+}
+void GameDataManager::DeleteKey(const std::string& key) {
+    SaveDataPreferences::DeleteKey(key);
+}
+void GameDataManager::SaveToDisk() {
+    SaveDataPreferences::Flush();
+}
+bool GameDataManager::DataExistOnDisk() const {
+    return SaveDataPreferences::Exists();
+}
 
 void GameDataManager::SetGameLanguage(int index) {
     gameLanguage = index;
@@ -175,7 +199,8 @@ engine::Routine GameDataManager::LoadLastSavePointRoutine() {
     world().scenes().sceneLoaded.Add(this, &GameDataManager::OnSavedSceneLoaded);
     std::optional<std::string> room = GetString("playerRoomName");
     if (!room || room->empty()) {
-        engine::Log::Warning("The saved game names no room (\"playerRoomName\"); loading " + mainMenuSceneName);
+        engine::Log::Warning("The saved game names no room (\"playerRoomName\"); loading " +
+                             mainMenuSceneName);
         room = mainMenuSceneName;
     }
     world().scenes().LoadScene(*room);
@@ -194,7 +219,8 @@ std::string GameDataManager::GameQuitCommand(const ConsoleCommandArgs&) {
 
 std::string GameDataManager::GameSaveCommand(const ConsoleCommandArgs&) {
     if (world().scenes().GetActiveScene().buildIndex < kFirstGameplayScene)
-        return "The game can only be saved in gameplay scenes (where the character is available). No action taken.";
+        return "The game can only be saved in gameplay scenes (where the character is available). No action "
+               "taken.";
     SaveGameplayObjectsToDisk();
     return "Game save.";
 }

@@ -10,13 +10,17 @@ namespace game {
 
 REGISTER_COMPONENT(NM, );
 
-void NM::Awake() { ClaimSingleton(false); }
+void NM::Awake() {
+    ClaimSingleton(false);
+}
 
 void NM::OnApplicationQuit() {
     if (Ins == this) Ins.reset();
 }
 
-std::string NM::FilePath() { return data::DataPath("/GameData/DataSave/notes.xml"); }
+std::string NM::FilePath() {
+    return data::DataPath("/GameData/DataSave/notes.xml");
+}
 
 void NM::Init() {
     if (!GameDataManager::Ins) return;
@@ -30,8 +34,8 @@ void NM::LoadNoteStateList() {
     if (!xml::LoadList(doc, FilePath(), "Note", "No note list found: " + FilePath())) return;
     xml::ForEachElement(doc, "Note", [&](const pugi::xml_node& node) {
         xml::Record r(node, "notes.xml");
-        noteList.push_back(std::make_shared<NoteStateData>(NoteStateData{r.Text("name"), r.Text("title"),
-                                                                         r.Text("description")}));
+        noteList.push_back(std::make_shared<NoteStateData>(
+            NoteStateData{r.Text("name"), r.Text("title"), r.Text("description")}));
     });
 }
 
@@ -47,7 +51,9 @@ void NM::SaveNoteStateList() const {
     xml::Save(doc, FilePath());
 }
 
-void NM::AddNoteToList(const NoteStateData& note) { records::AddUnique(noteList, note); }
+void NM::AddNoteToList(const NoteStateData& note) {
+    records::AddUnique(noteList, note);
+}
 
 void NM::AddNoteToList(const std::vector<NoteStateData>& notes) {
     for (const auto& n : notes)

@@ -10,7 +10,9 @@ namespace game::text {
 namespace {
 
 std::string_view Trim(std::string_view s) {
-    auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; };
+    auto blank = [](char c) {
+        return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
+    };
     while (!s.empty() && blank(s.front()))
         s.remove_prefix(1);
     while (!s.empty() && blank(s.back()))
@@ -27,9 +29,13 @@ bool EqualsNoCase(std::string_view a, std::string_view b) {
 
 }  // namespace
 
-std::string FormatInt(int32_t value) { return std::to_string(value); }
+std::string FormatInt(int32_t value) {
+    return std::to_string(value);
+}
 
-std::string FormatBool(bool value) { return value ? "True" : "False"; }
+std::string FormatBool(bool value) {
+    return value ? "True" : "False";
+}
 
 std::string FormatFloat(float value) {
     if (std::isnan(value)) return "NaN";
@@ -93,7 +99,8 @@ std::optional<float> ParseFloat(std::string_view text) {
         return std::nullopt;
     float value = 0;
     auto res = std::from_chars(text.data(), text.data() + text.size(), value, std::chars_format::general);
-    if (res.ec != std::errc() || res.ptr != text.data() + text.size() || !std::isfinite(value)) return std::nullopt;
+    if (res.ec != std::errc() || res.ptr != text.data() + text.size() || !std::isfinite(value))
+        return std::nullopt;
     return value;
 }
 

@@ -23,7 +23,9 @@ class PreferenceFile {
     static int32_t GetInt(const std::string& key, int32_t d) { return table().GetInt(key, d); }
     static float GetFloat(const std::string& key, float d) { return table().GetFloat(key, d); }
     static bool GetBool(const std::string& key, bool d) { return table().GetBool(key, d); }
-    static std::string GetString(const std::string& key, const std::string& d) { return table().GetString(key, d); }
+    static std::string GetString(const std::string& key, const std::string& d) {
+        return table().GetString(key, d);
+    }
 
     static bool HasKey(const std::string& key) { return table().HasKey(key); }
     static void DeleteKey(const std::string& key) { table().DeleteKey(key); }

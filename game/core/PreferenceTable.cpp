@@ -34,7 +34,9 @@ int32_t FloatToInt(float f) {
 PreferenceTable::PreferenceTable(std::string className, std::string relativePath)
     : className_(std::move(className)), relativePath_(std::move(relativePath)) {}
 
-std::string PreferenceTable::filePath() const { return data::DataPath(relativePath_); }
+std::string PreferenceTable::filePath() const {
+    return data::DataPath(relativePath_);
+}
 
 int32_t PreferenceTable::GetInt(const std::string& key) const {
     auto it = entries_.find(key);
@@ -120,23 +122,24 @@ void PreferenceTable::Deserialize(const std::string& line) {
     for (const std::string& piece : Split(line, " ; ")) {
         std::vector<std::string> parts = Split(piece, " : ");
         if (parts.size() < 3) {
-            engine::Log::Warning(className_ + "::Deserialize() parameterContent has " + std::to_string(parts.size()) +
-                                 " elements");
+            engine::Log::Warning(className_ + "::Deserialize() parameterContent has " +
+                                 std::to_string(parts.size()) + " elements");
             continue;
         }
         std::string key = UnescapeText(parts[0]);
         if (auto value = ParseValue(parts[2], UnescapeText(parts[1])))
             entries_.try_emplace(key, std::move(*value));
         else if (parts[2] == "System.Int32" || parts[2] == "System.Single" || parts[2] == "System.Boolean")
-            engine::Log::Warning(className_ + "::Deserialize() cannot read \"" + UnescapeText(parts[1]) + "\" as " +
-                                 parts[2] + " for the key " + key);
+            engine::Log::Warning(className_ + "::Deserialize() cannot read \"" + UnescapeText(parts[1]) +
+                                 "\" as " + parts[2] + " for the key " + key);
         if (parts.size() > 3)
-            engine::Log::Warning(className_ + "::Deserialize() parameterContent has " + std::to_string(parts.size()) +
-                                 " elements");
+            engine::Log::Warning(className_ + "::Deserialize() parameterContent has " +
+                                 std::to_string(parts.size()) + " elements");
     }
 }
 
-std::optional<PreferenceValue> PreferenceTable::ParseValue(const std::string& typeName, const std::string& text) const {
+std::optional<PreferenceValue> PreferenceTable::ParseValue(const std::string& typeName,
+                                                           const std::string& text) const {
     if (typeName == "System.String") return text;
     if (typeName == "System.Int32") {
         if (auto v = text::ParseInt(text)) return *v;
@@ -161,11 +164,20 @@ std::string PreferenceTable::EscapeText(const std::string& text) {
     out.reserve(text.size());
     for (char c : text) {
         switch (c) {
-            case ':': out += "\\:"; break;
-            case ';': out += "\\;"; break;
-            case '\n': out += ":n"; break;
-            case '\r': out += ":r"; break;
-            default: out += c;
+            case ':':
+                out += "\\:";
+                break;
+            case ';':
+                out += "\\;";
+                break;
+            case '\n':
+                out += ":n";
+                break;
+            case '\r':
+                out += ":r";
+                break;
+            default:
+                out += c;
         }
     }
     return out;
@@ -192,10 +204,14 @@ std::string PreferenceTable::UnescapeText(const std::string& text) {
 
 const char* PreferenceTable::TypeName(const PreferenceValue& value) {
     switch (value.index()) {
-        case 0: return "System.Int32";
-        case 1: return "System.Single";
-        case 2: return "System.Boolean";
-        default: return "System.String";
+        case 0:
+            return "System.Int32";
+        case 1:
+            return "System.Single";
+        case 2:
+            return "System.Boolean";
+        default:
+            return "System.String";
     }
 }
 

@@ -11,13 +11,17 @@ namespace game {
 
 REGISTER_COMPONENT(SM, );
 
-void SM::Awake() { ClaimSingleton(false); }
+void SM::Awake() {
+    ClaimSingleton(false);
+}
 
 void SM::OnApplicationQuit() {
     if (Ins == this) Ins.reset();
 }
 
-std::string SM::FilePath() { return data::DataPath("/GameData/DataSave/spawners.xml"); }
+std::string SM::FilePath() {
+    return data::DataPath("/GameData/DataSave/spawners.xml");
+}
 
 void SM::Init() {
     if (!GameDataManager::Ins) return;
@@ -62,7 +66,9 @@ void SM::SaveSpawnersList() const {
     xml::Save(doc, FilePath());
 }
 
-void SM::AddSpawnToList(const SpawnRecord& record) { records::AddUnique(spawnList, record); }
+void SM::AddSpawnToList(const SpawnRecord& record) {
+    records::AddUnique(spawnList, record);
+}
 
 void SM::AddSpawnToList(const std::vector<SpawnRecord>& list) {
     for (const auto& r : list)
@@ -78,7 +84,9 @@ std::shared_ptr<SpawnRecord> SM::GetSpawnByName(const std::string& name) const {
     return records::FindByName(spawnList, name);
 }
 
-std::shared_ptr<SpawnRecord> SM::GetSpawnByID(int id) const { return records::FindById(spawnList, id); }
+std::shared_ptr<SpawnRecord> SM::GetSpawnByID(int id) const {
+    return records::FindById(spawnList, id);
+}
 
 int SM::GetSpawnStateByName(const std::string& name) const {
     auto s = GetSpawnByName(name);

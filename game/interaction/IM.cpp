@@ -14,14 +14,20 @@ namespace game {
 
 REGISTER_COMPONENT(IM, .Field("inventorySlots", &IM::inventorySlots));
 
-void IM::Awake() { ClaimSingleton(false); }
+void IM::Awake() {
+    ClaimSingleton(false);
+}
 
 void IM::OnApplicationQuit() {
     if (Ins == this) Ins.reset();
 }
 
-std::string IM::DatabasePath() { return data::DataPath("/GameData/DataBase/itemsDB.xml"); }
-std::string IM::InventoryPath() { return data::DataPath("/GameData/DataSave/inventory.xml"); }
+std::string IM::DatabasePath() {
+    return data::DataPath("/GameData/DataBase/itemsDB.xml");
+}
+std::string IM::InventoryPath() {
+    return data::DataPath("/GameData/DataSave/inventory.xml");
+}
 
 void IM::Init() {
     LoadItemsDB();
@@ -40,7 +46,8 @@ void IM::LoadItemsDB() {
         std::string where = "itemsDB.xml: ITEM " + std::to_string(++index);
         auto id = text::ParseInt(node.attribute("id").value());
         if (!id) {
-            engine::Log::Warning(where + " has no valid \"id\" (\"" + node.attribute("id").value() + "\"), skipped");
+            engine::Log::Warning(where + " has no valid \"id\" (\"" + node.attribute("id").value() +
+                                 "\"), skipped");
             return;
         }
         xml::Record r(node, where);
@@ -53,7 +60,8 @@ void IM::LoadItemsDB() {
         item->stackSize = r.Int("stackSize", 1);
         item->description = r.Text("description");
         if (item->stackSize < 1) {
-            engine::Log::Warning(where + " has the stack size " + std::to_string(item->stackSize) + ", using 1");
+            engine::Log::Warning(where + " has the stack size " + std::to_string(item->stackSize) +
+                                 ", using 1");
             item->stackSize = 1;
         }
         itemDatabase.push_back(std::move(item));
@@ -69,7 +77,8 @@ void IM::LoadInventory() {
         std::string where = "inventory.xml: ITEM " + std::to_string(++index);
         auto id = text::ParseInt(node.attribute("id").value());
         if (!id) {
-            engine::Log::Warning(where + " has no valid \"id\" (\"" + node.attribute("id").value() + "\"), skipped");
+            engine::Log::Warning(where + " has no valid \"id\" (\"" + node.attribute("id").value() +
+                                 "\"), skipped");
             return;
         }
         xml::Record r(node, where);
@@ -156,11 +165,17 @@ std::shared_ptr<ItemRecord> IM::GetItemByInternalID(int internalID) const {
     return nullptr;
 }
 
-bool IM::IsItemOnInventoryByID(int internalID) const { return GetItemByInternalID(internalID) != nullptr; }
+bool IM::IsItemOnInventoryByID(int internalID) const {
+    return GetItemByInternalID(internalID) != nullptr;
+}
 
-bool IM::IsItemOnInventoryByName(const std::string& name) const { return GetItemOnInventoryByName(name) != nullptr; }
+bool IM::IsItemOnInventoryByName(const std::string& name) const {
+    return GetItemOnInventoryByName(name) != nullptr;
+}
 
-bool IM::IsItemLeftOnInventoryByName(const std::string& name) const { return GetInventoryItemQuantity(name) > 0; }
+bool IM::IsItemLeftOnInventoryByName(const std::string& name) const {
+    return GetInventoryItemQuantity(name) > 0;
+}
 
 int IM::GetInventoryItemQuantity(const std::string& name) const {
     if (!IsItemOnInventoryByName(name)) return -1;
@@ -254,7 +269,9 @@ engine::Routine IM::RemoveItemFromInventory(std::shared_ptr<ItemRecord>) {
     co_await engine::Seconds{0.f};
 }
 
-engine::RoutineHandle IM::RefreshInventory() { return StartRoutine(RefreshInventoryRoutine()); }
+engine::RoutineHandle IM::RefreshInventory() {
+    return StartRoutine(RefreshInventoryRoutine());
+}
 
 engine::Routine IM::RefreshInventoryRoutine() {
     Entries merged;

@@ -18,7 +18,9 @@ void LoadingTextBehavior::OnDisable() {
     world().scenes().sceneLoaded.Remove(this, &LoadingTextBehavior::OnSceneLoaded);
 }
 
-void LoadingTextBehavior::OnGUI() { currentText_ = loadingText.LocalizedText(); }
+void LoadingTextBehavior::OnGUI() {
+    currentText_ = loadingText.LocalizedText();
+}
 
 void LoadingTextBehavior::OnSceneLoaded(const engine::Scene& scene) {
     currentText_.clear();
@@ -26,8 +28,9 @@ void LoadingTextBehavior::OnSceneLoaded(const engine::Scene& scene) {
         if (scene.buildIndex <= 4)
             textScale = 1.f;
         else
-            textScale = GlobalDataPreferences::HasKey("ScreenScale") ? GlobalDataPreferences::GetFloat("ScreenScale")
-                                                                      : 0.5f;
+            textScale = GlobalDataPreferences::HasKey("ScreenScale")
+                            ? GlobalDataPreferences::GetFloat("ScreenScale")
+                            : 0.5f;
     }
     SetEnabled(false);
 }

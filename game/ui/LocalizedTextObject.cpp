@@ -4,7 +4,9 @@
 
 namespace game {
 
-LocalizedTextObject::LocalizedTextObject(std::string english) { englishText.textToDisplay = std::move(english); }
+LocalizedTextObject::LocalizedTextObject(std::string english) {
+    englishText.textToDisplay = std::move(english);
+}
 
 LocalizedTextObject::LocalizedTextObject(std::string english, std::string french, std::string japanese,
                                          std::string russian, std::string spanish, std::string chinese,
@@ -20,13 +22,20 @@ LocalizedTextObject::LocalizedTextObject(std::string english, std::string french
 
 const std::string& LocalizedTextObject::TextOf(int languageIndex) const {
     switch (languageIndex) {
-        case 1: return frenchText.textToDisplay;
-        case 2: return japaneseText.textToDisplay;
-        case 3: return russianText.textToDisplay;
-        case 4: return spanishText.textToDisplay;
-        case 5: return chineseText.textToDisplay;
-        case 6: return germanText.textToDisplay;
-        default: return englishText.textToDisplay;
+        case 1:
+            return frenchText.textToDisplay;
+        case 2:
+            return japaneseText.textToDisplay;
+        case 3:
+            return russianText.textToDisplay;
+        case 4:
+            return spanishText.textToDisplay;
+        case 5:
+            return chineseText.textToDisplay;
+        case 6:
+            return germanText.textToDisplay;
+        default:
+            return englishText.textToDisplay;
     }
 }
 

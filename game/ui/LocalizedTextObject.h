@@ -13,7 +13,8 @@ struct LocalizedTextData {
     std::string textToDisplay;
 
     static void Reflect(engine::FieldList<LocalizedTextData>& f) {
-        f.Field("language", &LocalizedTextData::language).Field("textToDisplay", &LocalizedTextData::textToDisplay);
+        f.Field("language", &LocalizedTextData::language)
+            .Field("textToDisplay", &LocalizedTextData::textToDisplay);
     }
 };
 

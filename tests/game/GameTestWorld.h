@@ -4,21 +4,16 @@
 #include <string>
 
 #include "engine/io/Files.h"
-#include "engine/io/Paths.h"
 #include "game/core/GameDataManager.h"
 #include "game/core/GlobalDataPreferences.h"
 #include "game/core/SaveDataPreferences.h"
 #include "support/TestWorld.h"
 
-// A test world whose data and shipped folders are the engine's, with the game's process-wide state
-// (preference tables, the ready event) emptied before and after.
+// A test world with the game's process-wide state (preference tables, the ready event) emptied before and
+// after.
 class GameTestWorld : public TestWorld {
   public:
-    GameTestWorld() {
-        engine::Paths::SetDataFolder(dataDir());
-        engine::Paths::SetShippedFolder(assetsDir());
-        Reset();
-    }
+    GameTestWorld() { Reset(); }
     ~GameTestWorld() { Reset(); }
 
     std::string DataPath(const std::string& relative) const { return dataDir().string() + relative; }
