@@ -57,19 +57,26 @@ std::string FormatFloat(float value) {
     std::string out = negative ? "-" : "";
     if (exponent >= -5 + 1 && exponent < 7) {
         if (exponent < 0) {
-            out += "0." + std::string(size_t(-exponent - 1), '0') + digits;
+            out += "0.";
+            out.append(size_t(-exponent - 1), '0');
+            out += digits;
         } else {
             size_t intDigits = size_t(exponent) + 1;
             if (digits.size() <= intDigits) {
                 out += digits + std::string(intDigits - digits.size(), '0');
             } else {
-                out += digits.substr(0, intDigits) + "." + digits.substr(intDigits);
+                out.append(digits, 0, intDigits);
+                out += '.';
+                out.append(digits, intDigits);
             }
         }
         return out;
     }
-    out += digits.substr(0, 1);
-    if (digits.size() > 1) out += "." + digits.substr(1);
+    out += digits[0];
+    if (digits.size() > 1) {
+        out += '.';
+        out.append(digits, 1);
+    }
     int magnitude = std::abs(exponent);
     out += exponent < 0 ? "E-" : "E+";
     if (magnitude < 10) out += "0";
