@@ -1,0 +1,17 @@
+#pragma once
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/core/Serialize.h"
+
+namespace engine {
+
+// Parses JSON text; nothing, with an error naming `where` logged, when it is not valid JSON.
+std::optional<Json> ParseJson(std::string_view text, const std::string& where);
+// Reads and parses a file; a missing file gives nothing, logged only when `missingIsError`.
+std::optional<Json> ReadJsonFile(const std::filesystem::path& file, const std::string& where,
+                                 bool missingIsError = true);
+
+}  // namespace engine

@@ -1,0 +1,144 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "engine/animation/Animation.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Registry.h"
+#include "engine/core/World.h"
+#include "engine/io/ObjectTemplate.h"
+#include "engine/io/Paths.h"
+#include "engine/io/Resources.h"
+#include "engine/io/SceneFile.h"
+#include "engine/video/VideoPlayer.h"
+#include "support/TestWorld.h"
+
+using namespace engine;
+namespace fs = std::filesystem;
+
+namespace {
+
+// Fields of each kind a scene file binds, and what its creation hook saw of them.
+class Wiring : public Component {
+  public:
+    Ref<SceneObject> target;
+    Ref<AudioSource> speaker;
+    std::vector<Ref<Transform>> points;
+    int count = 0;
+    bool sawTarget = false;
+    int sawCount = -1;
+    void Awake() override {
+        sawTarget = static_cast<bool>(target);
+        sawCount = count;
+    }
+};
+
+struct Shipped {
+    TestWorld tw;
+    Shipped() { Paths::SetShippedFolder(tw.assetsDir()); }
+    void Write(const std::string& rel, const std::string& text) {
+        fs::path p = tw.assetsDir() / rel;
+        fs::create_directories(p.parent_path());
+        std::ofstream(p) << text;
+    }
+};
+
+}  // namespace
+
+REGISTER_COMPONENT(Wiring, .Field("target", &Wiring::target)
+                               .Field("speaker", &Wiring::speaker)
+                               .Field("points", &Wiring::points)
+                               .Field("count", &Wiring::count));
+
+TEST(SceneFile, TheExampleSceneLoadsFromTheBuildList) {
+    Shipped s;
+    InstallSceneFiles(s.tw.world());
+    EXPECT_EQ(s.tw->scenes().buildList(), (std::vector<std::string>{"Boot", "Example"}));
+    s.tw->scenes().LoadScene("Example");
+    s.tw.Step();
+    EXPECT_EQ(s.tw->scenes().GetActiveScene().name, "Example");
+    EXPECT_EQ(s.tw->scenes().GetActiveScene().buildIndex, 1);
+
+    SceneObject* door = s.tw->Find("Level/Door");
+    ASSERT_NE(door, nullptr);
+    EXPECT_EQ(door->transform().position(), Vec3(2, 0, 5));
+    EXPECT_NEAR(door->transform().eulerAngles().y, 90.f, 1e-3);
+    auto* anim = door->GetComponent<Animation>();
+    ASSERT_NE(anim, nullptr);
+    EXPECT_FALSE(anim->isPlaying());
+    ASSERT_NE(anim->GetClip("door_open"), nullptr);
+    EXPECT_FLOAT_EQ(anim->GetClip("door_open")->length, 1.2f);
+    auto* creak = door->GetComponent<AudioSource>();
+    ASSERT_TRUE(creak && creak->clip);
+    EXPECT_FLOAT_EQ(creak->clip->length(), 1.4f);
+    EXPECT_FLOAT_EQ(creak->volume, 0.8f);
+
+    SceneObject* camera = s.tw->FindWithTag("CameraGUI");
+    ASSERT_NE(camera, nullptr);
+    EXPECT_EQ(camera->GetComponent<VideoPlayer>()->targetAudioSource.get(),
+              camera->GetComponent<AudioSource>());
+    Transform* hidden = s.tw->Find("Level")->transform().Find("Hidden room");
+    ASSERT_NE(hidden, nullptr);
+    EXPECT_FALSE(hidden->gameObject().activeSelf());
+    EXPECT_EQ(s.tw.CountLogs(LogType::Warning) + s.tw.CountLogs(LogType::Error), 0);
+}
+
+TEST(SceneFile, BadEntriesAreLoggedWithFileObjectAndFieldAndTheRestLoads) {
+    Shipped s;
+    s.Write("scenes/Broken.json", R"({"objects": [
+        {"name": "A", "components": [
+            {"type": "NoSuchThing"},
+            {"type": "Wiring", "count": "three", "colour": 1, "target": "A/Missing", "speaker": "B"}]},
+        {"name": "B", "layer": "Nowhere", "transform": {"position": [1, 2]}},
+        {"name": "C", "components": [{"type": "AudioSource", "clip": "Sounds/none"}]}
+    ]})");
+    s.tw->scenes().SetBuildList({"Broken"});
+    InstallSceneFiles(s.tw.world());  // no build.json change: the example's list is read first
+    s.tw->scenes().SetBuildList({"Broken"});
+    s.tw->scenes().LoadScene("Broken");
+    s.tw.Step();
+    const std::string f = "scenes/Broken.json: ";
+    EXPECT_TRUE(s.tw.HasLog(f + "object 'A': unknown component type 'NoSuchThing'"));
+    EXPECT_TRUE(s.tw.HasLog(f + "object 'A': Wiring.count: expected a number"));
+    EXPECT_TRUE(s.tw.HasLog(f + "object 'A': Wiring has no field 'colour'"));
+    EXPECT_TRUE(s.tw.HasLog(f + "object 'A': Wiring.target: dangling reference to 'A/Missing'"));
+    EXPECT_TRUE(
+        s.tw.HasLog(f + "object 'A': Wiring.speaker: 'B' has no object or component of the field's type"));
+    EXPECT_TRUE(s.tw.HasLog(f + "object 'B': unknown layer \"Nowhere\""));
+    EXPECT_TRUE(s.tw.HasLog(f + "object 'B': transform: position: expected an array of numbers"));
+    EXPECT_TRUE(s.tw.HasLog(f + "object 'C': AudioSource.clip: asset 'Sounds/none' not found"));
+    ASSERT_NE(s.tw->Find("C"), nullptr);
+    EXPECT_NE(s.tw->Find("C")->GetComponent<AudioSource>(), nullptr);
+    EXPECT_NE(s.tw->Find("A")->GetComponent<Wiring>(), nullptr);
+}
+
+TEST(SceneFile, CreationHooksSeeFieldsAndReferencesAndTemplatesCopyIntoThemselves) {
+    Shipped s;
+    s.Write("Resources/Props/lamp.object.json", R"({"objects": [{
+        "name": "Lamp", "tag": "Light",
+        "components": [{"type": "Wiring", "count": 3, "target": "Lamp/Bulb", "speaker": "Lamp/Bulb",
+                        "points": ["Lamp", {"path": "Lamp/Bulb"}]}],
+        "children": [{"name": "Bulb", "transform": {"position": [0, 1, 0]},
+                      "components": [{"type": "AudioSource", "playOnAwake": false, "enabled": false}]}]
+    }]})");
+    auto tpl = Resources::Load<ObjectTemplate>("Props/lamp");
+    ASSERT_TRUE(tpl);
+    SceneObject& a = tpl->Instantiate(s.tw.world(), Vec3(5, 0, 0), Identity());
+    SceneObject& b = tpl->Instantiate(s.tw.world(), Vec3(-5, 0, 0), Identity());
+    for (SceneObject* o : {&a, &b}) {
+        auto* w = o->GetComponent<Wiring>();
+        ASSERT_NE(w, nullptr);
+        EXPECT_TRUE(w->sawTarget);
+        EXPECT_EQ(w->sawCount, 3);
+        SceneObject* bulb = &o->transform().GetChild(0)->gameObject();
+        EXPECT_EQ(w->target.get(), bulb);
+        EXPECT_EQ(w->speaker.get(), bulb->GetComponent<AudioSource>());
+        EXPECT_FALSE(w->speaker->enabled());
+        ASSERT_EQ(w->points.size(), 2u);
+        EXPECT_EQ(w->points[0].get(), &o->transform());
+        EXPECT_EQ(w->points[1].get(), &bulb->transform());
+        EXPECT_EQ(o->tag, "Light");
+    }
+    EXPECT_EQ(b.transform().GetChild(0)->position(), Vec3(-5, 1, 0));
+    EXPECT_EQ(s.tw.CountLogs(LogType::Warning) + s.tw.CountLogs(LogType::Error), 0);
+}
