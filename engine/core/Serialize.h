@@ -20,6 +20,8 @@ using Json = nlohmann::json;
 struct WriteContext {
     // How a reference is written; the default writes the instance id.
     std::function<Json(Object*)> reference;
+    // How an asset is written; the default writes its name.
+    std::function<Json(const std::shared_ptr<Asset>&)> asset;
 };
 
 struct ReadContext {
@@ -108,7 +110,7 @@ void WriteValue(Json& j, const T& v, WriteContext& ctx) {
         j = o ? (ctx.reference ? ctx.reference(o) : Json(o->GetInstanceID())) : Json(nullptr);
     } else if constexpr (detail::IsSharedPtr<T>::value) {
         static_assert(std::is_base_of_v<Asset, typename T::element_type>, "shared fields must be assets");
-        j = v ? Json(v->name) : Json(nullptr);
+        j = !v ? Json(nullptr) : ctx.asset ? ctx.asset(v) : Json(v->name);
     } else if constexpr (detail::IsVector<T>::value) {
         j = Json::array();
         for (const auto& e : v) {

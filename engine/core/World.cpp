@@ -366,9 +366,19 @@ SceneObject& World::Instantiate(const SceneObject& original) {
         auto it = map.find(o);
         return Json(it != map.end() ? it->second->GetInstanceID() : o->GetInstanceID());
     };
+    // Copies share the original's assets: they pass through the JSON as indices into this list.
+    std::vector<std::shared_ptr<Asset>> assets;
+    wc.asset = [&](const std::shared_ptr<Asset>& a) -> Json {
+        assets.push_back(a);
+        return Json(std::to_string(assets.size() - 1));
+    };
     ReadContext rc;
     rc.reference = [&](const Json& j, RefBase& ref) {
         if (j.is_number_integer()) ref.SetObject(FindByInstanceID(j.get<int64_t>()));
+    };
+    rc.asset = [&](const std::string& key, std::type_index) -> std::shared_ptr<Asset> {
+        size_t i = std::stoul(key);
+        return i < assets.size() ? assets[i] : nullptr;
     };
     for (auto& [src, dst] : pairs) {
         const ComponentType* t = Registry::Find(std::type_index(typeid(*src)));

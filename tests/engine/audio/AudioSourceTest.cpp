@@ -143,3 +143,14 @@ TEST(AudioSource, ListenerVolumePauseAndRollOffReachTheOutput) {
     EXPECT_GT(s.time(), t);
     EXPECT_EQ(tw->FindObjectsOfType<AudioSource>().size(), 1u);
 }
+
+TEST(AudioSource, CopiesShareTheClip) {
+    TestWorld tw;
+    auto& s = Source(tw, AudioClip::OfLength("hum", 1.f));
+    s.pitch = 0.5f;
+    SceneObject& copy = tw->Instantiate(s.gameObject());
+    auto* c = copy.GetComponent<AudioSource>();
+    ASSERT_NE(c, nullptr);
+    EXPECT_EQ(c->clip, s.clip);
+    EXPECT_FLOAT_EQ(c->pitch, 0.5f);
+}

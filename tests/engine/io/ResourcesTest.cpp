@@ -6,7 +6,6 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/core/World.h"
 #include "engine/io/ObjectTemplate.h"
-#include "engine/io/Paths.h"
 #include "engine/io/Resources.h"
 #include "engine/io/TextAsset.h"
 #include "engine/texture/Texture2D.h"
@@ -26,7 +25,6 @@ namespace {
 
 struct Shipped {
     TestWorld tw;
-    Shipped() { Paths::SetShippedFolder(tw.assetsDir()); }
     void Write(const std::string& rel, const std::string& bytes) {
         fs::path p = tw.assetsDir() / "Resources" / rel;
         fs::create_directories(p.parent_path());

@@ -7,7 +7,6 @@
 #include "engine/core/Registry.h"
 #include "engine/core/World.h"
 #include "engine/io/ObjectTemplate.h"
-#include "engine/io/Paths.h"
 #include "engine/io/Resources.h"
 #include "engine/io/SceneFile.h"
 #include "engine/video/VideoPlayer.h"
@@ -35,7 +34,6 @@ class Wiring : public Component {
 
 struct Shipped {
     TestWorld tw;
-    Shipped() { Paths::SetShippedFolder(tw.assetsDir()); }
     void Write(const std::string& rel, const std::string& text) {
         fs::path p = tw.assetsDir() / rel;
         fs::create_directories(p.parent_path());

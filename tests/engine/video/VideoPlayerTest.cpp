@@ -4,7 +4,6 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/World.h"
-#include "engine/io/Paths.h"
 #include "engine/video/VideoPlayer.h"
 #include "support/TestWorld.h"
 
@@ -21,7 +20,6 @@ struct VideoRig {
     std::vector<std::string> log;
 
     VideoRig() {
-        Paths::SetShippedFolder(tw.assetsDir());
         fs::create_directories(tw.assetsDir() / "Videos" / "Cuts");
         Write("Videos/Cuts/videos.json", R"({"end.mp4": {"length": 0.5, "width": 640, "height": 360}})");
         Write("Videos/Cuts/end.mp4", "not really a video");
