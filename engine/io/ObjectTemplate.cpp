@@ -25,7 +25,10 @@ std::shared_ptr<ObjectTemplate> ObjectTemplate::FromJson(const Json& file, std::
 }
 
 SceneObject& ObjectTemplate::Build(World& world) const {
-    return *SceneFile::Build(world, file_, where_).front();
+    auto roots = SceneFile::Build(world, file_, where_);
+    if (!roots.empty()) return *roots.front();
+    Log::Error(where_ + ": the template could not be built; an empty object stands in");
+    return world.Create(name);
 }
 
 SceneObject& ObjectTemplate::Instantiate(World& world) const {
