@@ -1,5 +1,7 @@
 #include "support/NavFixtureLevel.h"
 
+#include <cmath>
+
 #include "engine/navigation/NavMeshSource.h"
 #include "engine/navigation/NavigationSystem.h"
 
@@ -13,7 +15,7 @@ void AddBox(engine::World& world, const char* name, const engine::Vec3& center, 
 }
 }  // namespace
 
-NavFixtureLevel::NavFixtureLevel(engine::World& world) {
+NavFixtureLevel::NavFixtureLevel(engine::World& w) : world(w) {
     AddBox(world, "Floor", {0, -0.5f, 0}, {20, 1, 20});
     AddBox(world, "Wall", {0, 1, 0}, {2 * kWallHalfX, 2, 2 * kWallHalfZ});
     AddBox(world, "Floor2", {15, -0.5f, 0}, {8, 1, 8});
@@ -29,6 +31,16 @@ NavFixtureLevel::NavFixtureLevel(engine::World& world) {
     component.endTransform = &end.transform();
     link = &component;
     built = world.GetSystem<engine::NavigationSystem>().Build(world);
+}
+
+engine::NavMeshAgent& NavFixtureLevel::MakeAgent(const char* name, const engine::Vec3& at) {
+    auto& o = world.Create(name);
+    o.transform().SetPosition(at);
+    return o.AddComponent<engine::NavMeshAgent>();
+}
+
+float FlatDistance(const engine::Vec3& a, const engine::Vec3& b) {
+    return std::hypot(a.x - b.x, a.z - b.z);
 }
 
 }  // namespace testing_support

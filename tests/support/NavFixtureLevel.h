@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/core/Ref.h"
 #include "engine/core/World.h"
+#include "engine/navigation/NavMeshAgent.h"
 #include "engine/navigation/OffMeshLink.h"
 
 namespace testing_support {
@@ -17,10 +18,18 @@ struct NavFixtureLevel {
 
     explicit NavFixtureLevel(engine::World& world);
 
+    // A new object at the given place with an agent on it.
+    engine::NavMeshAgent& MakeAgent(const char* name, const engine::Vec3& at);
+
+    engine::World& world;
     engine::Ref<engine::OffMeshLink> link;
     bool built = false;
 };
 
+// Distance across the ground, ignoring height.
+float FlatDistance(const engine::Vec3& a, const engine::Vec3& b);
+
 }  // namespace testing_support
 
+using testing_support::FlatDistance;
 using testing_support::NavFixtureLevel;

@@ -13,18 +13,8 @@ namespace {
 
 constexpr float kVoxel = 0.2f;
 
-float Flat(const Vec3& a, const Vec3& b) {
-    return std::hypot(a.x - b.x, a.z - b.z);
-}
-
 class NavMeshAgentTest : public ::testing::Test {
   protected:
-    NavMeshAgent& MakeAgent(const Vec3& at, const char* name = "Agent") {
-        auto& o = tw->Create(name);
-        o.transform().SetPosition(at);
-        return o.AddComponent<NavMeshAgent>();
-    }
-
     TestWorld tw;
     NavFixtureLevel level{tw.world()};
 };
@@ -32,7 +22,7 @@ class NavMeshAgentTest : public ::testing::Test {
 }  // namespace
 
 TEST_F(NavMeshAgentTest, WalksAroundTheWallToItsDestination) {
-    auto& agent = MakeAgent({-3, 0, 0});
+    auto& agent = level.MakeAgent("Agent", {-3, 0, 0});
     ASSERT_TRUE(agent.isOnNavMesh());
     EXPECT_EQ(agent.steeringTarget(), agent.nextPosition());  // no path yet
     ASSERT_TRUE(agent.SetDestination({3, 0, 0}));
@@ -46,7 +36,7 @@ TEST_F(NavMeshAgentTest, WalksAroundTheWallToItsDestination) {
         [&] {
             const Vec3 p = agent.transform().position();
             if (std::abs(p.z) < NavFixtureLevel::kWallHalfZ) closest = std::min(closest, std::abs(p.x));
-            return Flat(p, {3, 0, 0}) < 1e-3f;
+            return FlatDistance(p, {3, 0, 0}) < 1e-3f;
         },
         600));
     EXPECT_GE(closest, 1.f - kVoxel);  // never closer to the wall than its radius
@@ -55,18 +45,18 @@ TEST_F(NavMeshAgentTest, WalksAroundTheWallToItsDestination) {
 }
 
 TEST_F(NavMeshAgentTest, StopsAtTheStoppingDistance) {
-    auto& agent = MakeAgent({-8, 0, 6});
+    auto& agent = level.MakeAgent("Agent", {-8, 0, 6});
     agent.stoppingDistance = 2.f;
     ASSERT_TRUE(agent.SetDestination({4, 0, 6}));
     tw.StepSeconds(6);
     EXPECT_NEAR(agent.remainingDistance(), 2.f, 0.01f);
-    EXPECT_NEAR(Flat(agent.transform().position(), {4, 0, 6}), 2.f, 0.01f);
+    EXPECT_NEAR(FlatDistance(agent.transform().position(), {4, 0, 6}), 2.f, 0.01f);
     EXPECT_EQ(agent.velocity(), Vec3(0));
     EXPECT_TRUE(agent.hasPath());
 }
 
 TEST_F(NavMeshAgentTest, SpeedAndAccelerationLimitTheMotion) {
-    auto& agent = MakeAgent({-8, 0, 6});
+    auto& agent = level.MakeAgent("Agent", {-8, 0, 6});
     agent.speed = 2.f;
     agent.acceleration = 4.f;
     agent.SetDestination({8, 0, 6});
@@ -80,7 +70,7 @@ TEST_F(NavMeshAgentTest, SpeedAndAccelerationLimitTheMotion) {
 
 TEST_F(NavMeshAgentTest, PartialPathToAnUnreachablePointEndsAtTheEdge) {
     level.link->activated = false;
-    auto& agent = MakeAgent({5, 0, 0});
+    auto& agent = level.MakeAgent("Agent", {5, 0, 0});
     agent.isStopped = true;
     tw.Step();
     ASSERT_TRUE(agent.SetDestination({15, 0, 0}));  // the second floor, cut off
@@ -95,7 +85,7 @@ TEST_F(NavMeshAgentTest, PartialPathToAnUnreachablePointEndsAtTheEdge) {
 }
 
 TEST_F(NavMeshAgentTest, WarpNeedsTheMeshNearby) {
-    auto& agent = MakeAgent({-5, 0, 0});
+    auto& agent = level.MakeAgent("Agent", {-5, 0, 0});
     agent.SetDestination({5, 0, 5});
     EXPECT_FALSE(agent.Warp({40, 0, 40}));
     EXPECT_TRUE(agent.hasPath());
@@ -103,12 +93,12 @@ TEST_F(NavMeshAgentTest, WarpNeedsTheMeshNearby) {
 
     ASSERT_TRUE(agent.Warp({6, 0.5f, -6}));
     EXPECT_FALSE(agent.hasPath());
-    EXPECT_NEAR(Flat(agent.transform().position(), {6, 0, -6}), 0.f, 1e-3f);
+    EXPECT_NEAR(FlatDistance(agent.transform().position(), {6, 0, -6}), 0.f, 1e-3f);
     EXPECT_NEAR(agent.transform().position().y, 0.f, 0.05f);
 }
 
 TEST_F(NavMeshAgentTest, AgentRaycastStopsAtTheWall) {
-    auto& agent = MakeAgent({-3, 0, 0});
+    auto& agent = level.MakeAgent("Agent", {-3, 0, 0});
     NavMeshHit hit;
     EXPECT_TRUE(agent.Raycast({3, 0, 0}, hit));
     EXPECT_NEAR(hit.position.x, -1.f, kVoxel);
@@ -117,7 +107,7 @@ TEST_F(NavMeshAgentTest, AgentRaycastStopsAtTheWall) {
 }
 
 TEST_F(NavMeshAgentTest, OffTheMeshItIsNotPlaced) {
-    auto& agent = MakeAgent({40, 0, 40});
+    auto& agent = level.MakeAgent("Agent", {40, 0, 40});
     EXPECT_FALSE(agent.isOnNavMesh());
     EXPECT_TRUE(tw.HasLog("not close enough to the navigation mesh"));
     EXPECT_FALSE(agent.SetDestination({0, 0, 5}));
@@ -126,7 +116,7 @@ TEST_F(NavMeshAgentTest, OffTheMeshItIsNotPlaced) {
 }
 
 TEST_F(NavMeshAgentTest, DisablingRemovesItAndEnablingReseatsAtTheTransform) {
-    auto& agent = MakeAgent({-5, 0, 5});
+    auto& agent = level.MakeAgent("Agent", {-5, 0, 5});
     agent.SetDestination({5, 0, 5});
     agent.SetEnabled(false);
     EXPECT_FALSE(agent.isOnNavMesh());
@@ -136,11 +126,11 @@ TEST_F(NavMeshAgentTest, DisablingRemovesItAndEnablingReseatsAtTheTransform) {
     EXPECT_EQ(agent.transform().position(), Vec3(2, 0, -6));
     agent.SetEnabled(true);
     EXPECT_TRUE(agent.isOnNavMesh());
-    EXPECT_NEAR(Flat(agent.nextPosition(), {2, 0, -6}), 0.f, 1e-3f);
+    EXPECT_NEAR(FlatDistance(agent.nextPosition(), {2, 0, -6}), 0.f, 1e-3f);
 }
 
 TEST_F(NavMeshAgentTest, GameCodeMovingTheBodyIsFollowedNotUndone) {
-    auto& agent = MakeAgent({-5, 0, 5});
+    auto& agent = level.MakeAgent("Agent", {-5, 0, 5});
     agent.SetDestination({5, 0, 5});
     tw.Step(10);
     // Lift the body off the mesh and shove it into the wall's side: the agent follows on the mesh, the body
@@ -154,11 +144,15 @@ TEST_F(NavMeshAgentTest, GameCodeMovingTheBodyIsFollowedNotUndone) {
     EXPECT_NEAR(agent.nextPosition().y, 0.f, 0.05f);
     // The path goes on from where the agent now is.
     agent.isStopped = false;
-    EXPECT_TRUE(tw.StepUntil([&] { return Flat(agent.transform().position(), {5, 0, 5}) < 1e-3f; }, 600));
+    EXPECT_TRUE(tw.StepUntil(
+        [&] {
+            return FlatDistance(agent.transform().position(), {5, 0, 5}) < 1e-3f;
+        },
+        600));
 }
 
 TEST_F(NavMeshAgentTest, WithoutPositionUpdatesItAdvancesAloneUntilReseated) {
-    auto& agent = MakeAgent({-8, 0, 6});
+    auto& agent = level.MakeAgent("Agent", {-8, 0, 6});
     agent.updatePosition = false;
     agent.SetDestination({8, 0, 6});
     tw.StepSeconds(1);
@@ -173,12 +167,16 @@ TEST_F(NavMeshAgentTest, WithoutPositionUpdatesItAdvancesAloneUntilReseated) {
 }
 
 TEST_F(NavMeshAgentTest, HundredfoldSpeedsStayOnTheMesh) {
-    auto& agent = MakeAgent({-3, 0, 0});
+    auto& agent = level.MakeAgent("Agent", {-3, 0, 0});
     agent.speed *= 100;
     agent.acceleration *= 100;
     agent.angularSpeed *= 100;
     agent.SetDestination({3, 0, 0});
-    ASSERT_TRUE(tw.StepUntil([&] { return Flat(agent.transform().position(), {3, 0, 0}) < 1e-3f; }, 30));
+    ASSERT_TRUE(tw.StepUntil(
+        [&] {
+            return FlatDistance(agent.transform().position(), {3, 0, 0}) < 1e-3f;
+        },
+        30));
     const Vec3 p = agent.transform().position();
     EXPECT_TRUE(std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z));
     NavMeshHit hit;
@@ -186,20 +184,20 @@ TEST_F(NavMeshAgentTest, HundredfoldSpeedsStayOnTheMesh) {
 }
 
 TEST_F(NavMeshAgentTest, CrossesALinkOnItsOwn) {
-    auto& agent = MakeAgent({5, 0, 0});
+    auto& agent = level.MakeAgent("Agent", {5, 0, 0});
     agent.SetDestination({15, 0, 0});
     bool sawLink = false;
     ASSERT_TRUE(tw.StepUntil(
         [&] {
             sawLink |= agent.isOnOffMeshLink();
-            return Flat(agent.transform().position(), {15, 0, 0}) < 1e-3f;
+            return FlatDistance(agent.transform().position(), {15, 0, 0}) < 1e-3f;
         },
         600));
     EXPECT_TRUE(sawLink);
 }
 
 TEST_F(NavMeshAgentTest, WaitsOnALinkUntilItIsCompleted) {
-    auto& agent = MakeAgent({5, 0, 0});
+    auto& agent = level.MakeAgent("Agent", {5, 0, 0});
     agent.autoTraverseOffMeshLink = false;
     agent.SetDestination({15, 0, 0});
     ASSERT_TRUE(tw.StepUntil([&] { return agent.isOnOffMeshLink(); }, 300));
@@ -217,7 +215,11 @@ TEST_F(NavMeshAgentTest, WaitsOnALinkUntilItIsCompleted) {
     EXPECT_FALSE(agent.isOnOffMeshLink());
     EXPECT_FALSE(agent.currentOffMeshLinkData().valid);
     EXPECT_NEAR(Distance(agent.transform().position(), data.endPos), 0.f, 1e-4f);
-    EXPECT_TRUE(tw.StepUntil([&] { return Flat(agent.transform().position(), {15, 0, 0}) < 1e-3f; }, 600));
+    EXPECT_TRUE(tw.StepUntil(
+        [&] {
+            return FlatDistance(agent.transform().position(), {15, 0, 0}) < 1e-3f;
+        },
+        600));
 }
 
 TEST_F(NavMeshAgentTest, BaseOffsetLiftsTheBody) {
@@ -234,7 +236,7 @@ TEST_F(NavMeshAgentTest, BaseOffsetLiftsTheBody) {
 }
 
 TEST_F(NavMeshAgentTest, ResetPathStopsTheAgent) {
-    auto& agent = MakeAgent({-8, 0, 6});
+    auto& agent = level.MakeAgent("Agent", {-8, 0, 6});
     agent.SetDestination({8, 0, 6});
     tw.Step(20);
     agent.ResetPath();
