@@ -55,14 +55,18 @@ struct NavMeshAgent::State {
     bool warnedOffMesh = false;
 
     State() { corridor.init(kMaxPathPolys); }
-    void ClearPath() {
+    // Forgets the path; an agent on a link stays on it.
+    void DropPath() {
         hasPath = false;
         partial = false;
-        onLink = false;
-        linkIndex = -1;
         currentSpeed = 0.f;
         velocity = Vec3(0);
         remainingValid = false;
+    }
+    void ClearPath() {
+        DropPath();
+        onLink = false;
+        linkIndex = -1;
     }
 };
 
@@ -169,9 +173,7 @@ bool NavMeshAgent::Plan(NavMeshData& mesh, unsigned int endRef, const Vec3& end)
     const dtStatus status = mesh.query()->findPath(startRef, endRef, s.corridor.getPos(), &end.x,
                                                    mesh.filter(), polys.data(), &count, kMaxPathPolys);
     if (!startRef || dtStatusFailed(status) || count == 0) {
-        const bool onLink = s.onLink;
-        s.ClearPath();
-        s.onLink = onLink;
+        s.DropPath();
         return false;
     }
     s.partial = polys[count - 1] != endRef || dtStatusDetail(status, DT_PARTIAL_RESULT);
@@ -236,17 +238,9 @@ Vec3 NavMeshAgent::steeringTarget() const {
 }
 
 void NavMeshAgent::ResetPath() {
-    State& s = *s_;
-    const bool onLink = s.onLink;
-    const Vec3 start = s.linkStart, end = s.linkEnd;
-    const int link = s.linkIndex;
-    s.ClearPath();
-    s.corridor.reset(s.corridor.getFirstPoly(), s.corridor.getPos());
     // An agent on a link stays on it; completing it then leaves the agent at the link's end.
-    s.onLink = onLink;
-    s.linkStart = start;
-    s.linkEnd = end;
-    s.linkIndex = link;
+    s_->DropPath();
+    s_->corridor.reset(s_->corridor.getFirstPoly(), s_->corridor.getPos());
 }
 
 // ---- queries
