@@ -4,7 +4,6 @@
 #include <chrono>
 #include <thread>
 
-#include "app/BootScene.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
@@ -14,10 +13,15 @@
 #include "engine/io/Files.h"
 #include "engine/io/Paths.h"
 #include "engine/platform/Platform.h"
+#include "game/GameInfo.h"
+#include "game/core/BootScene.h"
+#include "game/core/SimpleConsole.h"
 
 namespace app {
 
 namespace {
+
+constexpr const char* kBootSceneName = "Boot";
 
 void StartFirstScene(engine::World& world, const std::string& scene) {
     auto& scenes = world.scenes();
@@ -49,7 +53,7 @@ bool LoadScript(const std::string& file, engine::InputScript& script) {
 }  // namespace
 
 void RouteConsoleLine(const std::string& line) {
-    engine::Log::Warning("Console not available: " + line);
+    game::SimpleConsole::eval(line);
 }
 
 int Run(const Options& options, const std::filesystem::path& programFolder) {
@@ -66,8 +70,13 @@ int Run(const Options& options, const std::filesystem::path& programFolder) {
 
     engine::World world;
     auto& input = world.GetSystem<engine::InputSystem>();
+    engine::Log::Info(std::string(game::kGameName) + " " + game::kGameVersion + ": engine started");
     world.scenes().SetBuildList({kBootSceneName});
-    world.scenes().RegisterBuilder(kBootSceneName, &BuildBootScene);
+    world.scenes().RegisterBuilder(kBootSceneName, &game::BuildBootScene);
+    game::SimpleConsole::init(world);  // before the first scene, so that it hears that scene's load
+    // Echoes and replies of the console go to standard output as well as its own log.
+    auto echo = game::SimpleConsole::OnPrint.Add(
+        [](const std::string& text) { engine::Log::ToStdout(engine::LogType::Log, "console: " + text); });
     StartFirstScene(world, options.scene);
     world.scenes().ApplyPendingLoad();
     if (!world.scenes().GetActiveScene().IsValid()) return 1;
@@ -93,6 +102,7 @@ int Run(const Options& options, const std::filesystem::path& programFolder) {
         world.Step(dt);
     }
     if (!world.quitRequested()) world.Quit();
+    game::SimpleConsole::OnPrint.Remove(echo);
     engine::Log::Info("Stopped after " + std::to_string(engine::Time::frameCount) + " frames");
     return 0;
 }

@@ -17,6 +17,7 @@
 #include "game/core/NM.h"
 #include "game/core/SM.h"
 #include "game/core/SaveDataPreferences.h"
+#include "game/core/SimpleConsole.h"
 #include "game/interaction/IM.h"
 #include "game/ui/LoadingTextBehavior.h"
 
@@ -55,7 +56,25 @@ void GameDataManager::OnApplicationQuit() {
     if (Ins == this) Ins.reset();
 }
 
+void GameDataManager::RegisterConsoleCommands() {
+    if (!SimpleConsole::Ins) return;
+    auto bind = [this](std::string (GameDataManager::*m)(const ConsoleCommandArgs&)) {
+        return [this, m](const ConsoleCommandArgs& a) { return (this->*m)(a); };
+    };
+    SimpleConsole::AddCommand("gamequit", "Quit the game to the main menu.",
+                              bind(&GameDataManager::GameQuitCommand), this);
+    SimpleConsole::AddCommand("gamesave", "Save the current state of the game.",
+                              bind(&GameDataManager::GameSaveCommand), this);
+    SimpleConsole::AddCommand("gameload", "Load the last saved game.",
+                              bind(&GameDataManager::GameLoadCommand), this);
+    SimpleConsole::AddCommand("delfinishg", "Deletes data related to game being finished.",
+                              bind(&GameDataManager::DeleteFinishedGameCommand), this);
+    SimpleConsole::AddCommand("loadroom", "Load a room using the scene index as the parametter.",
+                              bind(&GameDataManager::LoadRoomCommand), this);
+}
+
 engine::Routine GameDataManager::StartRoutine() {
+    RegisterConsoleCommands();
     if (GlobalDataPreferences::HasKey("GameLanguage"))
         gameLanguage = GlobalDataPreferences::GetInt("GameLanguage");
     co_await PrepareDataFilesRoutine();
@@ -229,6 +248,7 @@ std::string GameDataManager::GameLoadCommand(const ConsoleCommandArgs&) {
     if (!DataExistOnDisk()) return "No save data found, no action taken!";
     LoadGameplayObjectsFromDisk();
     StartRoutine(LoadLastSavePointRoutine());
+    if (SimpleConsole::Ins) SimpleConsole::Ins->SwitchConsole();
     return "Loading last saved game...";
 }
 
@@ -257,6 +277,7 @@ std::string GameDataManager::LoadRoomCommand(const ConsoleCommandArgs& args) {
         engine::Log::Info("You are trying to load the same level!");
         return "You are trying to load the same level!";
     }
+    if (SimpleConsole::Ins) SimpleConsole::Ins->SwitchConsole();
     SetString("setCameraPosRot", "");
     DeleteKey("currentDoorName");
     DisplayLoadingTextObject();

@@ -55,6 +55,7 @@ class GameDataManager : public engine::Component, public engine::Singleton<GameD
     engine::Routine LoadLastSavePointRoutine();
 
     // Console command handlers; each returns the reply.
+    void RegisterConsoleCommands();  // only when the console exists
     std::string GameQuitCommand(const ConsoleCommandArgs& args);
     std::string GameSaveCommand(const ConsoleCommandArgs& args);
     std::string GameLoadCommand(const ConsoleCommandArgs& args);

@@ -1,0 +1,111 @@
+#pragma once
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Log.h"
+#include "engine/core/Object.h"
+#include "engine/core/Ref.h"
+#include "engine/core/SceneManager.h"
+#include "engine/math/Math.h"
+#include "game/core/ConsoleCommandArgs.h"
+
+namespace game {
+
+// A console command's handler: takes the parsed arguments and returns the reply.
+using ConsoleCommandHandler = std::function<std::string(const ConsoleCommandArgs&)>;
+
+struct ConsoleCommand {
+    std::string help;
+    ConsoleCommandHandler handler;  // may be empty
+    std::string description;
+    std::weak_ptr<engine::Lifetime> owner;  // the handler's component, when bound to one
+    bool bound = false;
+};
+
+struct ConsoleRect {
+    float x = 0, y = 0, width = 0, height = 0;
+};
+
+// Developer console: a global command table, a log of replies and engine messages, and a window drawn with
+// the immediate-mode GUI. One per run; it survives scene loads and works only in gameplay scenes.
+class SimpleConsole : public engine::Component {
+  public:
+    // Run-wide state
+    static inline engine::Ref<SimpleConsole> Ins;
+    static inline bool isOpen = false;
+    static inline bool requireSlash = false;
+    static inline bool initialized = false;
+    static inline std::vector<std::pair<std::string, ConsoleCommand>> commands;  // registration order
+    static inline std::vector<std::string> outputLines;                          // oldest first
+    static inline std::vector<std::string> commandHistory;                       // most recent first
+    static constexpr int major = 0, minor = 8, revision = 0;
+    // Raised for every echo and reply the console prints (not for the engine messages it captures).
+    static inline engine::Event<const std::string&> OnPrint;
+    static constexpr int kFirstGameplayBuildIndex = 5;
+
+    // Registration. The three-argument forms lower-case the name; an owner makes the handler drop out with
+    // it.
+    static bool AddCommand(const std::string& name, const std::string& description,
+                           ConsoleCommandHandler handler, const engine::Object* owner = nullptr);
+    static bool AddCommand(const std::string& name, const std::string& help, const std::string& description,
+                           ConsoleCommandHandler handler, const engine::Object* owner = nullptr);
+    static bool AddDebugCommand(const std::string& name, const std::string& description,
+                                ConsoleCommandHandler handler, const engine::Object* owner = nullptr);
+    static bool AddDebugCommand(const std::string& name, const std::string& help,
+                                const std::string& description, ConsoleCommandHandler handler,
+                                const engine::Object* owner = nullptr);
+    static bool RemoveCommand(const std::string& name);
+    static const ConsoleCommand* FindCommand(const std::string& name);
+
+    static void eval(const std::string& line);
+    static void print(const std::string& text);
+    static void init(engine::World& world);
+    static std::vector<std::string> getSuggestions(const std::string& prefix);  // empty for "none"
+    static bool hasSuggestions(const std::string&) { return false; }
+    static void ResetForTests();
+
+    // Banner parts
+    static std::string VersionLine(const ConsoleCommandArgs&);
+    static std::string FirstCredit(const ConsoleCommandArgs&);
+    static std::string SecondCredit(const ConsoleCommandArgs&);
+    static std::string WarningLine(const ConsoleCommandArgs&);
+    static std::string GetBanner();
+
+    void SwitchConsole() { toggleRequested = true; }
+    void HandleDebugLog(const std::string& condition, const std::string& stackTrace, engine::LogType type);
+    void OnSceneLoaded(const engine::Scene& scene);
+
+    // Instance state
+    std::string inputText;
+    ConsoleRect logRect, inputRect, closeRect, upRect, downRect, enterRect;
+    bool toggleRequested = false;
+    bool moveCursorToEnd = false;
+    int screenWidth = 0, screenHeight = 0;
+    engine::Vec2 scrollPosition{0, 0};
+    engine::Vec2 scrollEnd{2147483648.f, 2147483648.f};
+    int historyIndex = -1;
+
+    void ComputeLayout(int width, int height);
+
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    void OnGUI() override;
+    void OnApplicationQuit() override;
+
+  private:
+    void AddBuiltIns();
+    std::string CloseCommand(const ConsoleCommandArgs&);
+    std::string HistoryCommand(const ConsoleCommandArgs&);
+    std::string HelpCommand(const ConsoleCommandArgs&);
+    void ApplyToggle();
+    void PressUp();
+    void PressDown();
+    void PressClose();
+    void PressEnter();
+};
+
+}  // namespace game

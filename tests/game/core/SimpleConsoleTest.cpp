@@ -1,0 +1,205 @@
+#include "game/core/SimpleConsole.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/core/World.h"
+#include "game/GameTestWorld.h"
+#include "game/core/BootScene.h"
+#include "game/core/GameDataManager.h"
+#include "support/TestWorld.h"
+
+using namespace game;
+
+namespace {
+
+class ConsoleTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        SimpleConsole::ResetForTests();
+        tw->scenes().SetBuildList({"s0", "s1", "s2", "s3", "s4", "Level5", "Level6"});
+        for (auto* n : {"s0", "s1", "s2", "s3", "s4", "Level5", "Level6"})
+            tw->scenes().RegisterBuilder(n, [](engine::World&) {});
+        tw->scenes().LoadScene("Level5");
+        tw.Step();
+        SimpleConsole::init(tw.world());
+        console = SimpleConsole::Ins.get();
+        tw.Step();  // first active frame: built-ins and banner
+    }
+    void TearDown() override { SimpleConsole::ResetForTests(); }
+
+    // The entries the last evaluation appended to the log.
+    std::vector<std::string> Eval(const std::string& line) {
+        size_t before = SimpleConsole::outputLines.size();
+        SimpleConsole::eval(line);
+        if (SimpleConsole::outputLines.size() < before) before = 0;  // the line cleared the log
+        return {SimpleConsole::outputLines.begin() + static_cast<long>(before),
+                SimpleConsole::outputLines.end()};
+    }
+
+    TestWorld tw;
+    SimpleConsole* console = nullptr;
+};
+
+const std::string kGeneralHelp =
+    "To get the list of available commands, type: help commands\n\n"
+    "To get more information on a specific command, type: help commandname\n\n"
+    "Notice, not all commands have help info.";
+
+}  // namespace
+
+TEST_F(ConsoleTest, BannerAndHintComeFirst) {
+    ASSERT_GE(SimpleConsole::outputLines.size(), 2u);
+    EXPECT_EQ(SimpleConsole::outputLines[0].rfind("\nDeveloper Console.\nVersion: 1.0.1", 0), 0u);
+    EXPECT_EQ(SimpleConsole::outputLines[1], "To get started, type: help");
+}
+
+TEST_F(ConsoleTest, HelpAnswers) {
+    SimpleConsole::AddCommand("gamesave", "Save the current state of the game.",
+                              [](const ConsoleCommandArgs&) { return std::string("saved"); });
+    struct Case {
+        std::string line, reply;
+    } cases[] = {
+        {"help", kGeneralHelp},
+        {"help help", kGeneralHelp},
+        {"help commands", "close\nclear\nhistory\nhelp\ngamesave"},
+        {"help gamesave", "Save the current state of the game."},
+        {"help foo", "Unrecognized Argument: foo"},
+        {"help a b", "Too many arguments."},
+        {"help 2.5", "Unrecognized argument: 2.5"},
+        {"help 5", "Unrecognized argument: 5"},
+    };
+    for (auto& c : cases) {
+        auto out = Eval(c.line);
+        ASSERT_EQ(out.size(), 2u) << c.line;
+        EXPECT_EQ(out[0], "> " + c.line);
+        EXPECT_EQ(out[1], c.reply) << c.line;
+    }
+}
+
+TEST_F(ConsoleTest, HistoryAndClear) {
+    Eval("a");
+    Eval("b");
+    EXPECT_EQ(Eval("history").back(), "a\nb\nhistory");
+    auto cleared = Eval("history -c");
+    EXPECT_EQ(cleared, (std::vector<std::string>{"> history -c", ""}));
+    EXPECT_TRUE(SimpleConsole::commandHistory.empty());
+    Eval("clear");
+    EXPECT_TRUE(SimpleConsole::outputLines.empty());
+    EXPECT_EQ(SimpleConsole::commandHistory.front(), "clear");
+    EXPECT_EQ(Eval("clear x"), (std::vector<std::string>{"> clear x", ""}));
+}
+
+TEST_F(ConsoleTest, UnknownNamesAndLeadingSpace) {
+    EXPECT_EQ(Eval("nope 1"), (std::vector<std::string>{"> Unrecognized command: nope"}));
+    EXPECT_EQ(Eval(" 1"), (std::vector<std::string>{"> Unrecognized command: "}));
+    EXPECT_TRUE(Eval("").empty());
+}
+
+TEST_F(ConsoleTest, RegistrationRules) {
+    auto h = [](const ConsoleCommandArgs&) { return std::string("one"); };
+    EXPECT_FALSE(SimpleConsole::AddCommand("two words", "x", h));
+    EXPECT_TRUE(tw.HasLog("Spaces are not allowed in commands."));
+    EXPECT_FALSE(SimpleConsole::AddCommand("", "x", h));
+    EXPECT_TRUE(tw.HasLog("Cannot have an empty command."));
+    EXPECT_FALSE(SimpleConsole::AddCommand("HELP", "x", h));
+    EXPECT_TRUE(tw.HasLog("Cannot overwrite internal console command: help"));
+    EXPECT_TRUE(SimpleConsole::AddCommand("Mix", "first", h));
+    EXPECT_NE(SimpleConsole::FindCommand("mix"), nullptr);
+    EXPECT_TRUE(SimpleConsole::AddCommand("mix", "second",
+                                          [](const ConsoleCommandArgs&) { return std::string("two"); }));
+    EXPECT_EQ(Eval("mix").back(), "two");
+    EXPECT_EQ(Eval("help mix").back(), "second");
+    EXPECT_FALSE(SimpleConsole::RemoveCommand("help"));
+    EXPECT_TRUE(tw.HasLog("Cannot remove internal console command: help"));
+    EXPECT_TRUE(SimpleConsole::RemoveCommand("mix"));
+    EXPECT_FALSE(SimpleConsole::RemoveCommand("mix"));
+}
+
+TEST_F(ConsoleTest, FailingHandlerIsAnsweredAndTheGameGoesOn) {
+    SimpleConsole::AddCommand("needarg", "Needs one.",
+                              [](const ConsoleCommandArgs& a) { return a.GetArg(0).StringValue(); });
+    auto out = Eval("needarg");
+    ASSERT_EQ(out.size(), 2u);
+    EXPECT_EQ(out[1], "Command failed: Index out of range.");
+    tw.Step();
+}
+
+TEST_F(ConsoleTest, HandlerOfDestroyedOwnerGoesWithIt) {
+    auto& owner = tw->Create("owner");
+    SimpleConsole::AddCommand(
+        "owned", "Owned.", [](const ConsoleCommandArgs&) { return std::string("hi"); }, &owner);
+    EXPECT_EQ(Eval("owned").back(), "hi");
+    tw->DestroyImmediate(owner);
+    EXPECT_EQ(Eval("owned"), (std::vector<std::string>{"> Unrecognized command: owned"}));
+}
+
+TEST_F(ConsoleTest, ToggleTakesEffectNextFrame) {
+    console->SwitchConsole();
+    EXPECT_FALSE(SimpleConsole::isOpen);
+    tw.Step();
+    EXPECT_TRUE(SimpleConsole::isOpen);
+    Eval("close");
+    tw.Step();
+    EXPECT_FALSE(SimpleConsole::isOpen);
+}
+
+TEST_F(ConsoleTest, SceneLoadsSwitchItByBuildIndex) {
+    struct Case {
+        std::string scene;
+        bool enabled, open;
+    } cases[] = {{"s3", false, true}, {"Level6", true, true}, {"s1", false, false}, {"Level5", true, false}};
+    console->SwitchConsole();
+    tw.Step();
+    ASSERT_TRUE(SimpleConsole::isOpen);
+    for (auto& c : cases) {
+        tw->scenes().LoadScene(c.scene);
+        tw.Step();
+        EXPECT_EQ(console->enabled(), c.enabled) << c.scene;
+        EXPECT_EQ(SimpleConsole::isOpen, c.open) << c.scene;
+    }
+    EXPECT_TRUE(tw.HasLog("Disabling console, not allowed in this scene!"));
+}
+
+TEST_F(ConsoleTest, EngineLogIsCapturedWithItsLabel) {
+    engine::Log::Warning("careful");
+    EXPECT_EQ(SimpleConsole::outputLines.back(), "> Warning:\ncareful\n");
+}
+
+TEST_F(ConsoleTest, SecondConsoleDestroysItself) {
+    auto& dup = tw->Create("dup");
+    engine::Ref<engine::SceneObject> ref(dup);
+    dup.AddComponent<SimpleConsole>();
+    EXPECT_FALSE(ref);
+    EXPECT_EQ(SimpleConsole::Ins.get(), console);
+}
+
+TEST(ConsoleWithDataManager, CommandsRegisterWhenTheConsoleExistsAndLoadroomClosesIt) {
+    SimpleConsole::ResetForTests();
+    {
+        GameTestWorld tw;
+        std::vector<std::string> names;
+        for (int i = 0; i < 34; ++i)
+            names.push_back("Scene" + std::to_string(i));
+        tw->scenes().SetBuildList(names);
+        for (auto& n : names)
+            tw->scenes().RegisterBuilder(n, [](engine::World&) {});
+        SimpleConsole::init(tw.world());
+        tw->scenes().RegisterBuilder("Scene5", [](engine::World& w) { BuildBootScene(w); });
+        tw->scenes().LoadScene(5);
+        ASSERT_TRUE(tw.StepUntil([] { return GameDataManager::Ins && GameDataManager::Ins->IsReady(); }));
+        SimpleConsole::eval("help commands");
+        EXPECT_EQ(SimpleConsole::outputLines.back(),
+                  "close\nclear\nhistory\nhelp\ngamequit\ngamesave\ngameload\ndelfinishg\nloadroom");
+        SimpleConsole::Ins->SwitchConsole();
+        tw.Step();
+        ASSERT_TRUE(SimpleConsole::isOpen);
+        SimpleConsole::eval("loadroom 7.9");
+        EXPECT_EQ(SimpleConsole::outputLines.back(), "Loading room: 7");
+        tw.Step(2);
+        EXPECT_EQ(tw->scenes().GetActiveScene().buildIndex, 7);
+        EXPECT_FALSE(SimpleConsole::isOpen);
+        SimpleConsole::eval("gamesave");
+        EXPECT_EQ(SimpleConsole::outputLines.back(), "Game save.");
+    }
+    SimpleConsole::ResetForTests();
+}
