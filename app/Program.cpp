@@ -12,6 +12,7 @@
 #include "engine/input/InputSystem.h"
 #include "engine/io/Files.h"
 #include "engine/io/Paths.h"
+#include "engine/io/SceneFile.h"
 #include "engine/platform/Platform.h"
 #include "game/GameInfo.h"
 #include "game/core/BootScene.h"
@@ -71,7 +72,11 @@ int Run(const Options& options, const std::filesystem::path& programFolder) {
     engine::World world;
     auto& input = world.GetSystem<engine::InputSystem>();
     engine::Log::Info(std::string(game::kGameName) + " " + game::kGameVersion + ": engine started");
-    world.scenes().SetBuildList({kBootSceneName});
+    engine::InstallSceneFiles(world);  // the build list and the scene files of the shipped folder
+    if (world.scenes().BuildIndexOf(kBootSceneName) != 0) {
+        engine::Log::Warning("The build list does not start with the boot scene; using the boot scene alone");
+        world.scenes().SetBuildList({kBootSceneName});
+    }
     world.scenes().RegisterBuilder(kBootSceneName, &game::BuildBootScene);
     game::SimpleConsole::init(world);  // before the first scene, so that it hears that scene's load
     // Echoes and replies of the console go to standard output as well as its own log.
