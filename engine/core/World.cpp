@@ -503,6 +503,7 @@ void World::Step(float dt) {
         Time::inFixedTimeStep = false;
     }
     if (steps == maxSteps) fixedAccumulator_ = 0;
+    for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->AfterFixedSteps(*this);
 
     Dispatch(kHookUpdate);
     routines_.ResumeFrame(Time::frameCount);

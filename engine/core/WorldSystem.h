@@ -11,6 +11,7 @@ class WorldSystem {
     virtual ~WorldSystem() = default;
     virtual void BeginFrame(World&) {}        // 1. input is sampled
     virtual void FixedStep(World&, float) {}  // 2. after FixedUpdate, once per fixed step
+    virtual void AfterFixedSteps(World&) {}   //    once per frame after the fixed steps, before Update
     virtual void AfterRoutines(World&) {}     // 5. navigation agents
     virtual void Animate(World&) {}           // 6. animation and clip events
     virtual void Render(World&) {}            // 8. cameras and image effects
