@@ -124,6 +124,19 @@ Vec3 CharacterController::Pass(Vec3 pos, const Vec3& motion, int pass, int& flag
     return pos;
 }
 
+Vec3 CharacterController::SurfaceNormal(const ControllerColliderHit& hit, const Vec3& centre) {
+    // The normal of a sweep is the contact's, which on an edge points at the capsule; a short ray just inside
+    // the contact finds the face the capsule stands on.
+    Vec3 inward = Vec3(centre.x - hit.point.x, 0.f, centre.z - hit.point.z);
+    Vec3 from = hit.point + Normalized(inward) * 0.02f + vec3::up * 0.05f;
+    RaycastHit ray;
+    if (physics_->Raycast(from, vec3::down, &ray, 0.1f + std::max(stepOffset, 0.f) + skinWidth,
+                          LayerMask::Everything, QueryTriggerInteraction::Ignore) &&
+        ray.collider != this)
+        return ray.normal;
+    return hit.normal;
+}
+
 int CharacterController::Move(const Vec3& delta) {
     if (!physics_ || !state_) {
         Log::Warning("CharacterController.Move on '" + gameObject().name +
@@ -160,9 +173,29 @@ int CharacterController::Move(const Vec3& delta) {
         }
         lift = std::max(climbed - rise, 0.f);
     }
+    Vec3 beforeSide = pos;
+    int beforeFlags = flags;
+    size_t beforeHits = hits.size();
     if (sideMove) pos = Pass(pos, side, kSide, flags, hits);
     float drop = std::max(-delta.y, 0.f) + lift;
     if (drop > 0.f) pos = Pass(pos, vec3::down * drop, kDown, flags, hits);
+
+    // A side move may not land on ground higher than the step offset, nor climb ground that is too steep
+    // (the rounded bottom would otherwise creep up edges and steep slopes): it is undone.
+    if (sideMove && (flags & CollidedBelow) && !hits.empty() && hits.back().moveDirection == vec3::down) {
+        const ControllerColliderHit& ground = hits.back();
+        float halfHeight = ScaledHeight() * 0.5f;
+        float startFeet = start.y - halfHeight;
+        float cosLimit = std::cos(Clamp(slopeLimit, 0.f, 90.f) * kDeg2Rad);
+        bool tooHigh = ground.point.y > startFeet - skinWidth + rise + std::max(stepOffset, 0.f) + 1e-3f;
+        bool steep = SurfaceNormal(ground, pos).y < cosLimit - 1e-4f && pos.y > start.y + rise + 1e-3f;
+        if (tooHigh || steep) {
+            pos = beforeSide;
+            flags = beforeFlags | CollidedSides;
+            hits.resize(beforeHits);
+            if (drop > 0.f) pos = Pass(pos, vec3::down * drop, kDown, flags, hits);
+        }
+    }
 
     Vec3 moved = pos - start;
     transform().SetPosition(transform().position() + moved);

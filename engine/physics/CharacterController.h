@@ -3,6 +3,7 @@
 
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
+#include "engine/physics/RaycastHit.h"
 
 namespace engine {
 
@@ -39,6 +40,7 @@ class CharacterController : public Collider {
     struct Sweep;
     Vec3 Pass(Vec3 pos, const Vec3& motion, int pass, int& flags, std::vector<ControllerColliderHit>& hits);
     Vec3 Depenetrate(Vec3 pos);
+    Vec3 SurfaceNormal(const ControllerColliderHit& hit, const Vec3& centre);
     float ScaledRadius() const;
     float ScaledHeight() const;
 

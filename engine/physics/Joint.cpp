@@ -6,6 +6,8 @@
 
 namespace engine {
 
+Joint::Joint() = default;
+
 Joint::~Joint() {
     if (physics_) physics_->Remove(*this);
 }

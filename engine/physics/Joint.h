@@ -24,6 +24,7 @@ class Joint : public Component {
     Vec3 axis{1, 0, 0};
     bool enableCollision = false;  // between the two linked bodies
 
+    Joint();
     ~Joint() override;
     bool isBuilt() const { return constraint_ != nullptr; }
 

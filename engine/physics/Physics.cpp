@@ -53,6 +53,10 @@ bool Physics::CheckSphere(const Vec3& position, float radius, uint32_t layerMask
     return !OverlapSphere(position, radius, layerMask, q).empty();
 }
 
+void Physics::SyncTransforms() {
+    if (PhysicsWorld* p = Current()) p->SyncTransforms();
+}
+
 void Physics::IgnoreLayerCollision(int layer1, int layer2, bool ignore) {
     if (PhysicsWorld* p = Current()) p->IgnoreLayerCollision(layer1, layer2, ignore);
 }

@@ -36,6 +36,9 @@ class Physics {
     static bool CheckSphere(const Vec3& position, float radius, uint32_t layerMask = LayerMask::Everything,
                             QueryTriggerInteraction q = kDefault);
 
+    // Queries see colliders where they were at the last physics step; this brings them up to date now.
+    static void SyncTransforms();
+
     static void IgnoreLayerCollision(int layer1, int layer2, bool ignore = true);
     static bool GetIgnoreLayerCollision(int layer1, int layer2);
     static Vec3 gravity();

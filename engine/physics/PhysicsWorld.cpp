@@ -579,6 +579,11 @@ void PhysicsWorld::SyncBodies(float dt) {
                 btVector3(axis(FreezeRotationX), axis(FreezeRotationY), axis(FreezeRotationZ)));
             b.constraints = cons;
         }
+        if (cons != RigidbodyConstraintsNone) {
+            // Frozen axes keep no speed from before, nor from velocities set by code.
+            body.setLinearVelocity(body.getLinearVelocity() * body.getLinearFactor());
+            body.setAngularVelocity(body.getAngularVelocity() * body.getAngularFactor());
+        }
         b.preVelocity = ToVec3(body.getLinearVelocity());
     }
 }
@@ -671,6 +676,12 @@ void PhysicsWorld::FixedStep(World&, float dt) {
     if (dt > 0.f) impl_->world.stepSimulation(dt, 0);
     WriteBodies();
     ReportContacts();
+}
+
+void PhysicsWorld::SyncTransforms() {
+    Prepare();
+    SyncColliders();
+    SyncBodies(Time::fixedDeltaTime);
 }
 
 void PhysicsWorld::ReportContacts() {

@@ -54,6 +54,9 @@ class PhysicsWorld : public WorldSystem {
     std::vector<Collider*> OverlapSphere(const Vec3& position, float radius, uint32_t layerMask,
                                          QueryTriggerInteraction q);
 
+    // Colliders and kinematic bodies take their transforms' poses now instead of at the next step.
+    void SyncTransforms();
+
     int colliderCount() const { return static_cast<int>(colliders_.size()); }
     int bodyCount() const { return static_cast<int>(bodies_.size()); }
 
