@@ -1,0 +1,32 @@
+#pragma once
+#include <vector>
+
+#include "engine/core/Ref.h"
+#include "engine/core/WorldSystem.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderState.h"
+
+namespace engine {
+
+
+// The renderer's part of the frame: at the render phase every enabled camera renders, lowest depth first,
+// through its image effects. It owns the world's render state.
+class RenderSystem : public WorldSystem {
+  public:
+    RenderState& state() { return state_; }
+
+    void BeginFrame(World&) override { state_.BeginFrame(); }
+    void Render(World&) override;
+    void EndFrame(World&) override { state_.EndFrame(); }
+
+    void AddCamera(Camera& c);
+    void RemoveCamera(Camera& c);
+    // Enabled cameras in the order they were enabled.
+    std::vector<Camera*> cameras() const;
+
+  private:
+    RenderState state_;
+    std::vector<Ref<Camera>> cameras_;
+};
+
+}  // namespace engine
