@@ -27,13 +27,23 @@ std::vector<Camera*> Camera::allCameras() {
     return w ? w->GetSystem<RenderSystem>().cameras() : std::vector<Camera*>{};
 }
 
-Camera* Camera::current() { return static_cast<Camera*>(RenderState::Current().renderingCamera); }
+Camera* Camera::current() {
+    return static_cast<Camera*>(RenderState::Current().renderingCamera);
+}
 
-void Camera::OnEnable() { world().GetSystem<RenderSystem>().AddCamera(*this); }
-void Camera::OnDisable() { world().GetSystem<RenderSystem>().RemoveCamera(*this); }
+void Camera::OnEnable() {
+    world().GetSystem<RenderSystem>().AddCamera(*this);
+}
+void Camera::OnDisable() {
+    world().GetSystem<RenderSystem>().RemoveCamera(*this);
+}
 
-int Camera::pixelWidth() const { return std::max(1, int(std::lround(pixelRect().width))); }
-int Camera::pixelHeight() const { return std::max(1, int(std::lround(pixelRect().height))); }
+int Camera::pixelWidth() const {
+    return std::max(1, int(std::lround(pixelRect().width)));
+}
+int Camera::pixelHeight() const {
+    return std::max(1, int(std::lround(pixelRect().height)));
+}
 
 Rect Camera::pixelRect() const {
     float w = targetTexture ? float(targetTexture->width()) : float(RenderState::Current().screen.width);
@@ -68,7 +78,9 @@ Mat4 Camera::worldToCameraMatrix() const {
     return glm::scale(Mat4(1), Vec3(1, 1, -1)) * glm::inverse(local);
 }
 
-Mat4 Camera::cameraToWorldMatrix() const { return glm::inverse(worldToCameraMatrix()); }
+Mat4 Camera::cameraToWorldMatrix() const {
+    return glm::inverse(worldToCameraMatrix());
+}
 
 Mat4 Camera::CalculateObliqueMatrix(const Vec4& plane) const {
     Mat4 p = projectionMatrix();
@@ -77,7 +89,8 @@ Mat4 Camera::CalculateObliqueMatrix(const Vec4& plane) const {
     float d = glm::dot(plane, q);
     if (std::fabs(d) < 1e-12f) return p;
     Vec4 c = plane * (2.f / d);
-    for (int col = 0; col < 4; ++col) p[col][2] = c[col] - p[col][3];
+    for (int col = 0; col < 4; ++col)
+        p[col][2] = c[col] - p[col][3];
     return p;
 }
 
@@ -104,7 +117,9 @@ Vec3 Camera::ViewportToWorldPoint(const Vec3& v) const {
     return Vec3(world);
 }
 
-Vec3 Camera::ScreenToWorldPoint(const Vec3& s) const { return ViewportToWorldPoint(ScreenToViewportPoint(s)); }
+Vec3 Camera::ScreenToWorldPoint(const Vec3& s) const {
+    return ViewportToWorldPoint(ScreenToViewportPoint(s));
+}
 
 Vec3 Camera::WorldToViewportPoint(const Vec3& p) const {
     Vec4 view = worldToCameraMatrix() * Vec4(p, 1.f);
@@ -113,16 +128,24 @@ Vec3 Camera::WorldToViewportPoint(const Vec3& p) const {
     return {(clip.x / w + 1.f) * 0.5f, (clip.y / w + 1.f) * 0.5f, -view.z};
 }
 
-Vec3 Camera::WorldToScreenPoint(const Vec3& p) const { return ViewportToScreenPoint(WorldToViewportPoint(p)); }
+Vec3 Camera::WorldToScreenPoint(const Vec3& p) const {
+    return ViewportToScreenPoint(WorldToViewportPoint(p));
+}
 
-void Camera::Render() { RenderFrame(replacement_.first, replacement_.second); }
+void Camera::Render() {
+    RenderFrame(replacement_.first, replacement_.second);
+}
 
-void Camera::RenderWithShader(std::shared_ptr<Shader> shader, const std::string& tag) { RenderFrame(shader, tag); }
+void Camera::RenderWithShader(std::shared_ptr<Shader> shader, const std::string& tag) {
+    RenderFrame(shader, tag);
+}
 
 void Camera::SetReplacementShader(std::shared_ptr<Shader> shader, const std::string& tag) {
     replacement_ = {std::move(shader), tag};
 }
-void Camera::ResetReplacementShader() { replacement_ = {nullptr, std::string()}; }
+void Camera::ResetReplacementShader() {
+    replacement_ = {nullptr, std::string()};
+}
 
 void Camera::CopyFrom(const Camera& o) {
     fieldOfView = o.fieldOfView;
@@ -211,7 +234,8 @@ void Camera::RenderFrame(const std::shared_ptr<Shader>& shader, const std::strin
 
     std::vector<Ref<Component>> effects;
     for (auto& c : gameObject().components())
-        if (c->IsAlive() && c->enabled() && dynamic_cast<ImageEffect*>(c.get())) effects.emplace_back(c.get());
+        if (c->IsAlive() && c->enabled() && dynamic_cast<ImageEffect*>(c.get()))
+            effects.emplace_back(c.get());
 
     // The camera's own image.
     std::vector<std::shared_ptr<RenderTexture>> held;
@@ -224,7 +248,8 @@ void Camera::RenderFrame(const std::shared_ptr<Shader>& shader, const std::strin
         image->Clear(backgroundColor);
     } else if (image != output) {
         for (int y = 0; y < h; ++y)
-            for (int x = 0; x < w; ++x) image->SetPixel(x, y, output->GetPixel(int(pr.x) + x, int(pr.y) + y));
+            for (int x = 0; x < w; ++x)
+                image->SetPixel(x, y, output->GetPixel(int(pr.x) + x, int(pr.y) + y));
     }
     RunBuffers(CameraEvent::BeforeDepthTexture, CameraEvent::BeforeImageEffects, *image);
 
@@ -240,14 +265,17 @@ void Camera::RenderFrame(const std::shared_ptr<Shader>& shader, const std::strin
     if (src != output) {
         if (direct) {
             Color* out = output->data();
-            for (size_t k = 0; k < src->pixels().size(); ++k) out[k] = output->Store(src->pixels()[k]);
+            for (size_t k = 0; k < src->pixels().size(); ++k)
+                out[k] = output->Store(src->pixels()[k]);
         } else {
             for (int y = 0; y < h; ++y)
-                for (int x = 0; x < w; ++x) output->SetPixel(int(pr.x) + x, int(pr.y) + y, src->Texel(x, y));
+                for (int x = 0; x < w; ++x)
+                    output->SetPixel(int(pr.x) + x, int(pr.y) + y, src->Texel(x, y));
         }
     }
     RunBuffers(CameraEvent::AfterImageEffects, CameraEvent::AfterEverything, *output);
-    for (auto& t : held) s.ReturnTemporary(t.get());
+    for (auto& t : held)
+        s.ReturnTemporary(t.get());
 
     RenderRecord rec;
     rec.frame = s.frame;

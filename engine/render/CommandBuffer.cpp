@@ -75,8 +75,8 @@ void CommandBuffer::Execute(RenderTexture& image) const {
         switch (c.op) {
             case Op::GetTemporaryRT:
                 if (temps.count(c.id)) RenderTexture::ReleaseTemporary(temps[c.id]);
-                temps[c.id] = s.TakeTemporary(size(c.width, image.width()), size(c.height, image.height()), c.depth,
-                                              RenderTextureFormat::Default, c.filter, 1, true);
+                temps[c.id] = s.TakeTemporary(size(c.width, image.width()), size(c.height, image.height()),
+                                              c.depth, RenderTextureFormat::Default, c.filter, 1, true);
                 break;
             case Op::ReleaseTemporaryRT:
                 if (auto it = temps.find(c.id); it != temps.end()) {
@@ -94,14 +94,19 @@ void CommandBuffer::Execute(RenderTexture& image) const {
                 Graphics::Blit(src.get(), dst.get(), c.material.get(), c.pass);
                 break;
             }
-            case Op::SetGlobalTexture: Shader::SetGlobalTexture(c.name, resolve(c.source)); break;
-            case Op::SetGlobalFloat: Shader::SetGlobalFloat(c.name, c.value); break;
+            case Op::SetGlobalTexture:
+                Shader::SetGlobalTexture(c.name, resolve(c.source));
+                break;
+            case Op::SetGlobalFloat:
+                Shader::SetGlobalFloat(c.name, c.value);
+                break;
             case Op::ClearRenderTarget:
                 if (c.value != 0.f) image.Clear(c.color);
                 break;
         }
     }
-    for (auto& [id, t] : temps) RenderTexture::ReleaseTemporary(t);
+    for (auto& [id, t] : temps)
+        RenderTexture::ReleaseTemporary(t);
 }
 
 }  // namespace engine

@@ -41,7 +41,14 @@ struct RenderTargetIdentifier {
 // Commands recorded for a camera event and run each time the camera renders.
 class CommandBuffer {
   public:
-    enum class Op { GetTemporaryRT, ReleaseTemporaryRT, Blit, SetGlobalTexture, SetGlobalFloat, ClearRenderTarget };
+    enum class Op {
+        GetTemporaryRT,
+        ReleaseTemporaryRT,
+        Blit,
+        SetGlobalTexture,
+        SetGlobalFloat,
+        ClearRenderTarget
+    };
     struct Command {
         Op op = Op::Blit;
         int id = 0, width = 0, height = 0, depth = 0;

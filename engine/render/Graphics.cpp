@@ -44,14 +44,16 @@ static void Copy(const Texture* src, RenderTexture& dst) {
         const int w = dst.width(), h = dst.height();
         Color* out = dst.data();
         for (int y = 0; y < h; ++y)
-            for (int x = 0; x < w; ++x) out[size_t(y) * size_t(w) + size_t(x)] = dst.Store(src->Texel(x, y));
+            for (int x = 0; x < w; ++x)
+                out[size_t(y) * size_t(w) + size_t(x)] = dst.Store(src->Texel(x, y));
         return;
     }
     PassContext ctx{src, dst, nullptr, RenderState::Current(), 0, {}};
     ctx.ForEachPixel([&](int, int, float u, float v) { return src->Sample(u, v); });
 }
 
-static void Run(const Texture* src, RenderTexture& dst, const Material* mat, int pass, std::vector<Vec2> taps) {
+static void Run(const Texture* src, RenderTexture& dst, const Material* mat, int pass,
+                std::vector<Vec2> taps) {
     auto& s = RenderState::Current();
     // A kernel must not read the image it writes: blits onto themselves go through a copy.
     std::shared_ptr<RenderTexture> scratch;
@@ -70,7 +72,8 @@ static void Run(const Texture* src, RenderTexture& dst, const Material* mat, int
         const Vec2 ts = src ? src->texelSize() : Vec2(0);
         ctx.ForEachPixel([&](int, int, float u, float v) {
             Color sum(0);
-            for (auto& t : taps) sum += src ? src->Sample(u + t.x * ts.x, v + t.y * ts.y) : Color(0);
+            for (auto& t : taps)
+                sum += src ? src->Sample(u + t.x * ts.x, v + t.y * ts.y) : Color(0);
             return sum / float(taps.size());
         });
         return;
@@ -92,7 +95,9 @@ static void Run(const Texture* src, RenderTexture& dst, const Material* mat, int
     }
 }
 
-void Graphics::Blit(const Texture* src, RenderTexture* dst) { Blit(src, dst, nullptr, -1); }
+void Graphics::Blit(const Texture* src, RenderTexture* dst) {
+    Blit(src, dst, nullptr, -1);
+}
 
 void Graphics::Blit(const Texture* src, RenderTexture* dst, const Material* mat, int pass) {
     auto& s = RenderState::Current();
@@ -110,16 +115,28 @@ void Graphics::BlitMultiTap(const Texture* src, RenderTexture* dst, const Materi
     Run(src, out, mat, mat ? 0 : -1, taps);
 }
 
-const std::vector<BlitRecord>& Graphics::journal() { return RenderState::Current().journal; }
-void Graphics::ClearJournal() { RenderState::Current().journal.clear(); }
-const std::vector<RenderRecord>& Graphics::renders() { return RenderState::Current().renders; }
-std::shared_ptr<RenderTexture> Graphics::screenImage() { return RenderState::Current().ScreenImage(); }
+const std::vector<BlitRecord>& Graphics::journal() {
+    return RenderState::Current().journal;
+}
+void Graphics::ClearJournal() {
+    RenderState::Current().journal.clear();
+}
+const std::vector<RenderRecord>& Graphics::renders() {
+    return RenderState::Current().renders;
+}
+std::shared_ptr<RenderTexture> Graphics::screenImage() {
+    return RenderState::Current().ScreenImage();
+}
 
 void GL::Clear(bool, bool clearColor, const Color& background, float) {
     auto& s = RenderState::Current();
     if (clearColor) Resolve(s, nullptr)->Clear(background);
 }
-bool GL::invertCulling() { return RenderState::Current().invertCulling; }
-void GL::SetInvertCulling(bool v) { RenderState::Current().invertCulling = v; }
+bool GL::invertCulling() {
+    return RenderState::Current().invertCulling;
+}
+void GL::SetInvertCulling(bool v) {
+    RenderState::Current().invertCulling = v;
+}
 
 }  // namespace engine

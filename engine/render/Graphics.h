@@ -15,8 +15,8 @@ struct BlitRecord {
     std::string source, destination;  // texture names ("" for none, "screen" for the screen)
     int sourceWidth = 0, sourceHeight = 0;
     int destinationWidth = 0, destinationHeight = 0;
-    std::string material, shader;  // empty for a plain copy
-    int pass = -1;                 // -1: every pass
+    std::string material, shader;       // empty for a plain copy
+    int pass = -1;                      // -1: every pass
     std::vector<std::string> keywords;  // the material's enabled keywords
     ShaderValues properties;            // the material's set values
     std::vector<Vec2> taps;

@@ -29,7 +29,8 @@ Vec4 PassContext::Vector(const std::string& n) const {
     static const std::string suffix = "_TexelSize";
     if (n.size() > suffix.size() && n.compare(n.size() - suffix.size(), suffix.size(), suffix) == 0) {
         if (const Texture* t = TextureOf(n.substr(0, n.size() - suffix.size())))
-            return Vec4(1.f / float(t->width()), 1.f / float(t->height()), float(t->width()), float(t->height()));
+            return Vec4(1.f / float(t->width()), 1.f / float(t->height()), float(t->width()),
+                        float(t->height()));
     }
     auto* v = Lookup(n);
     return v ? ShaderVector(*v) : Vec4(0);
@@ -56,7 +57,24 @@ void PassContext::ForEachPixel(const std::function<Color(int, int, float, float)
         for (int y = y0; y < y1; ++y) {
             const float v = (float(y) + 0.5f) * ih;
             Color* row = out + size_t(y) * size_t(w);
-            for (int x = 0; x < w; ++x) row[x] = dst.Store(f(x, y, (float(x) + 0.5f) * iw, v));
+            for (int x = 0; x < w; ++x)
+                row[x] = dst.Store(f(x, y, (float(x) + 0.5f) * iw, v));
+        }
+    });
+}
+
+void PassContext::ForEachRow(const std::function<void(int, Color*)>& f) {
+    RenderTexture& dst = destination;
+    const int w = dst.width(), h = dst.height();
+    Color* out = dst.data();
+    const bool clamp = IsLowPrecision(dst.format);
+    ParallelRows(h, w, [&](int y0, int y1) {
+        for (int y = y0; y < y1; ++y) {
+            Color* row = out + size_t(y) * size_t(w);
+            f(y, row);
+            if (clamp)
+                for (int x = 0; x < w; ++x)
+                    row[x] = glm::clamp(row[x], Color(0), Color(1));
         }
     });
 }
@@ -79,7 +97,8 @@ void ParallelRows(int rows, long long workPerRow, const std::function<void(int, 
         if (y0 < y1) pool.emplace_back(fn, y0, y1);
     }
     fn(0, std::min(rows, band));
-    for (auto& th : pool) th.join();
+    for (auto& th : pool)
+        th.join();
 }
 
 }  // namespace engine

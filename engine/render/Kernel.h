@@ -32,6 +32,10 @@ struct PassContext {
     // Writes every destination pixel from f(x, y, u, v) with u, v at the pixel centre; rows run in parallel
     // on large images. f must only read shared data.
     void ForEachPixel(const std::function<Color(int x, int y, float u, float v)>& f);
+    // Faster form: f(y, row) fills one destination row (width() pixels); rows run in parallel.
+    void ForEachRow(const std::function<void(int y, Color* row)>& f);
+    // The source as a CPU image when it is one (direct pixel access), else null.
+    const RenderTexture* sourceImage() const { return dynamic_cast<const RenderTexture*>(source); }
 
   private:
     const ShaderValue* Lookup(const std::string& name) const;

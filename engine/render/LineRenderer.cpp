@@ -7,12 +7,14 @@
 
 namespace engine {
 
-void LineRenderer::SetPositionCount(int n) { positions_.resize(size_t(n < 0 ? 0 : n), Vec3(0)); }
+void LineRenderer::SetPositionCount(int n) {
+    positions_.resize(size_t(n < 0 ? 0 : n), Vec3(0));
+}
 
 void LineRenderer::SetPosition(int index, const Vec3& p) {
     if (index < 0 || index >= positionCount()) {
-        Log::Warning("LineRenderer.SetPosition: index " + std::to_string(index) + " out of range on '" + name() +
-                     "'");
+        Log::Warning("LineRenderer.SetPosition: index " + std::to_string(index) + " out of range on '" +
+                     name() + "'");
         return;
     }
     positions_[size_t(index)] = p;
@@ -33,7 +35,8 @@ void TrailRenderer::LateUpdate() {
     std::erase_if(points_, [&](const Point& p) { return now - p.born > double(time); });
     if (!emitting) return;
     Vec3 here = transform().position();
-    if (points_.empty() || Distance(points_.back().position, here) >= minVertexDistance) points_.push_back({here, now});
+    if (points_.empty() || Distance(points_.back().position, here) >= minVertexDistance)
+        points_.push_back({here, now});
 }
 
 REGISTER_COMPONENT(LineRenderer, .Field("sharedMaterials", SharedMaterialsOf<LineRenderer>())

@@ -9,8 +9,7 @@ Material::Material(std::shared_ptr<Shader> s) : shader(std::move(s)) {
 }
 
 Material::Material(const Material& o)
-    : Asset(o), shader(o.shader), values_(o.values_),
-      keywords_(o.keywords_), renderQueue_(o.renderQueue_) {}
+    : Asset(o), shader(o.shader), values_(o.values_), keywords_(o.keywords_), renderQueue_(o.renderQueue_) {}
 
 Material& Material::operator=(const Material& o) {
     name = o.name;
@@ -69,7 +68,9 @@ Vec4 Material::GetVector(const std::string& n) const {
     auto* v = Find(n);
     return v ? ShaderVector(*v) : Vec4(0);
 }
-Color Material::GetColor(const std::string& n) const { return GetVector(n); }
+Color Material::GetColor(const std::string& n) const {
+    return GetVector(n);
+}
 Mat4 Material::GetMatrix(const std::string& n) const {
     auto* v = Find(n);
     return v ? ShaderMatrix(*v) : Mat4(1);

@@ -29,7 +29,8 @@ void ParticleSystem::Each(bool withChildren, F&& f) {
         f(*this);
         return;
     }
-    for (ParticleSystem* p : GetComponentsInChildren<ParticleSystem>(true)) f(*p);
+    for (ParticleSystem* p : GetComponentsInChildren<ParticleSystem>(true))
+        f(*p);
 }
 
 void ParticleSystem::Play(bool withChildren) {
@@ -61,7 +62,8 @@ void ParticleSystem::Clear(bool withChildren) {
 }
 
 void ParticleSystem::Emit(int count) {
-    for (int i = 0; i < count && int(ages_.size()) < main.maxParticles; ++i) ages_.push_back(0.f);
+    for (int i = 0; i < count && int(ages_.size()) < main.maxParticles; ++i)
+        ages_.push_back(0.f);
 }
 
 bool ParticleSystem::IsAlive(bool withChildren) const {
@@ -74,7 +76,8 @@ bool ParticleSystem::IsAlive(bool withChildren) const {
 
 void ParticleSystem::Simulate(float dt) {
     if (paused_ || dt <= 0.f) return;
-    for (float& a : ages_) a += dt;
+    for (float& a : ages_)
+        a += dt;
     std::erase_if(ages_, [&](float a) { return a >= main.startLifetime; });
     if (playing_ && !stopping_) {
         time_ += dt;
@@ -82,7 +85,8 @@ void ParticleSystem::Simulate(float dt) {
             stopping_ = true;
         } else {
             if (main.loop && main.duration > 0.f)
-                while (time_ >= main.duration) time_ -= main.duration;
+                while (time_ >= main.duration)
+                    time_ -= main.duration;
             if (emission.enabled) {
                 emitDebt_ += emission.rateOverTime * dt;
                 int n = int(emitDebt_);
@@ -98,8 +102,11 @@ void ParticleSystem::Start() {
     if (main.playOnAwake && !playing_) Play(false);
 }
 
-void ParticleSystem::Update() { Simulate(Time::deltaTime * main.simulationSpeed); }
+void ParticleSystem::Update() {
+    Simulate(Time::deltaTime * main.simulationSpeed);
+}
 
-REGISTER_COMPONENT(ParticleSystem, .Field("main", &ParticleSystem::main).Field("emission", &ParticleSystem::emission));
+REGISTER_COMPONENT(ParticleSystem,
+                   .Field("main", &ParticleSystem::main).Field("emission", &ParticleSystem::emission));
 
 }  // namespace engine

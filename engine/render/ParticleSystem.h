@@ -48,8 +48,10 @@ class ParticleSystem : public Component {
     bool isStopped() const { return !playing_ && !paused_ && ages_.empty(); }
     int particleCount() const { return int(ages_.size()); }
     float time() const { return time_; }
-    // Playing or with live particles (in the children too).
-    bool IsAlive(bool withChildren = true) const;
+    // Playing or with live particles (in the children too). IsAlive() without an argument stays the
+    // object's liveness.
+    using Object::IsAlive;
+    bool IsAlive(bool withChildren) const;
 
     void Start() override;
     void Update() override;

@@ -4,6 +4,8 @@
 
 namespace engine {
 
-RenderSettingsState& RenderSettings::Get() { return RenderState::Current().renderSettings; }
+RenderSettingsState& RenderSettings::Get() {
+    return RenderState::Current().renderSettings;
+}
 
 }  // namespace engine

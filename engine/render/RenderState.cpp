@@ -46,7 +46,8 @@ std::shared_ptr<RenderTexture> RenderState::TakeTemporary(int w, int h, int dept
     }
     Temporary t;
     t.texture = RenderTexture::New(w, h, depth, f);
-    t.texture->name = "TempBuffer " + std::to_string(pool_.size()) + " " + std::to_string(w) + "x" + std::to_string(h);
+    t.texture->name =
+        "TempBuffer " + std::to_string(pool_.size()) + " " + std::to_string(w) + "x" + std::to_string(h);
     t.texture->temporary_ = true;
     t.texture->filterMode = filter;
     t.texture->antiAliasing = aa;
@@ -88,7 +89,8 @@ void RenderState::EndFrame() {
                      std::to_string(t.texture->height()) + " taken in frame " + std::to_string(t.takenFrame) +
                      " was not released");
     }
-    std::erase_if(pool_, [&](const Temporary& t) { return !t.inUse && frame - t.lastUsedFrame > kDropAfterFrames; });
+    std::erase_if(pool_,
+                  [&](const Temporary& t) { return !t.inUse && frame - t.lastUsedFrame > kDropAfterFrames; });
 }
 
 }  // namespace engine

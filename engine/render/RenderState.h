@@ -38,8 +38,8 @@ class RenderState {
     std::shared_ptr<RenderTexture> ScreenImage();
 
     // Temporary pool
-    std::shared_ptr<RenderTexture> TakeTemporary(int w, int h, int depth, RenderTextureFormat f, FilterMode filter,
-                                                 int aa, bool internal);
+    std::shared_ptr<RenderTexture> TakeTemporary(int w, int h, int depth, RenderTextureFormat f,
+                                                 FilterMode filter, int aa, bool internal);
     void ReturnTemporary(RenderTexture* rt);
     int temporariesInUse() const;
     int temporariesPooled() const { return int(pool_.size()); }

@@ -2,11 +2,26 @@
 
 #include <algorithm>
 
+#include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 
 namespace engine {
 
+void RenderSystem::BeginFrame(World&) {
+    if (began_ == Time::frameCount) return;
+    began_ = Time::frameCount;
+    state_.BeginFrame();
+}
+
+void RenderSystem::EndFrame(World&) {
+    if (ended_ == Time::frameCount) return;
+    ended_ = Time::frameCount;
+    state_.EndFrame();
+}
+
 void RenderSystem::Render(World&) {
+    if (rendered_ == Time::frameCount) return;
+    rendered_ = Time::frameCount;
     std::vector<Camera*> list = cameras();
     std::stable_sort(list.begin(), list.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
     std::vector<Ref<Camera>> refs(list.begin(), list.end());

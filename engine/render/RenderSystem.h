@@ -8,16 +8,15 @@
 
 namespace engine {
 
-
 // The renderer's part of the frame: at the render phase every enabled camera renders, lowest depth first,
 // through its image effects. It owns the world's render state.
 class RenderSystem : public WorldSystem {
   public:
     RenderState& state() { return state_; }
 
-    void BeginFrame(World&) override { state_.BeginFrame(); }
+    void BeginFrame(World&) override;
     void Render(World&) override;
-    void EndFrame(World&) override { state_.EndFrame(); }
+    void EndFrame(World&) override;
 
     void AddCamera(Camera& c);
     void RemoveCamera(Camera& c);
@@ -27,6 +26,7 @@ class RenderSystem : public WorldSystem {
   private:
     RenderState state_;
     std::vector<Ref<Camera>> cameras_;
+    long began_ = -1, rendered_ = -1, ended_ = -1;  // phases run once per frame even if systems are re-sorted
 };
 
 }  // namespace engine

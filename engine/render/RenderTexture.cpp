@@ -8,14 +8,15 @@
 namespace engine {
 
 bool IsLowPrecision(RenderTextureFormat f) {
-    return f == RenderTextureFormat::Default || f == RenderTextureFormat::ARGB32 || f == RenderTextureFormat::R8 ||
-           f == RenderTextureFormat::RGB565;
+    return f == RenderTextureFormat::Default || f == RenderTextureFormat::ARGB32 ||
+           f == RenderTextureFormat::R8 || f == RenderTextureFormat::RGB565;
 }
 
 RenderTexture::RenderTexture(int w, int h, int d, RenderTextureFormat f)
     : depth(d), format(f), width_(std::max(w, 1)), height_(std::max(h, 1)) {
-    if (w < 1 || h < 1) Log::Warning("RenderTexture: size " + std::to_string(w) + "x" + std::to_string(h) +
-                                     " is invalid, using at least 1x1");
+    if (w < 1 || h < 1)
+        Log::Warning("RenderTexture: size " + std::to_string(w) + "x" + std::to_string(h) +
+                     " is invalid, using at least 1x1");
     wrapMode = TextureWrapMode::Clamp;
     EnsureCreated();
 }
@@ -70,7 +71,9 @@ Color* RenderTexture::data() {
     return pixels_.data();
 }
 
-RenderTexture* RenderTexture::active() { return RenderState::Current().active.lock().get(); }
+RenderTexture* RenderTexture::active() {
+    return RenderState::Current().active.lock().get();
+}
 
 void RenderTexture::SetActive(RenderTexture* rt) {
     auto& s = RenderState::Current();
@@ -88,8 +91,12 @@ std::shared_ptr<RenderTexture> RenderTexture::GetTemporary(int w, int h, int d, 
     return RenderState::Current().TakeTemporary(w, h, d, f, filter, aa, false);
 }
 
-void RenderTexture::ReleaseTemporary(const std::shared_ptr<RenderTexture>& rt) { ReleaseTemporary(rt.get()); }
+void RenderTexture::ReleaseTemporary(const std::shared_ptr<RenderTexture>& rt) {
+    ReleaseTemporary(rt.get());
+}
 
-void RenderTexture::ReleaseTemporary(RenderTexture* rt) { RenderState::Current().ReturnTemporary(rt); }
+void RenderTexture::ReleaseTemporary(RenderTexture* rt) {
+    RenderState::Current().ReturnTemporary(rt);
+}
 
 }  // namespace engine

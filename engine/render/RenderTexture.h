@@ -6,7 +6,19 @@
 
 namespace engine {
 
-enum class RenderTextureFormat { Default, ARGB32, R8, RGB565, ARGBHalf, ARGBFloat, RHalf, RFloat, DefaultHDR, Depth, Shadowmap };
+enum class RenderTextureFormat {
+    Default,
+    ARGB32,
+    R8,
+    RGB565,
+    ARGBHalf,
+    ARGBFloat,
+    RHalf,
+    RFloat,
+    DefaultHDR,
+    Depth,
+    Shadowmap
+};
 
 // True for the formats that store 8 bits per channel; their pixels are clamped to [0, 1] when written.
 bool IsLowPrecision(RenderTextureFormat format);
@@ -14,7 +26,8 @@ bool IsLowPrecision(RenderTextureFormat format);
 // A render target held on the CPU as an RGBA float image.
 class RenderTexture : public Texture {
   public:
-    RenderTexture(int width, int height, int depth = 0, RenderTextureFormat format = RenderTextureFormat::Default);
+    RenderTexture(int width, int height, int depth = 0,
+                  RenderTextureFormat format = RenderTextureFormat::Default);
     static std::shared_ptr<RenderTexture> New(int width, int height, int depth = 0,
                                               RenderTextureFormat format = RenderTextureFormat::Default);
 
@@ -50,10 +63,9 @@ class RenderTexture : public Texture {
 
     // Temporary textures from a pool; each must come back with ReleaseTemporary. One still out at the end
     // of the frame after the one it was taken in is reported as leaked.
-    static std::shared_ptr<RenderTexture> GetTemporary(int width, int height, int depth = 0,
-                                                       RenderTextureFormat format = RenderTextureFormat::Default,
-                                                       FilterMode filter = FilterMode::Bilinear,
-                                                       int antiAliasing = 1);
+    static std::shared_ptr<RenderTexture> GetTemporary(
+        int width, int height, int depth = 0, RenderTextureFormat format = RenderTextureFormat::Default,
+        FilterMode filter = FilterMode::Bilinear, int antiAliasing = 1);
     static void ReleaseTemporary(const std::shared_ptr<RenderTexture>& rt);
     static void ReleaseTemporary(RenderTexture* rt);
 

@@ -38,7 +38,8 @@ void Renderer::SetMaterial(std::shared_ptr<Material> m) {
 }
 
 const std::vector<std::shared_ptr<Material>>& Renderer::materials() {
-    for (size_t i = 0; i < sharedMaterials.size(); ++i) Instance(i);
+    for (size_t i = 0; i < sharedMaterials.size(); ++i)
+        Instance(i);
     return sharedMaterials;
 }
 
@@ -53,17 +54,21 @@ Bounds Renderer::bounds() const {
     return out;
 }
 
-REGISTER_COMPONENT(MeshRenderer, .Field("sharedMaterials", SharedMaterialsOf<MeshRenderer>())
-                                     .Field("receiveShadows", static_cast<bool MeshRenderer::*>(&Renderer::receiveShadows))
-                                     .Field("shadowCastingMode", static_cast<ShadowCastingMode MeshRenderer::*>(&Renderer::shadowCastingMode))
-                                     .Field("sortingOrder", static_cast<int MeshRenderer::*>(&Renderer::sortingOrder)));
-REGISTER_COMPONENT(SkinnedMeshRenderer, .Field("sharedMaterials", SharedMaterialsOf<SkinnedMeshRenderer>())
-                                            .Field("rootBone", &SkinnedMeshRenderer::rootBone)
-                                            .Field("bones", &SkinnedMeshRenderer::bones)
-                                            .Field("updateWhenOffscreen", &SkinnedMeshRenderer::updateWhenOffscreen));
-REGISTER_COMPONENT(SpriteRenderer, .Field("sharedMaterials", SharedMaterialsOf<SpriteRenderer>())
-                                       .Field("spriteName", &SpriteRenderer::spriteName)
-                                       .Field("color", &SpriteRenderer::color)
-                                       .Field("sortingOrder", static_cast<int SpriteRenderer::*>(&Renderer::sortingOrder)));
+REGISTER_COMPONENT(MeshRenderer,
+                   .Field("sharedMaterials", SharedMaterialsOf<MeshRenderer>())
+                       .Field("receiveShadows", static_cast<bool MeshRenderer::*>(&Renderer::receiveShadows))
+                       .Field("shadowCastingMode",
+                              static_cast<ShadowCastingMode MeshRenderer::*>(&Renderer::shadowCastingMode))
+                       .Field("sortingOrder", static_cast<int MeshRenderer::*>(&Renderer::sortingOrder)));
+REGISTER_COMPONENT(SkinnedMeshRenderer,
+                   .Field("sharedMaterials", SharedMaterialsOf<SkinnedMeshRenderer>())
+                       .Field("rootBone", &SkinnedMeshRenderer::rootBone)
+                       .Field("bones", &SkinnedMeshRenderer::bones)
+                       .Field("updateWhenOffscreen", &SkinnedMeshRenderer::updateWhenOffscreen));
+REGISTER_COMPONENT(SpriteRenderer,
+                   .Field("sharedMaterials", SharedMaterialsOf<SpriteRenderer>())
+                       .Field("spriteName", &SpriteRenderer::spriteName)
+                       .Field("color", &SpriteRenderer::color)
+                       .Field("sortingOrder", static_cast<int SpriteRenderer::*>(&Renderer::sortingOrder)));
 
 }  // namespace engine

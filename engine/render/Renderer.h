@@ -23,7 +23,9 @@ class Renderer : public Component {
     std::string sortingLayerName = "Default";
     Bounds localBounds{Vec3(0), Vec3(1)};  // in the object's space
 
-    std::shared_ptr<Material> sharedMaterial() const { return sharedMaterials.empty() ? nullptr : sharedMaterials[0]; }
+    std::shared_ptr<Material> sharedMaterial() const {
+        return sharedMaterials.empty() ? nullptr : sharedMaterials[0];
+    }
     void SetSharedMaterial(std::shared_ptr<Material> m);
     void SetSharedMaterials(std::vector<std::shared_ptr<Material>> list);
     // The first material as this renderer's own copy ("<name> (Instance)"); null when there is none.

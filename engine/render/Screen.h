@@ -24,7 +24,7 @@ class Screen {
     static bool fullScreen();
     static void SetFullScreen(bool value);
     static int sleepTimeout();
-    static void SetSleepTimeout(int value);  // SleepTimeout::NeverSleep or seconds
+    static void SetSleepTimeout(int value);                             // SleepTimeout::NeverSleep or seconds
     static void SetResolution(int width, int height, bool fullScreen);  // sizes below 1 are refused (logged)
     static void SetDpi(float dpi);
 };

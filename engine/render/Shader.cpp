@@ -13,7 +13,9 @@ static std::unordered_map<std::string, std::shared_ptr<Shader>>& ShaderRegistry(
     return registry;
 }
 
-Shader::Shader(ShaderDesc desc) : desc_(std::move(desc)) { name = desc_.name; }
+Shader::Shader(ShaderDesc desc) : desc_(std::move(desc)) {
+    name = desc_.name;
+}
 
 std::shared_ptr<Shader> Shader::Find(const std::string& shaderName) {
     auto& r = ShaderRegistry();
@@ -60,11 +62,21 @@ static const ShaderValue* Global(const std::string& name) {
     return it == g.end() ? nullptr : &it->second;
 }
 
-void Shader::SetGlobalFloat(const std::string& n, float v) { RenderState::Current().globals[n] = v; }
-void Shader::SetGlobalInt(const std::string& n, int v) { RenderState::Current().globals[n] = v; }
-void Shader::SetGlobalVector(const std::string& n, const Vec4& v) { RenderState::Current().globals[n] = v; }
-void Shader::SetGlobalColor(const std::string& n, const Color& v) { RenderState::Current().globals[n] = v; }
-void Shader::SetGlobalMatrix(const std::string& n, const Mat4& v) { RenderState::Current().globals[n] = v; }
+void Shader::SetGlobalFloat(const std::string& n, float v) {
+    RenderState::Current().globals[n] = v;
+}
+void Shader::SetGlobalInt(const std::string& n, int v) {
+    RenderState::Current().globals[n] = v;
+}
+void Shader::SetGlobalVector(const std::string& n, const Vec4& v) {
+    RenderState::Current().globals[n] = v;
+}
+void Shader::SetGlobalColor(const std::string& n, const Color& v) {
+    RenderState::Current().globals[n] = v;
+}
+void Shader::SetGlobalMatrix(const std::string& n, const Mat4& v) {
+    RenderState::Current().globals[n] = v;
+}
 void Shader::SetGlobalTexture(const std::string& n, std::shared_ptr<Texture> v) {
     RenderState::Current().globals[n] = std::move(v);
 }
@@ -80,7 +92,9 @@ Vec4 Shader::GetGlobalVector(const std::string& n) {
     auto* v = Global(n);
     return v ? ShaderVector(*v) : Vec4(0);
 }
-Color Shader::GetGlobalColor(const std::string& n) { return GetGlobalVector(n); }
+Color Shader::GetGlobalColor(const std::string& n) {
+    return GetGlobalVector(n);
+}
 Mat4 Shader::GetGlobalMatrix(const std::string& n) {
     auto* v = Global(n);
     return v ? ShaderMatrix(*v) : Mat4(1);
@@ -89,16 +103,25 @@ std::shared_ptr<Texture> Shader::GetGlobalTexture(const std::string& n) {
     auto* v = Global(n);
     return v ? ShaderTexture(*v) : nullptr;
 }
-bool Shader::HasGlobal(const std::string& n) { return Global(n) != nullptr; }
+bool Shader::HasGlobal(const std::string& n) {
+    return Global(n) != nullptr;
+}
 
 int Shader::PropertyToID(const std::string& n) {
     uint32_t h = 2166136261u;
-    for (unsigned char c : n) h = (h ^ c) * 16777619u;
+    for (unsigned char c : n)
+        h = (h ^ c) * 16777619u;
     return int(h & 0x7fffffffu);
 }
 
-void Shader::EnableKeyword(const std::string& k) { RenderState::Current().keywords.insert(k); }
-void Shader::DisableKeyword(const std::string& k) { RenderState::Current().keywords.erase(k); }
-bool Shader::IsKeywordEnabled(const std::string& k) { return RenderState::Current().keywords.count(k) > 0; }
+void Shader::EnableKeyword(const std::string& k) {
+    RenderState::Current().keywords.insert(k);
+}
+void Shader::DisableKeyword(const std::string& k) {
+    RenderState::Current().keywords.erase(k);
+}
+bool Shader::IsKeywordEnabled(const std::string& k) {
+    return RenderState::Current().keywords.count(k) > 0;
+}
 
 }  // namespace engine

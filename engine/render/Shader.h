@@ -23,9 +23,9 @@ struct ShaderPass {
 // What a shader is made of; register it once at start-up with Shader::Register.
 struct ShaderDesc {
     std::string name;
-    std::vector<ShaderPass> passes;
-    ShaderValues properties;                // declared properties with their defaults
-    std::map<std::string, std::string> tags;  // e.g. "RenderType" -> "Opaque"
+    std::vector<ShaderPass> passes{};
+    ShaderValues properties{};                  // declared properties with their defaults
+    std::map<std::string, std::string> tags{};  // e.g. "RenderType" -> "Opaque"
     int renderQueue = 2000;
     bool supported = true;
 };

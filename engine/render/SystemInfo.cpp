@@ -4,6 +4,8 @@
 
 namespace engine {
 
-SystemInfoState& SystemInfo::Get() { return RenderState::Current().system; }
+SystemInfoState& SystemInfo::Get() {
+    return RenderState::Current().system;
+}
 
 }  // namespace engine

@@ -20,7 +20,9 @@ class SystemInfo {
     static SystemInfoState& Get();
     static bool supportsImageEffects() { return Get().supportsImageEffects; }
     static bool supportsRenderTextures() { return Get().supportsRenderTextures; }
-    static bool SupportsRenderTextureFormat(RenderTextureFormat f) { return Get().unsupportedFormats.count(f) == 0; }
+    static bool SupportsRenderTextureFormat(RenderTextureFormat f) {
+        return Get().unsupportedFormats.count(f) == 0;
+    }
     static bool supportsDepthTextures() { return SupportsRenderTextureFormat(RenderTextureFormat::Depth); }
     static const char* graphicsDeviceName() { return "CPU"; }
 };

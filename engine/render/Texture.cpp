@@ -7,14 +7,16 @@ namespace engine {
 static int WrapCoord(int i, int n, TextureWrapMode mode) {
     if (n <= 0) return 0;
     switch (mode) {
-        case TextureWrapMode::Clamp: return i < 0 ? 0 : (i >= n ? n - 1 : i);
+        case TextureWrapMode::Clamp:
+            return i < 0 ? 0 : (i >= n ? n - 1 : i);
         case TextureWrapMode::Mirror: {
             int period = 2 * n;
             int m = ((i % period) + period) % period;
             return m < n ? m : period - 1 - m;
         }
         case TextureWrapMode::Repeat:
-        default: return ((i % n) + n) % n;
+        default:
+            return ((i % n) + n) % n;
     }
 }
 
@@ -27,7 +29,8 @@ Color Texture::Sample(float u, float v) const {
     const int w = width(), h = height();
     if (w <= 0 || h <= 0) return Color(0, 0, 0, 0);
     float fx = u * float(w) - 0.5f, fy = v * float(h) - 0.5f;
-    if (filterMode == FilterMode::Point) return GetPixel(int(std::floor(fx + 0.5f)), int(std::floor(fy + 0.5f)));
+    if (filterMode == FilterMode::Point)
+        return GetPixel(int(std::floor(fx + 0.5f)), int(std::floor(fy + 0.5f)));
     float x0 = std::floor(fx), y0 = std::floor(fy);
     float tx = fx - x0, ty = fy - y0;
     int ix = int(x0), iy = int(y0);

@@ -25,7 +25,9 @@ class Texture : public Asset, public std::enable_shared_from_this<Texture> {
     Color GetPixel(int x, int y) const;
     // Sample at normalized coordinates (0,0 is the bottom-left corner), with this texture's filter and wrap.
     Color Sample(float u, float v) const;
-    Vec2 texelSize() const { return {1.f / float(width() > 0 ? width() : 1), 1.f / float(height() > 0 ? height() : 1)}; }
+    Vec2 texelSize() const {
+        return {1.f / float(width() > 0 ? width() : 1), 1.f / float(height() > 0 ? height() : 1)};
+    }
 };
 
 }  // namespace engine
