@@ -249,7 +249,7 @@ void Camera::RenderFrame(const std::shared_ptr<Shader>& shader, const std::strin
     } else if (image != output) {
         for (int y = 0; y < h; ++y)
             for (int x = 0; x < w; ++x)
-                image->SetPixel(x, y, output->GetPixel(int(pr.x) + x, int(pr.y) + y));
+                image->SetPixel(x, y, output->Fetch(int(pr.x) + x, int(pr.y) + y));
     }
     RunBuffers(CameraEvent::BeforeDepthTexture, CameraEvent::BeforeImageEffects, *image);
 

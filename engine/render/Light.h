@@ -4,7 +4,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Layers.h"
-#include "engine/render/Texture.h"
+#include "engine/texture/Texture.h"
 
 namespace engine {
 

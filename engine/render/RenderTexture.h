@@ -2,7 +2,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/render/Texture.h"
+#include "engine/texture/Texture.h"
 
 namespace engine {
 

@@ -5,7 +5,7 @@
 #include <variant>
 
 #include "engine/math/Math.h"
-#include "engine/render/Texture.h"
+#include "engine/texture/Texture.h"
 
 namespace engine {
 

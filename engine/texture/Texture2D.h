@@ -22,6 +22,7 @@ class Texture2D : public Texture {
     int height() const override { return height_; }
 
     Color GetPixel(int x, int y) const;  // coordinates clamped to the image
+    Color Texel(int x, int y) const override { return GetPixel(x, y); }
     void SetPixel(int x, int y, const Color& c);
     std::vector<Color> GetPixels() const;
     void SetPixels(const std::vector<Color>& colors);  // row by row from the bottom; must match the size

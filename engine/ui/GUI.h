@@ -4,7 +4,7 @@
 
 #include "engine/math/Math.h"
 #include "engine/render/Rect.h"
-#include "engine/render/Texture.h"
+#include "engine/texture/Texture.h"
 #include "engine/ui/GUIStyle.h"
 
 namespace engine {

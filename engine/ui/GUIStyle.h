@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/math/Math.h"
-#include "engine/render/Texture.h"
+#include "engine/texture/Texture.h"
 #include "engine/ui/TextMetric.h"
 
 namespace engine {

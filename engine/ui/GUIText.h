@@ -4,7 +4,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/render/Rect.h"
-#include "engine/render/Texture.h"
+#include "engine/texture/Texture.h"
 #include "engine/ui/TextMetric.h"
 
 namespace engine {

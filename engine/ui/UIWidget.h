@@ -5,7 +5,7 @@
 #include "engine/core/Component.h"
 #include "engine/math/Math.h"
 #include "engine/render/Rect.h"
-#include "engine/render/Texture.h"
+#include "engine/texture/Texture.h"
 #include "engine/ui/TextMetric.h"
 
 namespace engine {
