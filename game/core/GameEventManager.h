@@ -1,0 +1,171 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/core/Component.h"
+#include "engine/core/Event.h"
+#include "engine/core/Ref.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Singleton.h"
+#include "engine/render/Camera.h"
+#include "engine/routine/Routine.h"
+#include "engine/ui/UIToggle.h"
+#include "engine/ui/UIWidget.h"
+#include "game/core/InteractionAnimation.h"
+#include "game/player/PlayerController.h"
+#include "game/player/PlayerStates.h"
+#include "game/player/PlayerWeapons.h"
+#include "game/ui/TouchScreenControl.h"
+#include "game/ui/TouchScreenTap.h"
+
+namespace game {
+
+// The per-scene hub between the player's input and what the player can act on: the static player events,
+// the pending interaction and the turn toward it, the HUD references and flags, the interaction message, and
+// a few shared services (notes, item feedback, the grab warning flash, game over).
+class GameEventManager : public engine::Component, public engine::Singleton<GameEventManager> {
+  public:
+    static inline engine::Event<> OnReady;
+    // (itemName, itemTitle): two empty texts after an interact press, or an inventory item used from the HUD.
+    static inline engine::Event<const std::string&, const std::string&> OnPlayerInteractEvent;
+    static inline engine::Event<> OnPlayerAttackEvent;
+    static inline engine::Event<> OnPlayerHideEvent;
+    static inline engine::Event<> OnPlayerGrabEvent;
+    static inline engine::Event<> OnPlayerReloadEvent;
+
+    // HUD references wired in the scene.
+    engine::Ref<TouchScreenControl> moveTouchControl;
+    engine::Ref<TouchScreenControl> lookTouchControl;
+    engine::Ref<TouchScreenTap> touchScreenTap;
+    engine::Ref<engine::UILabel> videoSubtitleLabel;
+    engine::Ref<engine::UILabel> subtitleLabel;
+    engine::Ref<engine::UILabel> interactMessageLabel;
+    engine::Ref<engine::UILabel> levelTitleLabel;
+    engine::Ref<engine::UILabel> pauseLabel;
+    engine::Ref<engine::UISprite> pistolCrosshair;
+    engine::Ref<engine::UISprite> shotgunCrosshair;
+    engine::Ref<engine::UISprite> meleeCrosshair;
+    engine::Ref<engine::UITexture> interactIcon;
+    engine::Ref<engine::UITexture> hideIcon;
+    engine::Ref<engine::UITexture> noteAddedIcon;
+    engine::Ref<engine::UIToggle> optionsToggle;
+    engine::Ref<engine::UIToggle> flashlightToggle;
+    engine::Ref<engine::UIToggle> inventoryToggle;
+    engine::Ref<engine::UIToggle> reloadToggle;
+    engine::Ref<engine::UIToggle> runToggle;  // its object's name is the per-save key of the run setting
+    engine::Ref<engine::UIToggle> aimToggle;
+    engine::Ref<engine::SceneObject> struggleIndicator;
+    engine::Ref<engine::SceneObject> flashlightOnIcon;
+    engine::Ref<engine::SceneObject> flashlightOffIcon;
+    std::shared_ptr<engine::AudioClip> buttonSound;
+    std::shared_ptr<engine::AudioClip> pauseSound;
+    std::shared_ptr<engine::AudioClip> noteAddedSound;
+
+    // Found when ready.
+    engine::Ref<PlayerStates> playerStates;
+    engine::Ref<PlayerController> playerController;
+    engine::Ref<PlayerWeapons> playerWeapons;
+    engine::Ref<engine::Camera> mainCamera;
+
+    // State.
+    float frameTime = 0.f;
+    float interactionCoolDown = 0.3f;  // interact and attack presses count once it is below 0
+    bool canInteract = false;
+    bool canUseItem = false;
+    InteractionAnimation pInteractionAnimation = InteractionAnimation::None;
+    engine::Ref<engine::SceneObject> interactionTarget;
+    bool canHide = false;
+    bool isDisplayingMessage = false;
+    bool isPlayingCut = false;
+    bool isHudHidden = false;
+    bool isInventoryOn = false;
+    bool isOptionsOn = false;
+    bool isGamePaused = false;
+    bool isAiming = false;
+    bool isRunning = false;
+    bool isReloading = false;
+    bool isPlayerGrabbed = false;
+    bool isPlayerDead = false;
+    bool keepOptionsButton = false;
+    bool hudShownForState = true;
+    int gamepadAimState = 0;
+    int attackLatch = 0;
+    float grabFlashTime = 0.f;
+    bool grabFlashPending = true;
+
+    bool isReady() const { return isReady_; }
+
+    // Pending interaction.
+    void SetPlayerInteraction(bool canInteract, InteractionAnimation animation, engine::SceneObject* target);
+    void SetPlayerInteraction(bool canInteract, bool canUseItem, InteractionAnimation animation,
+                              engine::SceneObject* target);
+    bool CanPlayerUseInteractItem() const { return canUseItem; }
+    void StartInteractionCoolDown() { interactionCoolDown = 0.3f; }
+    void SetPlayerHide(bool value);
+    void OnPlayerUseHudItem(const std::string& itemName, const std::string& itemTitle);
+    bool CanTheCameraBeCentered() const { return true; }
+
+    // Player status.
+    void SetPlayerGrabbed(bool value);
+    bool IsPlayerGrabbed() const { return isPlayerGrabbed; }
+    void SetIsPlayerDeath(bool value) { isPlayerDead = value; }
+    void GameOverEvent();
+    bool IsAiming() const { return isAiming; }
+    bool IsRunning() const { return isRunning; }
+    bool IsDisplayingMessage() const { return isDisplayingMessage; }
+
+    // Notes and item feedback.
+    void AddNotesToInventory(const std::string& name, const std::string& title,
+                             const std::string& description);
+    // One of the two "cannot use" texts of the game language, still holding "[item]".
+    std::string GetInteractiveItemUseError() const;
+    void PlayItemUseError();
+    void DisplayItemError(const std::string& itemTitle);
+    engine::Routine DisplayInteractiveItemUseError(std::string itemTitle);
+    void DisplayFlashlighError();
+    engine::Routine DisplayInteractiveItemFlashlightError();
+
+    // The interaction message: shown on interactMessageLabel while the HUD is hidden and the level paused.
+    void DisplayInteractMessage(const std::string& text, bool topLeft, bool centered = false);
+    void ClearInteractMessage(bool topLeft);
+
+    // HUD groups.
+    void HideHud(bool allGroups, bool messageLabels, bool pauseLevel);
+    void ShowHud(bool unpauseLevel);
+    void ToggleInteractionButtons();
+    void SetOptionsFromHud(bool on) { isOptionsOn = on; }
+    void SetInventoryFromHud(bool on) { isInventoryOn = on; }
+    // Plays a clip once on a temporary non-positional source.
+    void PlayHudSound(const std::shared_ptr<engine::AudioClip>& clip, float volume);
+
+    // The player's transform, found on first use and kept.
+    engine::Transform* GetPlayerTransform();
+
+    engine::Routine PlayerInteractRoutine();
+    engine::Routine HudItemInteractRoutine(std::string itemName, std::string itemTitle);
+    engine::Routine NoteAddedRoutine();
+
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    void OnApplicationQuit() override;
+
+  private:
+    void OnDataReady();
+    void UpdateInteraction();
+    void UpdateGrabFlash();
+    bool InteractPressed() const;
+    bool CanInteract() const;
+    bool CanHide() const;
+    bool InventoryToggleOn() const;
+    engine::Routine TurnTowardTarget(InteractionAnimation animation);
+    engine::Routine ShowErrorUntilPress(std::string text);
+    engine::Routine RemoveAfter(engine::Ref<engine::SceneObject> object, float realSeconds);
+    void SetDangerFlash(bool on);
+
+    bool isReady_ = false;
+    engine::Ref<engine::Transform> playerTransform_;
+};
+
+}  // namespace game

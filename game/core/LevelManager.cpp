@@ -1,0 +1,95 @@
+#include "game/core/LevelManager.h"
+
+#include <fmt/format.h>
+
+#include "engine/core/Log.h"
+#include "engine/core/Registry.h"
+#include "engine/core/Time.h"
+#include "game/core/GameDataManager.h"
+#include "game/core/GameEventManager.h"
+#include "game/core/InteractionTexts.h"
+
+namespace game {
+
+REGISTER_COMPONENT(LevelManager, .Field("levelTitle", &LevelManager::levelTitle)
+                                     .Field("normalTimeScale", &LevelManager::normalTimeScale)
+                                     .Field("slowTimeScale", &LevelManager::slowTimeScale)
+                                     .Field("pauseTimeScale", &LevelManager::pauseTimeScale)
+                                     .Field("useAltPlayerMaterials", &LevelManager::useAltPlayerMaterials)
+                                     .Message("SlowMotionStart", &LevelManager::SlowMotionStart)
+                                     .Message("PauseTheGameTimed", &LevelManager::PauseTheGameTimed));
+
+void LevelManager::Awake() {
+    Ins = this;
+}
+
+void LevelManager::OnApplicationQuit() {
+    if (Ins == this) Ins.reset();
+}
+
+void LevelManager::Start() {
+    if (!GameDataManager::Ins) {
+        engine::Log::Warning(
+            "LevelManager found no GameDataManager in the scene; it keeps the time scale but will "
+            "not become ready.");
+        return;
+    }
+    if (GameDataManager::Ins->IsReady())
+        OnDataReady();
+    else
+        GameDataManager::OnReady.Add(this, &LevelManager::OnDataReady);
+}
+
+void LevelManager::OnDataReady() {
+    GameDataManager::OnReady.Remove(this, &LevelManager::OnDataReady);
+    engine::Time::SetTimeScale(normalTimeScale);
+    engine::Log::Info(fmt::format("LevelManager changed TimeScale to: {}", normalTimeScale));
+    StartRoutine(ShowLevelTitle(levelTitle.LocalizedText(), 5.f));
+    if (GameDataManager::Ins && GameDataManager::Ins->HasKey("ar_new_game_plus"))
+        engine::Log::Info("Game Mode: New Game Plus");
+    isReady_ = true;
+    OnReady.Raise();
+}
+
+void LevelManager::Update() {
+    ApplyTimeScale();
+}
+
+void LevelManager::ApplyTimeScale() {
+    if (isPaused)
+        engine::Time::SetTimeScale(pauseTimeScale);
+    else if (isSlowed)
+        engine::Time::SetTimeScale(slowTimeScale);
+    else
+        engine::Time::SetTimeScale(normalTimeScale);
+}
+
+engine::Routine LevelManager::ShowLevelTitle(std::string text, float seconds) {
+    if (GameEventManager::Ins && GameEventManager::Ins->levelTitleLabel)
+        GameEventManager::Ins->levelTitleLabel->text = ExpandLineBreaks(text);
+    co_await engine::Seconds{seconds};
+    if (GameEventManager::Ins && GameEventManager::Ins->levelTitleLabel)
+        GameEventManager::Ins->levelTitleLabel->text.clear();
+}
+
+void LevelManager::SlowMotionStart(float seconds) {
+    StartRoutine(SlowMotionRoutine(seconds));
+}
+
+void LevelManager::PauseTheGameTimed(float seconds) {
+    StartRoutine(PauseRoutine(seconds));
+}
+
+engine::Routine LevelManager::SlowMotionRoutine(float seconds) {
+    normalTimeScale = 0.3f;
+    co_await engine::Seconds{seconds};
+    normalTimeScale = 1.f;
+}
+
+engine::Routine LevelManager::PauseRoutine(float seconds) {
+    engine::Time::SetTimeScale(pauseTimeScale);
+    co_await engine::Seconds{seconds * pauseTimeScale};
+    engine::Time::SetTimeScale(normalTimeScale);
+}
+
+}  // namespace game

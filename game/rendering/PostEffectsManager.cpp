@@ -1,0 +1,20 @@
+#include "game/rendering/PostEffectsManager.h"
+
+#include "engine/core/Registry.h"
+
+namespace game {
+
+REGISTER_COMPONENT(PostEffectsManager, .Field("desaturate", &PostEffectsManager::desaturate)
+                                           .Field("noise", &PostEffectsManager::noise)
+                                           .Field("simpleBlur", &PostEffectsManager::simpleBlur));
+
+// The newest manager replaces the last one.
+void PostEffectsManager::Awake() {
+    Ins = this;
+}
+
+void PostEffectsManager::OnApplicationQuit() {
+    if (Ins == this) Ins.reset();
+}
+
+}  // namespace game

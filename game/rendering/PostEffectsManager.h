@@ -1,0 +1,23 @@
+#pragma once
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Singleton.h"
+#include "game/rendering/Desaturate.h"
+#include "game/rendering/NoiseEffectSimple.h"
+#include "game/rendering/SimpleBlur.h"
+
+namespace game {
+
+// Owns the main camera's image effects; others reach the effects through Ins, which may be absent.
+class PostEffectsManager : public engine::Component, public engine::Singleton<PostEffectsManager> {
+  public:
+    engine::Ref<Desaturate> desaturate;
+    engine::Ref<NoiseEffectSimple> noise;
+    engine::Ref<SimpleBlur> simpleBlur;
+    int defaultDeviceFPS = 60;
+
+    void Awake() override;
+    void OnApplicationQuit() override;
+};
+
+}  // namespace game

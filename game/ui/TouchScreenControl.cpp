@@ -1,0 +1,9 @@
+#include "game/ui/TouchScreenControl.h"
+
+#include "engine/core/Registry.h"
+
+namespace game {
+
+REGISTER_COMPONENT(TouchScreenControl, );
+
+}  // namespace game
