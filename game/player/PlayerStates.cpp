@@ -1,6 +1,7 @@
 #include "game/player/PlayerStates.h"
 
 #include "engine/core/Registry.h"
+#include "game/player/PlayerSounds.h"
 
 namespace game {
 
@@ -15,6 +16,8 @@ void PlayerStates::OnApplicationQuit() {
     if (Ins == this) Ins.reset();
 }
 
-void PlayerStates::PlayGrabbedSounds() {}
+void PlayerStates::PlayGrabbedSounds() {
+    if (auto* sounds = GetComponent<PlayerSounds>()) sounds->PlayPlayerGrabbedSounds();
+}
 
 }  // namespace game

@@ -17,7 +17,7 @@ class PlayerStates : public engine::Component, public engine::Singleton<PlayerSt
     bool GetSpotted() const { return isSpotted; }
     void SetSpotted(bool value) { isSpotted = value; }
 
-    // The grabbed cry; forwarded to the character's sounds when it has them.
+    // Forwarded to the character's PlayerSounds.
     void PlayGrabbedSounds();
 
     void Awake() override;

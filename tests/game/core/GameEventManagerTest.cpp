@@ -8,6 +8,7 @@
 #include "engine/render/Shader.h"
 #include "game/core/InteractionTexts.h"
 #include "game/core/LevelScene.h"
+#include "game/player/PlayerSounds.h"
 #include "game/rendering/PostEffectsManager.h"
 
 using game::GameEventManager;
@@ -240,6 +241,8 @@ TEST_F(Hub, GrabFlashCurveAndDangerEffect) {
     auto& cam = s->Create("effects");
     auto& post = cam.AddComponent<game::PostEffectsManager>();
     post.desaturate = &cam.AddComponent<game::Desaturate>();
+    auto& sounds = s.player->gameObject().AddComponent<game::PlayerSounds>();
+    sounds.grabbedClip = engine::AudioClip::OfLength("grabbed", 1.f);
 
     struct Sample {
         float at, amount;
@@ -256,6 +259,7 @@ TEST_F(Hub, GrabFlashCurveAndDangerEffect) {
         t += s.frameTime();
         EXPECT_NEAR(engine::Shader::GetGlobalFloat("_FlashDangerAmount"), sample.amount, 0.02f) << sample.at;
         EXPECT_TRUE(post.desaturate->flashDangerEffect());
+        EXPECT_TRUE(sounds.headSource->isPlaying()) << "the grabbed cry starts on the first flash frame";
     }
     s.StepSeconds(0.2f);
     EXPECT_FALSE(post.desaturate->flashDangerEffect());

@@ -6,6 +6,8 @@
 
 #include "engine/core/Time.h"
 #include "engine/input/KeyCode.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/SphereCollider.h"
 #include "game/core/GameEventManager.h"
 #include "game/core/LevelScene.h"
 #include "game/interaction/InteractInput.h"
@@ -20,6 +22,13 @@ namespace {
 // prompt; on the interaction it shows one message and waits for the next press.
 class TestSwitch : public engine::Component {
   public:
+    void OnTriggerEnter(engine::Collider& other) override {
+        if (other.CompareTag("Player")) PlayerEntered();
+    }
+    void OnTriggerExit(engine::Collider& other) override {
+        if (other.CompareTag("Player")) PlayerLeft();
+    }
+
     InteractionAnimation animation = InteractionAnimation::Standing;
     std::string message = "Hello\\nthere";
     std::vector<std::pair<std::string, std::string>> received;
@@ -64,11 +73,19 @@ class InteractionRoad : public ::testing::TestWithParam<PressKind> {
 
 TEST_P(InteractionRoad, PromptPressTurnEventMessageAndClear) {
     s.BuildReady();
+    s.player->gameObject().AddComponent<engine::SphereCollider>().radius = 0.3f;
     auto& object = s->Create("area_floor_room_switch_1");
     object.transform().SetPosition({5.f, 0.f, 0.f});
+    auto& zone = object.AddComponent<engine::BoxCollider>();
+    zone.size = {3.f, 2.f, 3.f};
+    zone.isTrigger = true;
     auto& sw = object.AddComponent<TestSwitch>();
-    sw.PlayerEntered();
-    EXPECT_TRUE(s.hub->canInteract);
+    s.Step(2);
+    EXPECT_FALSE(s.hub->canInteract);
+
+    // The player walks into the trigger, which offers the prompt.
+    s.player->transform().SetPosition({4.f, 0.f, 0.f});
+    ASSERT_TRUE(s.StepUntil([&] { return s.hub->canInteract; }, 5));
 
     ASSERT_TRUE(s.StepUntil([&] { return s.hub->interactionCoolDown < 0.f; }));
     Press();
@@ -103,7 +120,8 @@ TEST_P(InteractionRoad, PromptPressTurnEventMessageAndClear) {
     EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.f);
     EXPECT_EQ(sw.received.size(), 1u);
 
-    sw.PlayerLeft();
+    s.player->transform().SetPosition({-5.f, 0.f, 0.f});
+    s.Step(3);
     EXPECT_FALSE(s.hub->canInteract);
     EXPECT_FALSE(GameEventManager::OnPlayerInteractEvent.HasHandlers());
 }
