@@ -400,12 +400,7 @@ void GameEventManager::HideHud(bool allGroups, bool messageLabels, bool pauseLev
         SetShown(interactMessageLabel, false);
         SetShown(levelTitleLabel, false);
     }
-    if (pauseLevel) {
-        if (LevelManager::Ins)
-            LevelManager::Ins->isPaused = true;
-        else
-            engine::Log::Warning("HideHud found no LevelManager; the level is not paused.");
-    }
+    if (pauseLevel) SetLevelPaused(true);
 }
 
 void GameEventManager::ShowHud(bool unpauseLevel) {
@@ -418,11 +413,15 @@ void GameEventManager::ShowHud(bool unpauseLevel) {
     SetShown(optionsToggle, true);
     SetShown(interactMessageLabel, true);
     SetShown(levelTitleLabel, true);
-    if (unpauseLevel) {
-        if (LevelManager::Ins)
-            LevelManager::Ins->isPaused = false;
-        else
-            engine::Log::Warning("ShowHud found no LevelManager; the level pause is unchanged.");
+    if (unpauseLevel) SetLevelPaused(false);
+}
+
+void GameEventManager::SetLevelPaused(bool paused) {
+    if (LevelManager::Ins) {
+        LevelManager::Ins->isPaused = paused;
+    } else if (!warnedNoLevelManager_) {
+        warnedNoLevelManager_ = true;
+        engine::Log::Warning("No LevelManager in the scene; the HUD cannot pause the level.");
     }
 }
 

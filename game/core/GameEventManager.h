@@ -163,8 +163,10 @@ class GameEventManager : public engine::Component, public engine::Singleton<Game
     engine::Routine ShowErrorUntilPress(std::string text);
     engine::Routine RemoveAfter(engine::Ref<engine::SceneObject> object, float realSeconds);
     void SetDangerFlash(bool on);
+    void SetLevelPaused(bool paused);
 
     bool isReady_ = false;
+    bool warnedNoLevelManager_ = false;
     engine::Ref<engine::Transform> playerTransform_;
 };
 

@@ -272,6 +272,19 @@ TEST_F(Hub, GrabFlashCurveAndDangerEffect) {
     EXPECT_FALSE(post.desaturate->flashDangerEffect());
 }
 
+TEST(HubAlone, MessagesWithoutLevelManagerWarnOnce) {
+    LevelScene s;
+    s.CreateData();
+    s.CreatePlayer();
+    s.CreateHub();
+    ASSERT_TRUE(s.StepUntil([&] { return s.hub->isReady(); }, 600));
+    s.hub->DisplayInteractMessage("a", false);
+    s.hub->ClearInteractMessage(false);
+    s.hub->DisplayInteractMessage("b", false);
+    EXPECT_EQ(s.CountLogs("No LevelManager in the scene; the HUD cannot pause the level."), 1);
+    EXPECT_EQ(s.messageLabel->text, "b");
+}
+
 TEST_F(Hub, GameOverBlocksInput) {
     Recorder rec;
     s.hub->SetPlayerInteraction(true, InteractionAnimation::None, target);

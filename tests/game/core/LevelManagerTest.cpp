@@ -130,6 +130,7 @@ TEST(ReadyChain, HubWithoutDataManagerSwitchesOffAndNeverBecomesReady) {
     EXPECT_FALSE(s.hub->gameObject().activeSelf());
     EXPECT_FALSE(s.hub->isReady());
     EXPECT_FALSE(s.level->isReady());
+    EXPECT_TRUE(s.HasLog("LevelManager found no GameDataManager in the scene"));
     s.level->isPaused = true;
     EXPECT_FLOAT_EQ(ScaleAfterStep(s), 0.00001f);
 }
