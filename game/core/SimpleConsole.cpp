@@ -9,6 +9,9 @@
 #include "engine/input/Input.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Platform.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/GUI.h"
+#include "engine/ui/TextMetric.h"
 #include "game/core/NumberText.h"
 
 namespace game {
@@ -266,7 +269,7 @@ void SimpleConsole::Awake() {
 }
 
 void SimpleConsole::Start() {
-    ComputeLayout(screenWidth, screenHeight);
+    ComputeLayout(engine::Screen::width(), engine::Screen::height());
     toggleRequested = moveCursorToEnd = false;
     historyIndex = -1;
     inputText.clear();
@@ -322,6 +325,8 @@ void SimpleConsole::ApplyToggle() {
 }
 
 void SimpleConsole::Update() {
+    if (engine::Screen::width() != screenWidth || engine::Screen::height() != screenHeight)
+        ComputeLayout(engine::Screen::width(), engine::Screen::height());
     // On a desktop the key left of 1 opens and closes the console.
     if (!engine::Platform::isMobile() && engine::Input::GetKeyDown(engine::KeyCode::BackQuote))
         SwitchConsole();
@@ -365,6 +370,38 @@ void SimpleConsole::PressClose() {
     toggleRequested = true;
 }
 
-void SimpleConsole::OnGUI() {}
+void SimpleConsole::OnGUI() {
+    using engine::GUI;
+    if (!isOpen) return;
+    GUI::SetDepth(-10000);
+    GUI::SetSkin(nullptr);
+    GUI::Box(logRect, "");
+    const float lineHeight = engine::TextMetric::LineHeight(GUI::skin().label.fontSize);
+    float contentHeight = 0;
+    for (auto& line : outputLines)
+        contentHeight +=
+            std::max(lineHeight, engine::TextMetric::Measure(line, GUI::skin().label.fontSize).y);
+    scrollPosition =
+        GUI::BeginScrollView(logRect, scrollPosition, engine::Rect(0, 0, logRect.width - 20, contentHeight));
+    float y = 0;
+    for (auto& line : outputLines) {
+        float h = std::max(lineHeight, engine::TextMetric::Measure(line, GUI::skin().label.fontSize).y);
+        GUI::Label(engine::Rect(0, y, logRect.width - 20, h), line);
+        y += h;
+    }
+    GUI::EndScrollView();
+    GUI::SetNextControlName("commandLine");
+    inputText = GUI::TextField(inputRect, Lower(inputText));
+    if (GUI::Button(closeRect, "Close")) PressClose();
+    if (GUI::Button(upRect, "Up")) PressUp();
+    if (GUI::Button(downRect, "Down")) PressDown();
+    if (GUI::Button(enterRect, "Enter")) PressEnter();
+    if (moveCursorToEnd) {
+        moveCursorToEnd = false;
+        GUI::MoveCursorToEnd();
+    }
+    GUI::FocusControl("commandLine");
+    if (inputText == "`") inputText.clear();
+}
 
 }  // namespace game

@@ -10,6 +10,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/SceneManager.h"
 #include "engine/math/Math.h"
+#include "engine/render/Rect.h"
 #include "game/core/ConsoleCommandArgs.h"
 
 namespace game {
@@ -23,10 +24,6 @@ struct ConsoleCommand {
     std::string description;
     std::weak_ptr<engine::Lifetime> owner;  // the handler's component, when bound to one
     bool bound = false;
-};
-
-struct ConsoleRect {
-    float x = 0, y = 0, width = 0, height = 0;
 };
 
 // Developer console: a global command table, a log of replies and engine messages, and a window drawn with
@@ -80,7 +77,7 @@ class SimpleConsole : public engine::Component {
 
     // Instance state
     std::string inputText;
-    ConsoleRect logRect, inputRect, closeRect, upRect, downRect, enterRect;
+    engine::Rect logRect, inputRect, closeRect, upRect, downRect, enterRect;
     bool toggleRequested = false;
     bool moveCursorToEnd = false;
     int screenWidth = 0, screenHeight = 0;

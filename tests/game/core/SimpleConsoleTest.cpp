@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/World.h"
+#include "engine/ui/GUISystem.h"
 #include "game/GameTestWorld.h"
 #include "game/core/BootScene.h"
 #include "game/core/GameDataManager.h"
@@ -202,4 +203,59 @@ TEST(ConsoleWithDataManager, CommandsRegisterWhenTheConsoleExistsAndLoadroomClos
         EXPECT_EQ(SimpleConsole::outputLines.back(), "Game save.");
     }
     SimpleConsole::ResetForTests();
+}
+
+TEST_F(ConsoleTest, LayoutFollowsTheScreen) {
+    console->ComputeLayout(900, 600);
+    EXPECT_EQ(console->logRect, engine::Rect(0, 0, 900, 300));
+    EXPECT_EQ(console->inputRect, engine::Rect(0, 300, 900, 20));
+    EXPECT_EQ(console->closeRect, engine::Rect(500, 325, 100, 45));
+    EXPECT_EQ(console->upRect, engine::Rect(600, 325, 100, 45));
+    EXPECT_EQ(console->downRect, engine::Rect(700, 325, 100, 45));
+    EXPECT_EQ(console->enterRect, engine::Rect(800, 325, 100, 45));
+}
+
+TEST_F(ConsoleTest, WindowDrawsOnlyWhileOpenAndCloseEvaluatesTheInputFirst) {
+    auto& gui = tw->GetSystem<engine::GUISystem>();
+    tw.Step();
+    EXPECT_EQ(gui.Find("Enter"), nullptr);
+    console->SwitchConsole();
+    tw.Step(2);
+    const engine::GUIRecord* close = gui.Find("Close");
+    ASSERT_NE(close, nullptr);
+    EXPECT_EQ(close->depth, -10000);
+    gui.Type("HELP");
+    tw.Step(2);
+    EXPECT_EQ(console->inputText, "help");  // the field shows the line lower-cased, and that is what it keeps
+    gui.ClickAt(gui.Find("Close")->rect.center());
+    tw.Step();
+    EXPECT_EQ(SimpleConsole::commandHistory.front(), "help");
+    EXPECT_EQ(SimpleConsole::outputLines.back(), kGeneralHelp);
+    tw.Step();
+    EXPECT_FALSE(SimpleConsole::isOpen);
+    EXPECT_TRUE(console->inputText.empty());
+}
+
+TEST_F(ConsoleTest, UpAndDownWalkTheHistory) {
+    Eval("a");
+    Eval("b");
+    console->SwitchConsole();
+    tw.Step(2);
+    auto& gui = tw->GetSystem<engine::GUISystem>();
+    auto press = [&](const char* button) {
+        gui.ClickAt(gui.Find(button)->rect.center());
+        tw.Step();
+    };
+    press("Up");
+    EXPECT_EQ(console->inputText, "b");
+    press("Up");
+    EXPECT_EQ(console->inputText, "a");
+    press("Up");
+    EXPECT_EQ(console->inputText, "a");  // beyond the oldest the text stays
+    press("Down");
+    EXPECT_EQ(console->inputText, "a");
+    press("Down");
+    EXPECT_EQ(console->inputText, "b");
+    press("Down");
+    EXPECT_EQ(console->inputText, "");
 }
