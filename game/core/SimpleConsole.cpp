@@ -12,7 +12,9 @@
 #include "engine/render/Screen.h"
 #include "engine/ui/GUI.h"
 #include "engine/ui/TextMetric.h"
+#include "game/core/GameEventManager.h"
 #include "game/core/NumberText.h"
+#include "game/rendering/PostEffectsManager.h"
 
 namespace game {
 
@@ -315,6 +317,7 @@ void SimpleConsole::ComputeLayout(int width, int height) {
     enterRect = {w - b, y, b, 45};
 }
 
+// While open the HUD is hidden, the level paused and the scene blurred; closing gives them back.
 void SimpleConsole::ApplyToggle() {
     toggleRequested = moveCursorToEnd = false;
     isOpen = !isOpen;
@@ -322,6 +325,20 @@ void SimpleConsole::ApplyToggle() {
         scrollPosition = scrollEnd;
     else
         inputText.clear();
+    if (GameEventManager::Ins) {
+        if (isOpen)
+            GameEventManager::Ins->DisplayInteractMessage("", false);
+        else
+            GameEventManager::Ins->ClearInteractMessage(false);
+    }
+    SetBlur(isOpen);
+}
+
+void SimpleConsole::SetBlur(bool on) {
+    PostEffectsManager* effects = PostEffectsManager::Ins.get();
+    if (!effects) return;
+    if (effects->simpleBlur) effects->simpleBlur->SetEnabled(on);
+    if (effects->noise) effects->noise->animate = !on;
 }
 
 void SimpleConsole::Update() {
@@ -367,6 +384,11 @@ void SimpleConsole::PressEnter() {
 
 void SimpleConsole::PressClose() {
     PressEnter();
+    if (GameEventManager::Ins) {
+        GameEventManager::Ins->StartInteractionCoolDown();
+        GameEventManager::Ins->ClearInteractMessage(false);
+    }
+    SetBlur(false);
     toggleRequested = true;
 }
 

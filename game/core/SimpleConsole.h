@@ -99,6 +99,7 @@ class SimpleConsole : public engine::Component {
     std::string HistoryCommand(const ConsoleCommandArgs&);
     std::string HelpCommand(const ConsoleCommandArgs&);
     void ApplyToggle();
+    void SetBlur(bool on);
     void PressUp();
     void PressDown();
     void PressClose();
