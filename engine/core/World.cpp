@@ -29,6 +29,7 @@ World::~World() {
     graveyard_.clear();
     componentGraveyard_.clear();
     systems_.clear();
+    newSystems_.clear();
     if (current == this) current = previous_;
 }
 
@@ -415,7 +416,16 @@ SceneObject& World::Instantiate(const SceneObject& original, Transform* parent) 
 
 void World::AddSystem(std::type_index type, std::unique_ptr<WorldSystem> s) {
     systemIndex_[type] = s.get();
-    systems_.push_back(std::move(s));
+    // A system made during a frame joins at the end of that frame, so the phase loops never shift under it.
+    newSystems_.push_back(std::move(s));
+    if (!inStep_) JoinNewSystems();
+}
+
+void World::JoinNewSystems() {
+    if (newSystems_.empty()) return;
+    for (auto& s : newSystems_)
+        systems_.push_back(std::move(s));
+    newSystems_.clear();
     std::stable_sort(systems_.begin(), systems_.end(),
                      [](const auto& a, const auto& b) { return a->order() < b->order(); });
 }
@@ -485,8 +495,9 @@ void World::Step(float dt) {
     Time::unscaledTime += dt;
     Time::realtimeSinceStartup += dt;
 
-    for (auto& s : systems_)
-        s->BeginFrame(*this);
+    inStep_ = true;
+    for (size_t i = 0; i < systems_.size(); ++i)
+        systems_[i]->BeginFrame(*this);
     RunStarts();
 
     fixedAccumulator_ += Time::deltaTime;
@@ -503,7 +514,8 @@ void World::Step(float dt) {
         Time::inFixedTimeStep = false;
     }
     if (steps == maxSteps) fixedAccumulator_ = 0;
-    for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->AfterFixedSteps(*this);
+    for (size_t i = 0; i < systems_.size(); ++i)
+        systems_[i]->AfterFixedSteps(*this);
 
     Dispatch(kHookUpdate);
     routines_.ResumeFrame(Time::frameCount);
@@ -524,6 +536,8 @@ void World::Step(float dt) {
     scenes_.ApplyPendingLoad();
     for (size_t i = 0; i < systems_.size(); ++i)
         systems_[i]->EndFrame(*this);
+    inStep_ = false;
+    JoinNewSystems();
     Compact();
 }
 

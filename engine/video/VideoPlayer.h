@@ -6,6 +6,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
+#include "engine/render/Camera.h"
 
 namespace engine {
 
@@ -34,7 +35,7 @@ class VideoPlayer : public Component {
     float playbackSpeed = 1.f;
     VideoRenderMode renderMode = VideoRenderMode::CameraFarPlane;
     std::shared_ptr<Texture> targetTexture;
-    Ref<Component> targetCamera;  // the camera whose plane shows the video
+    Ref<Camera> targetCamera;  // the camera whose plane shows the video
     VideoAspectRatio aspectRatio = VideoAspectRatio::FitHorizontally;
     VideoAudioOutputMode audioOutputMode = VideoAudioOutputMode::AudioSource;
     // Receives the video's sound track as its clip while the video plays.

@@ -3,6 +3,7 @@
 #include "Recorder.h"
 #include "engine/core/Registry.h"
 #include "engine/core/Time.h"
+#include "engine/core/WorldSystem.h"
 #include "support/TestWorld.h"
 
 using namespace engine;
@@ -227,4 +228,23 @@ TEST(Messages, WrongArgumentTypeIsLoggedNotCalled) {
     o.SendMessage("SetText", 3.5f);
     EXPECT_EQ(c.text, "");
     EXPECT_TRUE(tw.HasLog("wrong type"));
+}
+
+struct LateSystem : WorldSystem {
+    static inline int frames = 0;
+    void BeginFrame(World&) override { ++frames; }
+};
+struct MakerSystem : WorldSystem {
+    void BeginFrame(World& w) override { w.GetSystem<LateSystem>(); }
+};
+
+TEST(Systems, MadeDuringAFrameJoinAtItsEnd) {
+    TestWorld tw;
+    LateSystem::frames = 0;
+    tw->GetSystem<MakerSystem>();
+    tw.Step();
+    EXPECT_EQ(LateSystem::frames, 0);
+    EXPECT_NE(tw->FindSystem<LateSystem>(), nullptr);
+    tw.Step();
+    EXPECT_EQ(LateSystem::frames, 1);
 }
