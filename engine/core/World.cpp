@@ -29,7 +29,6 @@ World::~World() {
     graveyard_.clear();
     componentGraveyard_.clear();
     systems_.clear();
-    newSystems_.clear();
     if (current == this) current = previous_;
 }
 
@@ -416,16 +415,17 @@ SceneObject& World::Instantiate(const SceneObject& original, Transform* parent) 
 
 void World::AddSystem(std::type_index type, std::unique_ptr<WorldSystem> s) {
     systemIndex_[type] = s.get();
-    // A system made during a frame joins at the end of that frame, so the phase loops never shift under it.
-    newSystems_.push_back(std::move(s));
-    if (!inStep_) JoinNewSystems();
+    // A system made during a frame takes part in the rest of it; the order is restored when the frame ends,
+    // so the phase loops never shift under their index.
+    systems_.push_back(std::move(s));
+    if (inStep_)
+        systemsUnsorted_ = true;
+    else
+        SortSystems();
 }
 
-void World::JoinNewSystems() {
-    if (newSystems_.empty()) return;
-    for (auto& s : newSystems_)
-        systems_.push_back(std::move(s));
-    newSystems_.clear();
+void World::SortSystems() {
+    systemsUnsorted_ = false;
     std::stable_sort(systems_.begin(), systems_.end(),
                      [](const auto& a, const auto& b) { return a->order() < b->order(); });
 }
@@ -537,7 +537,7 @@ void World::Step(float dt) {
     for (size_t i = 0; i < systems_.size(); ++i)
         systems_[i]->EndFrame(*this);
     inStep_ = false;
-    JoinNewSystems();
+    if (systemsUnsorted_) SortSystems();
     Compact();
 }
 

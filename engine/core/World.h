@@ -99,7 +99,7 @@ class World {
 
   private:
     void AddSystem(std::type_index type, std::unique_ptr<WorldSystem> s);
-    void JoinNewSystems();
+    void SortSystems();
     void RunStarts();
     void Dispatch(uint32_t hook);
     void RunDeferredDestroys();
@@ -129,8 +129,8 @@ class World {
     std::vector<std::unique_ptr<SceneObject>> graveyard_;
     std::vector<std::unique_ptr<Component>> componentGraveyard_;
     std::vector<std::unique_ptr<WorldSystem>> systems_;
-    std::vector<std::unique_ptr<WorldSystem>> newSystems_;
     bool inStep_ = false;
+    bool systemsUnsorted_ = false;
     std::unordered_map<std::type_index, WorldSystem*> systemIndex_;
     SceneManager scenes_;
     RoutineScheduler routines_;

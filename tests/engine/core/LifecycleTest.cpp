@@ -238,13 +238,12 @@ struct MakerSystem : WorldSystem {
     void BeginFrame(World& w) override { w.GetSystem<LateSystem>(); }
 };
 
-TEST(Systems, MadeDuringAFrameJoinAtItsEnd) {
+TEST(Systems, MadeDuringAPhaseTakePartInTheRestOfTheFrame) {
     TestWorld tw;
     LateSystem::frames = 0;
     tw->GetSystem<MakerSystem>();
     tw.Step();
-    EXPECT_EQ(LateSystem::frames, 0);
-    EXPECT_NE(tw->FindSystem<LateSystem>(), nullptr);
-    tw.Step();
     EXPECT_EQ(LateSystem::frames, 1);
+    tw.Step();
+    EXPECT_EQ(LateSystem::frames, 2);
 }
