@@ -36,6 +36,17 @@ void IM::Init() {
     isReady = true;
 }
 
+namespace {
+// The id of an ITEM element; a missing or bad one is logged and the element skipped.
+std::optional<int> RecordId(const pugi::xml_node& node, const std::string& where) {
+    auto id = text::ParseInt(node.attribute("id").value());
+    if (!id)
+        engine::Log::Warning(where + " has no valid \"id\" (\"" + node.attribute("id").value() +
+                             "\"), skipped");
+    return id;
+}
+}  // namespace
+
 void IM::LoadItemsDB() {
     itemDatabase.clear();
     itemDatabase.push_back(std::make_shared<ItemRecord>());
@@ -44,12 +55,8 @@ void IM::LoadItemsDB() {
     int index = 0;
     xml::ForEachElement(doc, "ITEM", [&](const pugi::xml_node& node) {
         std::string where = "itemsDB.xml: ITEM " + std::to_string(++index);
-        auto id = text::ParseInt(node.attribute("id").value());
-        if (!id) {
-            engine::Log::Warning(where + " has no valid \"id\" (\"" + node.attribute("id").value() +
-                                 "\"), skipped");
-            return;
-        }
+        auto id = RecordId(node, where);
+        if (!id) return;
         xml::Record r(node, where);
         auto item = std::make_shared<ItemRecord>();
         item->id = *id;
@@ -75,12 +82,8 @@ void IM::LoadInventory() {
     int index = 0;
     xml::ForEachElement(doc, "ITEM", [&](const pugi::xml_node& node) {
         std::string where = "inventory.xml: ITEM " + std::to_string(++index);
-        auto id = text::ParseInt(node.attribute("id").value());
-        if (!id) {
-            engine::Log::Warning(where + " has no valid \"id\" (\"" + node.attribute("id").value() +
-                                 "\"), skipped");
-            return;
-        }
+        auto id = RecordId(node, where);
+        if (!id) return;
         xml::Record r(node, where);
         auto entry = std::make_shared<ItemRecord>(FromDatabase(*id, true));
         entry->id = *id;
