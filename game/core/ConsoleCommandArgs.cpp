@@ -6,22 +6,47 @@
 
 namespace game {
 
-ConsoleParam::ConsoleParam(const std::string& argumentText) {
-    if (argumentText.empty()) return;
-    size_t space = argumentText.find(' ');
-    std::string word = argumentText.substr(0, space);
-    if (space != std::string::npos) next = std::make_unique<ConsoleParam>(argumentText.substr(space + 1));
+namespace {
+
+void ReadWord(ConsoleParam& p, const std::string& word) {
     // A word with blanks around it cannot occur (blanks split), so the lenient number readers are exact here.
     if (auto i = text::ParseInt(word)) {
-        kind = ConsoleParamKind::Int;
-        intValue = *i;
+        p.kind = ConsoleParamKind::Int;
+        p.intValue = *i;
     } else if (auto f = text::ParseFloat(word)) {
-        kind = ConsoleParamKind::Float;
-        floatValue = *f;
+        p.kind = ConsoleParamKind::Float;
+        p.floatValue = *f;
     } else if (!word.empty()) {
-        kind = ConsoleParamKind::String;
-        text = word;
+        p.kind = ConsoleParamKind::String;
+        p.text = word;
     }
+}
+
+}  // namespace
+
+// The chain is built and freed in loops, so a line of any length cannot exhaust the stack.
+ConsoleParam::ConsoleParam(const std::string& argumentText) {
+    if (argumentText.empty()) return;
+    ConsoleParam* p = this;
+    size_t start = 0;
+    for (;;) {
+        size_t space = argumentText.find(' ', start);
+        ReadWord(*p,
+                 argumentText.substr(start, space == std::string::npos ? std::string::npos : space - start));
+        if (space == std::string::npos || space + 1 == argumentText.size()) {
+            if (space != std::string::npos) p->next = std::make_unique<ConsoleParam>(std::string());
+            return;
+        }
+        start = space + 1;
+        p->next = std::make_unique<ConsoleParam>(std::string());
+        p = p->next.get();
+    }
+}
+
+ConsoleParam::~ConsoleParam() {
+    std::unique_ptr<ConsoleParam> rest = std::move(next);
+    while (rest)
+        rest = std::move(rest->next);
 }
 
 ConsoleCommandArgs::ConsoleCommandArgs(const std::string& argumentText) : first(argumentText) {

@@ -10,6 +10,9 @@ enum class ConsoleParamKind { Float = 0, Int = 1, String = 2, None = 3 };
 class ConsoleParam {
   public:
     explicit ConsoleParam(const std::string& text);
+    ~ConsoleParam();
+    ConsoleParam(const ConsoleParam&) = delete;
+    ConsoleParam& operator=(const ConsoleParam&) = delete;
 
     bool IsFloat() const { return kind == ConsoleParamKind::Float; }
     bool IsInt() const { return kind == ConsoleParamKind::Int; }
@@ -35,6 +38,24 @@ class ConsoleCommandArgs {
     int ArgCount() const { return count; }
     // Throws std::out_of_range("Index out of range.") outside 0 .. ArgCount() - 1.
     const ConsoleParam& GetArg(int index) const;
+
+    // Walks every param of the chain: the counted ones, then an empty word and whatever follows it.
+    class Iterator {
+      public:
+        explicit Iterator(const ConsoleParam* p) : p_(p) {}
+        const ConsoleParam& operator*() const { return *p_; }
+        const ConsoleParam* operator->() const { return p_; }
+        Iterator& operator++() {
+            p_ = p_->Next();
+            return *this;
+        }
+        bool operator==(const Iterator& o) const { return p_ == o.p_; }
+
+      private:
+        const ConsoleParam* p_;
+    };
+    Iterator begin() const { return Iterator(&first); }
+    Iterator end() const { return Iterator(nullptr); }
 
     ConsoleParam first;
     int count = 0;
