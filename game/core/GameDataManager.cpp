@@ -26,7 +26,8 @@ namespace game {
 REGISTER_COMPONENT(GameDataManager, .Field("gameLanguage", &GameDataManager::gameLanguage)
                                         .Field("gameDifficulty", &GameDataManager::gameDifficulty)
                                         .Field("mainMenuSceneName", &GameDataManager::mainMenuSceneName)
-                                        .Field("loadingTextObject", &GameDataManager::loadingTextObject));
+                                        .Field("loadingTextObject", &GameDataManager::loadingTextObject)
+                                        .Field("audioSource", &GameDataManager::audioSource));
 
 namespace {
 
@@ -42,6 +43,11 @@ constexpr std::array<const char*, 5> kDefaultFiles = {
 
 void GameDataManager::Awake() {
     if (!ClaimSingleton(true)) return;
+    if (!audioSource) {
+        auto& source = gameObject().AddComponent<engine::AudioSource>();
+        source.priority = 3;
+        audioSource = &source;
+    }
     engine::Log::Info("Don't destroy on load added to: " + gameObject().name);
     GlobalDataPreferences::DeleteAll();
     GlobalDataPreferences::Load();
@@ -175,6 +181,10 @@ void GameDataManager::SetGameLanguage(int index) {
 
 void GameDataManager::DisplayLoadingTextObject() {
     if (loadingTextObject) loadingTextObject->SetEnabled(true);
+}
+
+void GameDataManager::PlaySoundWhileTheLevelIsLoading(std::shared_ptr<engine::AudioClip> clip) {
+    if (audioSource) audioSource->PlayOneShot(std::move(clip));
 }
 
 void GameDataManager::SaveGameplayObjectsToDisk() {

@@ -1,7 +1,10 @@
 #pragma once
+#include <memory>
 #include <optional>
 #include <string>
 
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
@@ -24,6 +27,7 @@ class GameDataManager : public engine::Component, public engine::Singleton<GameD
     int gameDifficulty = 3;  // 1 to 5; 2 is the easy game, 4 the hard one
     std::string mainMenuSceneName = "MainMenu";
     engine::Ref<LoadingTextBehavior> loadingTextObject;
+    engine::Ref<engine::AudioSource> audioSource;  // added at creation when empty; outlasts scene loads
 
     bool IsReady() const { return isReady_; }
 
@@ -47,6 +51,8 @@ class GameDataManager : public engine::Component, public engine::Singleton<GameD
 
     void SetGameLanguage(int index);
     void DisplayLoadingTextObject();
+    // Plays the clip once on the manager's own source, so it goes on while the next level loads.
+    void PlaySoundWhileTheLevelIsLoading(std::shared_ptr<engine::AudioClip> clip);
 
     // Saving and loading the one saved game.
     void SaveGameplayObjectsToDisk();

@@ -3,14 +3,17 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/SceneManager.h"
+#include "engine/ui/GUIStyle.h"
 #include "game/ui/LocalizedTextObject.h"
 
 namespace game {
 
-// The loading text held by the data manager: once enabled it shows its text at the lower left until the next
-// scene has loaded, then takes the text scale of that scene and disables itself.
+// The loading text held by the data manager: once enabled it draws its text at the lower left, in front of
+// the other GUI, until the next scene has loaded, then takes the text scale of that scene and disables
+// itself.
 class LoadingTextBehavior : public engine::Component {
   public:
+    std::string font;  // empty: the skin's font
     LocalizedTextObject loadingText;
     int fontSize = 40;
     float textScale = 1.f;
@@ -27,6 +30,7 @@ class LoadingTextBehavior : public engine::Component {
     void OnSceneLoaded(const engine::Scene& scene);
 
     std::string currentText_;
+    engine::GUIStyle style_;
 };
 
 }  // namespace game

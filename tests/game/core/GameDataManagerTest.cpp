@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Time.h"
 #include "engine/io/Files.h"
 #include "engine/platform/Platform.h"
@@ -293,4 +295,39 @@ TEST(GameDataManager, SaveLoadQuitAndFinishCommands) {
     EXPECT_TRUE(tw.HasLog("Loading scene: MainMenu"));
     tw.Step();
     EXPECT_EQ(tw->scenes().GetActiveScene().name, "MainMenu");
+}
+
+TEST(GameDataManager, TheLoadingSoundGoesOnWhileTheNextLevelLoads) {
+    GameTestWorld tw;
+    MakeLevels(tw);
+    GameDataManager& gdm = StartGame(tw);
+    ASSERT_TRUE(gdm.audioSource);
+    EXPECT_EQ(&gdm.audioSource->gameObject(), &gdm.gameObject());
+    EXPECT_EQ(gdm.audioSource->priority, 3);
+
+    gdm.PlaySoundWhileTheLevelIsLoading(engine::AudioClip::OfLength("door_open", 1.5f));
+    EXPECT_TRUE(gdm.audioSource->isPlaying());
+    EXPECT_EQ(gdm.audioSource->clip, nullptr) << "played once, the source keeps no clip";
+    tw->scenes().LoadScene(7);
+    tw.Step();
+    EXPECT_EQ(tw->scenes().GetActiveScene().buildIndex, 7);
+    EXPECT_TRUE(gdm.audioSource->isPlaying());
+    tw.StepSeconds(1.5f);
+    EXPECT_FALSE(gdm.audioSource->isPlaying());
+
+    tw->DestroyImmediate(*gdm.audioSource.get());
+    gdm.PlaySoundWhileTheLevelIsLoading(engine::AudioClip::OfLength("door_open", 1.5f));
+    EXPECT_FALSE(gdm.gameObject().GetComponent<engine::AudioSource>()) << "without a source it does nothing";
+}
+
+TEST(GameDataManager, ASourceSetInTheSceneIsKept) {
+    GameTestWorld tw;
+    tw->SuspendAwake();
+    engine::SceneObject& o = tw->Create("GameManager");
+    auto& source = o.AddComponent<engine::AudioSource>();
+    source.priority = 40;
+    o.AddComponent<GameDataManager>().audioSource = &source;
+    tw->ResumeAwake();
+    EXPECT_EQ(o.GetComponents<engine::AudioSource>().size(), 1u);
+    EXPECT_EQ(source.priority, 40);
 }
