@@ -25,6 +25,9 @@ class NavMeshGeometry {
     // out of range (nothing is added then).
     bool AddTriangles(const Mat4& transform, const std::vector<Vec3>& vertices,
                       const std::vector<int>& triangles);
+    // A capsule of the given radius around the world segment a-b, as a closed polyhedron with its vertices on
+    // the surface; a == b gives a sphere.
+    void AddCapsule(const Vec3& a, const Vec3& b, float radius);
     void AddLink(const NavMeshLinkDesc& link) { links.push_back(link); }
     void Append(const NavMeshGeometry& other);
 
