@@ -86,7 +86,10 @@ bool Fail(const Path& file, const char* step, int err, const std::string& temp) 
 
 bool WriteAtomic(const Path& file, std::string_view data) {
     Path folder = file.parent_path().empty() ? Path(".") : file.parent_path();
-    std::string temp = (folder / ("." + file.filename().string() + ".XXXXXX")).string();
+    std::string name = ".";
+    name += file.filename().string();
+    name += ".XXXXXX";
+    std::string temp = (folder / name).string();
     int fd = ::mkstemp(temp.data());
     if (fd < 0) return Fail(file, "create temporary file", errno, {});
     ::fchmod(fd, 0644);

@@ -82,7 +82,7 @@ TEST(NavMeshBuild, BadInputIsLoggedAndSurvived) {
     auto& o = tw->Create("Broken");
     auto& source = o.AddComponent<NavMeshSource>();
     source.shape = NavMeshSourceShape::Mesh;
-    source.vertices = {{0, 0, 0}};
+    source.vertices.assign(1, Vec3(0, 0, 0));
     source.triangles = {0, 0, 5};
     EXPECT_FALSE(NavMesh::Build());
     EXPECT_TRUE(tw.HasLog("NavMeshSource on 'Broken': triangle indices out of range, mesh skipped"));

@@ -202,7 +202,9 @@ TEST(Widgets, GridRepositionsInSiblingOrderSkippingInactive) {
     grid.maxPerLine = 2;
     std::vector<SceneObject*> kids;
     for (int i = 0; i < 4; ++i) {
-        kids.push_back(&tw->Create("c" + std::to_string(i)));
+        std::string name = "c";
+        name += std::to_string(i);
+        kids.push_back(&tw->Create(name));
         kids.back()->transform().SetParent(&grid.transform());
     }
     kids[1]->SetActive(false);
