@@ -4,6 +4,7 @@
 
 #include <btBulletCollisionCommon.h>
 
+#include <chrono>
 #include <memory>
 #include <vector>
 
@@ -50,41 +51,36 @@ Level& TheLevel() {
     return level;
 }
 
-void BM_Raycast10k(benchmark::State& state) {
-    Level& level = TheLevel();
+// The first `casts` rays of the level through the physics queries.
+int CastThroughQueries(const Level& level, size_t casts) {
     int hits = 0;
-    for (auto _ : state) {
-        for (size_t i = 0; i < level.origins.size(); ++i) {
-            RaycastHit hit;
-            hits += Physics::Raycast(level.origins[i], level.directions[i], hit, 50.f);
-        }
+    for (size_t i = 0; i < casts; ++i) {
+        RaycastHit hit;
+        hits += Physics::Raycast(level.origins[i], level.directions[i], hit, 50.f);
     }
-    benchmark::DoNotOptimize(hits);
-    state.SetItemsProcessed(state.iterations() * level.origins.size());
-    state.counters["per_cast_us"] = benchmark::Counter(
-        static_cast<double>(state.iterations() * level.origins.size()),
-        benchmark::Counter::kIsRate | benchmark::Counter::kInvert, benchmark::Counter::kIs1000);
+    return hits;
 }
-BENCHMARK(BM_Raycast10k)->Unit(benchmark::kMillisecond);
 
-// The same casts with the same per-box ray test, over every box: what the acceleration structure saves.
-void BM_Raycast10kBruteForce(benchmark::State& state) {
-    Level& level = TheLevel();
+// The level's boxes as bare Bullet objects, for the same per-box ray test over every box.
+struct BruteForceBoxes {
     std::vector<std::unique_ptr<btCollisionObject>> objects;
     std::vector<std::unique_ptr<btBoxShape>> shapes;
-    for (BoxCollider* b : level.boxes) {
-        Vec3 p = b->transform().position();
-        Quat q = b->transform().rotation();
-        shapes.push_back(std::make_unique<btBoxShape>(btVector3(b->size.x, b->size.y, b->size.z) * 0.5f));
-        auto o = std::make_unique<btCollisionObject>();
-        o->setCollisionShape(shapes.back().get());
-        o->setWorldTransform(btTransform(btQuaternion(q.x, q.y, q.z, q.w), btVector3(p.x, p.y, p.z)));
-        objects.push_back(std::move(o));
+
+    explicit BruteForceBoxes(const Level& level) {
+        for (BoxCollider* b : level.boxes) {
+            Vec3 p = b->transform().position();
+            Quat q = b->transform().rotation();
+            shapes.push_back(std::make_unique<btBoxShape>(btVector3(b->size.x, b->size.y, b->size.z) * 0.5f));
+            auto o = std::make_unique<btCollisionObject>();
+            o->setCollisionShape(shapes.back().get());
+            o->setWorldTransform(btTransform(btQuaternion(q.x, q.y, q.z, q.w), btVector3(p.x, p.y, p.z)));
+            objects.push_back(std::move(o));
+        }
     }
-    int hits = 0;
-    const int casts = 1000;  // a tenth of the casts: the loop is slow
-    for (auto _ : state) {
-        for (int i = 0; i < casts; ++i) {
+
+    int Cast(const Level& level, size_t casts) const {
+        int hits = 0;
+        for (size_t i = 0; i < casts; ++i) {
             Vec3 a = level.origins[i], e = a + level.directions[i] * 50.f;
             btTransform from(btQuaternion::getIdentity(), btVector3(a.x, a.y, a.z));
             btTransform to(btQuaternion::getIdentity(), btVector3(e.x, e.y, e.z));
@@ -94,14 +90,61 @@ void BM_Raycast10kBruteForce(benchmark::State& state) {
                                                 o->getWorldTransform(), cb);
             hits += cb.hasHit();
         }
+        return hits;
     }
-    benchmark::DoNotOptimize(hits);
-    state.SetItemsProcessed(state.iterations() * casts);
+};
+
+void PerCast(benchmark::State& state, size_t casts) {
+    state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * casts));
     state.counters["per_cast_us"] = benchmark::Counter(
         static_cast<double>(state.iterations() * casts),
         benchmark::Counter::kIsRate | benchmark::Counter::kInvert, benchmark::Counter::kIs1000);
 }
+
+void BM_Raycast10k(benchmark::State& state) {
+    Level& level = TheLevel();
+    int hits = 0;
+    for (auto _ : state)
+        hits += CastThroughQueries(level, level.origins.size());
+    benchmark::DoNotOptimize(hits);
+    PerCast(state, level.origins.size());
+}
+BENCHMARK(BM_Raycast10k)->Unit(benchmark::kMillisecond);
+
+// The same casts with the same per-box ray test, over every box: what the acceleration structure saves.
+void BM_Raycast10kBruteForce(benchmark::State& state) {
+    Level& level = TheLevel();
+    BruteForceBoxes boxes(level);
+    const size_t casts = 1000;  // a tenth of the casts: the loop is slow
+    int hits = 0;
+    for (auto _ : state)
+        hits += boxes.Cast(level, casts);
+    benchmark::DoNotOptimize(hits);
+    PerCast(state, casts);
+}
 BENCHMARK(BM_Raycast10kBruteForce)->Unit(benchmark::kMillisecond);
+
+// Both over the same casts; "ratio" is how many times faster a cast through the queries is than the loop.
+void BM_RaycastOverBruteForce(benchmark::State& state) {
+    Level& level = TheLevel();
+    BruteForceBoxes boxes(level);
+    const size_t casts = 1000;
+    using Clock = std::chrono::steady_clock;
+    double queries = 0, brute = 0;
+    int hits = 0;
+    for (auto _ : state) {
+        auto t0 = Clock::now();
+        hits += CastThroughQueries(level, casts);
+        auto t1 = Clock::now();
+        hits -= boxes.Cast(level, casts);
+        auto t2 = Clock::now();
+        queries += std::chrono::duration<double>(t1 - t0).count();
+        brute += std::chrono::duration<double>(t2 - t1).count();
+    }
+    benchmark::DoNotOptimize(hits);
+    state.counters["ratio"] = queries > 0 ? brute / queries : 0;
+}
+BENCHMARK(BM_RaycastOverBruteForce)->Unit(benchmark::kMillisecond);
 
 // One fixed step: 200 trigger volumes, 50 bodies moving through them over a floor.
 void BM_FixedStepTriggers(benchmark::State& state) {

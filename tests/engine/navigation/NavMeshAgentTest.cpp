@@ -247,3 +247,37 @@ TEST_F(NavMeshAgentTest, ResetPathStopsTheAgent) {
     EXPECT_EQ(agent.transform().position(), p);
     EXPECT_EQ(agent.steeringTarget(), agent.nextPosition());
 }
+
+TEST_F(NavMeshAgentTest, UpdateRotationTurnsTowardTheVelocityAtAngularSpeed) {
+    // Starts facing +Z and walks toward +X along an open strip of the floor.
+    struct Case {
+        float angularSpeed;
+        bool updateRotation;
+        int framesToFace;  // -1: never turns
+    };
+    const Case cases[] = {{120.f, true, 45}, {12000.f, true, 1}, {120.f, false, -1}};
+    for (const Case& c : cases) {
+        auto& agent = level.MakeAgent("Agent", {-8, 0, 6});
+        agent.angularSpeed = c.angularSpeed;
+        agent.updateRotation = c.updateRotation;
+        agent.SetDestination({8, 0, 6});
+        float turned = 0.f;
+        int frames = 0;
+        while (frames < 60) {
+            const Quat before = agent.transform().rotation();
+            tw.Step();
+            ++frames;
+            const float step = Angle(before, agent.transform().rotation());
+            EXPECT_LE(step, c.angularSpeed / 60.f + 0.01f) << c.angularSpeed;
+            turned = Angle(Identity(), agent.transform().rotation());
+            if (turned > 89.9f) break;
+        }
+        if (c.framesToFace < 0) {
+            EXPECT_EQ(agent.transform().rotation(), Identity());
+        } else {
+            EXPECT_EQ(frames, c.framesToFace) << c.angularSpeed;
+            EXPECT_NEAR(Dot(agent.transform().forward(), Vec3(1, 0, 0)), 1.f, 1e-3f);
+        }
+        tw->DestroyImmediate(agent.gameObject());
+    }
+}

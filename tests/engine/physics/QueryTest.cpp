@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "PhysicsFixture.h"
+#include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/MeshCollider.h"
 #include "engine/physics/SphereCollider.h"
 
@@ -128,6 +129,34 @@ TEST_F(QueryTest, CollidersFollowTheirTransformAndScale) {
     tw.Step(2);
     ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit));
     EXPECT_NEAR(hit.distance, 18.f, 1e-3f);
+}
+
+TEST_F(QueryTest, CapsulesLieAlongTheirDirectionAroundTheirCentre) {
+    // A capsule 3 long and 0.5 thick around (20, 1, 0): its centre is 1 above the object.
+    struct Case {
+        int direction;
+        Vec3 axis;  // the capsule's long axis
+    };
+    const Case cases[] = {{0, {1, 0, 0}}, {1, {0, 1, 0}}, {2, {0, 0, 1}}};
+    const Vec3 centre{20, 1, 0};
+    for (const Case& c : cases) {
+        SceneObject& o = tw->Create("Capsule");
+        o.transform().SetPosition({20, 0, 0});
+        auto& cap = o.AddComponent<CapsuleCollider>();
+        cap.direction = c.direction;
+        cap.height = 3.f;
+        cap.radius = 0.5f;
+        cap.center = {0, 1, 0};
+        Physics::SyncTransforms();
+        for (Vec3 along : {Vec3(1, 0, 0), Vec3(0, 1, 0), Vec3(0, 0, 1)}) {
+            RaycastHit hit;
+            ASSERT_TRUE(Physics::Raycast(centre + along * 10.f, -along, hit)) << c.direction;
+            // Half the height, else the radius (the convex ray test is good to about a millimetre).
+            const float reach = along == c.axis ? 1.5f : 0.5f;
+            EXPECT_NEAR(hit.distance, 10.f - reach, 5e-3f) << c.direction << " " << along.x << along.y;
+        }
+        tw->DestroyImmediate(o);
+    }
 }
 
 TEST_F(QueryTest, MeshColliders) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "PhysicsFixture.h"
 #include "engine/core/Time.h"
 #include "engine/physics/SphereCollider.h"
@@ -69,6 +71,28 @@ TEST_F(RigidbodyTest, ForceModes) {
         auto& counter = probe.AddComponent<StepCounter>();
         tw.StepUntil([&] { return counter.steps >= 1; });
         EXPECT_NEAR(rb.velocity().x, c.expected, 1e-3f) << static_cast<int>(c.mode);
+        tw->DestroyImmediate(rb.gameObject());
+        tw->DestroyImmediate(probe);
+    }
+}
+
+TEST_F(RigidbodyTest, DragAndAngularDragSlowTheBodyEachStep) {
+    // Each step divides the speeds by 1 + drag * dt.
+    const float dt = Time::fixedDeltaTime;
+    const float drags[] = {0.f, 2.f, 10.f};
+    for (float drag : drags) {
+        Rigidbody& rb = Ball("B", {0, 10, 0});
+        rb.useGravity = false;
+        rb.drag = drag;
+        rb.angularDrag = drag * 0.5f;
+        rb.SetVelocity({10, 0, 0});
+        rb.SetAngularVelocity({0, 4, 0});
+        SceneObject& probe = tw->Create("probe");
+        auto& counter = probe.AddComponent<StepCounter>();
+        tw.StepUntil([&] { return counter.steps >= 5; });
+        const float n = static_cast<float>(counter.steps);
+        EXPECT_NEAR(rb.velocity().x, 10.f / std::pow(1.f + drag * dt, n), 1e-3f) << drag;
+        EXPECT_NEAR(rb.angularVelocity().y, 4.f / std::pow(1.f + drag * 0.5f * dt, n), 1e-3f) << drag;
         tw->DestroyImmediate(rb.gameObject());
         tw->DestroyImmediate(probe);
     }

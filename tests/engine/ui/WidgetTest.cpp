@@ -214,6 +214,68 @@ TEST(Widgets, GridRepositionsInSiblingOrderSkippingInactive) {
     EXPECT_EQ(kids[3]->transform().localPosition(), Vec3(0, -30, 0));
 }
 
+TEST(Widgets, TableSizesColumnsAndRowsByTheirLargestWidget) {
+    TestWorld tw;
+    auto& table = tw->Create("table").AddComponent<UITable>();
+    table.padding = {5, 5};
+    const std::pair<int, int> sizes[] = {{40, 20}, {60, 30}, {99, 99}, {20, 50}, {30, 10}};
+    std::vector<SceneObject*> kids;
+    for (auto [w, h] : sizes) {
+        kids.push_back(&MakeWidget(tw, "cell", {0, 0}, w, h));
+        kids.back()->transform().SetParent(&table.transform());
+    }
+    kids[2]->SetActive(false);
+    struct Case {
+        int columns;
+        std::vector<Vec2> expected;  // local positions of the active children, in sibling order
+    };
+    const Case cases[] = {
+        {2, {{25, -20}, {85, -20}, {25, -70}, {85, -70}}},    // columns 40 and 60 wide, rows 30 and 50 high
+        {0, {{25, -30}, {85, -30}, {135, -30}, {170, -30}}},  // one row as high as its tallest widget
+    };
+    for (const Case& c : cases) {
+        table.columns = c.columns;
+        table.Reposition();
+        size_t i = 0;
+        for (SceneObject* k : kids) {
+            if (!k->activeSelf()) continue;
+            EXPECT_EQ(Vec2(k->transform().localPosition()), c.expected[i]) << c.columns << " " << i;
+            ++i;
+        }
+    }
+    EXPECT_EQ(kids[2]->transform().localPosition(), Vec3(0, 0, 0));  // inactive: left alone
+}
+
+TEST(Widgets, MouseHoverFollowsThePointerWithinTheReceiverLayers) {
+    TestWorld tw;
+    Screen::SetResolution(800, 600, false);
+    auto& obj = MakeWidget(tw, "play", {100, 50});  // from (450, 330) to (550, 370) on screen
+    auto& button = obj.AddComponent<UIButton>();
+    auto& widget = *obj.GetComponent<UIWidget>();
+    auto& cam = tw->Create("uiCamera").AddComponent<UICamera>();
+    struct Case {
+        Vec2 mouse;
+        uint32_t receivers;
+        bool hovered;
+    };
+    const Case cases[] = {
+        {{500, 350}, LayerMask::Everything, true},
+        {{600, 350}, LayerMask::Everything, false},  // moved off
+        {{510, 340}, ~1u, false},                    // over it, but its layer does not receive events
+        {{505, 345}, 1u, true},
+    };
+    for (const Case& c : cases) {
+        cam.eventReceiverMask = c.receivers;
+        tw.input().MouseMove(c.mouse);
+        tw.Step();
+        EXPECT_EQ(UICamera::hoveredObject(), c.hovered ? &obj : nullptr) << c.mouse.x;
+        EXPECT_EQ(button.state(), c.hovered ? UIButton::State::Hover : UIButton::State::Normal) << c.mouse.x;
+        const Color& tint = c.hovered ? button.hover : button.defaultColor;
+        EXPECT_EQ(Vec3(widget.color.r, widget.color.g, widget.color.b), Vec3(tint.r, tint.g, tint.b));
+    }
+    EXPECT_EQ(UICamera::currentScheme(), ControlScheme::Mouse);
+}
+
 TEST(Widgets, CenterOnChildSpringsOnRealTimeWhenTimeIsStopped) {
     TestWorld tw;
     Time::SetTimeScale(0.f);
