@@ -2,6 +2,7 @@
 // events.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <memory>
 #include <vector>
 
@@ -62,6 +63,32 @@ void BM_PlainVirtualLoop(benchmark::State& state) {
                            benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_PlainVirtualLoop);
+
+// Both over the same components in each iteration; "ratio" is dispatch time over plain-loop time (aim <= 2).
+void BM_UpdateDispatchRatio(benchmark::State& state) {
+    using Clock = std::chrono::steady_clock;
+    Time::Reset();
+    World world;
+    std::vector<Component*> objs;
+    for (int i = 0; i < kObjects; ++i)
+        objs.push_back(&world.Create("o").AddComponent<Spinner>());
+    world.Step(0.f);
+    Clock::duration dispatch{}, plain{};
+    for (auto _ : state) {
+        auto t0 = Clock::now();
+        world.Step(0.f);
+        auto t1 = Clock::now();
+        for (Component* o : objs)
+            o->Update();
+        benchmark::ClobberMemory();
+        auto t2 = Clock::now();
+        dispatch += t1 - t0;
+        plain += t2 - t1;
+    }
+    state.counters["ratio"] =
+        plain.count() > 0 ? static_cast<double>(dispatch.count()) / static_cast<double>(plain.count()) : 0.0;
+}
+BENCHMARK(BM_UpdateDispatchRatio);
 
 // The same frame with 10,000 routines suspended on a long wait: the cost of checking them each frame.
 void BM_SuspendedRoutines(benchmark::State& state) {

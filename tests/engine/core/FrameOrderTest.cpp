@@ -1,0 +1,59 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/animation/Animation.h"
+#include "engine/core/Registry.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "support/TestWorld.h"
+
+using namespace engine;
+
+namespace {
+
+// Writes every step of a frame it takes part in: hooks, a routine on each kind of wait, a clip event.
+class FrameOrderProbe : public Component {
+  public:
+    std::vector<std::string> lines;
+    void Update() override { lines.push_back("Update"); }
+    void LateUpdate() override { lines.push_back("LateUpdate"); }
+    void OnGUI() override { lines.push_back("OnGUI"); }
+    void ClipEvent() { lines.push_back("clip event"); }
+    Routine NextFrames() {
+        for (;;) {
+            co_await NextFrame{};
+            lines.push_back("routine");
+        }
+    }
+    Routine EndsOfFrame() {
+        for (;;) {
+            co_await EndOfFrame{};
+            lines.push_back("end of frame");
+        }
+    }
+};
+
+}  // namespace
+
+REGISTER_COMPONENT(FrameOrderProbe, .Message("ClipEvent", &FrameOrderProbe::ClipEvent));
+
+// Update, routines, animation and its events, LateUpdate, OnGUI, end-of-frame routines.
+TEST(FrameOrder, RoutinesAndAnimationTakeTheirPlacesBetweenTheHooks) {
+    TestWorld tw(0.1f);
+    auto& obj = tw->Create("o");
+    auto& probe = obj.AddComponent<FrameOrderProbe>();
+    auto& anim = obj.AddComponent<Animation>();
+    auto clip = AnimationClip::Create("tick", 0.1f, WrapMode::Loop);
+    clip->AddEvent({0.05f, "ClipEvent", {}});
+    anim.AddClip(clip, "tick");
+    tw.Step();  // Start runs
+    probe.StartRoutine(probe.EndsOfFrame());
+    probe.StartRoutine(probe.NextFrames());
+    anim.Play("tick");
+    probe.lines.clear();
+    tw.Step();
+    EXPECT_EQ(probe.lines, (std::vector<std::string>{"Update", "routine", "clip event", "LateUpdate", "OnGUI",
+                                                     "end of frame"}));
+}
