@@ -1,6 +1,7 @@
 #include "engine/ui/GUI.h"
 
 #include <algorithm>
+#include <cmath>
 #include "engine/core/Time.h"
 
 #include "engine/ui/GUISystem.h"
@@ -139,10 +140,14 @@ void GUI::EndGroup() {
 }
 
 Vec2 GUI::BeginScrollView(const Rect& position, const Vec2& scroll, const Rect& view) {
+    // Kept between the start and the end of the content: a position past the end shows the end.
+    const Vec2 most(std::max(view.width - position.width, 0.f), std::max(view.height - position.height, 0.f));
+    auto limit = [](float v, float hi) { return std::isnan(v) ? 0.f : std::clamp(v, 0.f, hi); };
+    const Vec2 at(limit(scroll.x, most.x), limit(scroll.y, most.y));
     BeginGroup(position);
     auto& p = G().pass;
-    p.offsets.back() += Vec2(view.x, view.y) - scroll;
-    return scroll;
+    p.offsets.back() += Vec2(view.x, view.y) - at;
+    return at;
 }
 
 void GUI::EndScrollView() {

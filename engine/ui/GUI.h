@@ -49,6 +49,8 @@ class GUI {
     // Groups and scroll views move the controls inside them and clip clicks to their rectangle.
     static void BeginGroup(const Rect& r);
     static void EndGroup();
+    // Returns the scroll position limited to the content (viewRect beyond position), so a position past the
+    // end shows the end.
     static Vec2 BeginScrollView(const Rect& position, const Vec2& scrollPosition, const Rect& viewRect);
     static void EndScrollView();
 

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <string>
+
 #include "engine/core/Registry.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
@@ -114,5 +117,43 @@ TEST(GUI, ScreenTextRectFromViewportAnchorAndMetric) {
     for (const auto& c : cases) {
         t.anchor = c.anchor;
         EXPECT_EQ(t.GetScreenRect(), c.rect) << int(c.anchor);
+    }
+}
+
+TEST(GUI, ScrollViewKeepsItsPositionWithinTheContent) {
+    // Ten 20 px lines in a view 100 px high: it scrolls from 0 to 100.
+    struct Log : Component {
+        Vec2 scroll{0, 0};
+        float contentHeight = 200.f;
+        void OnGUI() override {
+            scroll = GUI::BeginScrollView({10, 10, 200, 100}, scroll, {0, 0, 180, contentHeight});
+            for (int i = 0; i < 10; ++i)
+                GUI::Label({0, 20.f * float(i), 180, 20}, "line " + std::to_string(i));
+            GUI::EndScrollView();
+        }
+    };
+    TestWorld tw;
+    auto& log = tw->Create("log").AddComponent<Log>();
+    auto& gui = tw->GetSystem<GUISystem>();
+    struct Case {
+        Vec2 scroll;
+        float contentHeight;
+        float shown;  // the scroll position kept
+    };
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const Case cases[] = {
+        {{0, 40}, 200.f, 40.f}, {{2147483648.f, 2147483648.f}, 200.f, 100.f},  // past the end: the end
+        {{0, -30}, 200.f, 0.f}, {{0, nan}, 200.f, 0.f},
+        {{0, 60}, 80.f, 0.f},  // content shorter than the view does not scroll
+    };
+    for (const Case& c : cases) {
+        log.scroll = c.scroll;
+        log.contentHeight = c.contentHeight;
+        tw.Step();
+        EXPECT_EQ(log.scroll, Vec2(0, c.shown)) << c.scroll.y;
+        const GUIRecord* last = gui.Find("line 9");
+        ASSERT_NE(last, nullptr);
+        EXPECT_EQ(last->rect, Rect(10, 10 + 180 - c.shown, 180, 20)) << c.scroll.y;
+        EXPECT_EQ(last->clip, Rect(10, 10, 200, 100));
     }
 }
