@@ -81,6 +81,26 @@ TEST_F(NavMeshQueryTest, DeactivatedLinkLeavesAPartialPath) {
     EXPECT_NEAR(path.corners.back().x, NavFixtureLevel::kLinkStartX, kVoxel);
 }
 
+TEST_F(NavMeshQueryTest, OneWayLinkIsCrossedOnlyFromItsStart) {
+    level.link->bidirectional = false;
+    ASSERT_TRUE(NavMesh::Build());  // the direction is part of the built mesh
+    struct Case {
+        Vec3 from, to;
+        NavMeshPathStatus status;
+        float endX;
+    };
+    const Case cases[] = {
+        {{5, 0, 0}, {15, 0, 0}, NavMeshPathStatus::PathComplete, 15.f},
+        {{15, 0, 0}, {5, 0, 0}, NavMeshPathStatus::PathPartial, NavFixtureLevel::kLinkEndX},
+    };
+    for (const Case& c : cases) {
+        NavMeshPath path;
+        ASSERT_TRUE(NavMesh::CalculatePath(c.from, c.to, path));
+        EXPECT_EQ(path.status, c.status) << c.from.x;
+        EXPECT_NEAR(path.corners.back().x, c.endX, kVoxel) << c.from.x;
+    }
+}
+
 TEST_F(NavMeshQueryTest, RaycastStopsAtTheWallAndOnlyThere) {
     struct Case {
         Vec3 from, to;
