@@ -11,6 +11,7 @@
 #include "engine/platform/Platform.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/GUI.h"
+#include "engine/ui/GUISystem.h"
 #include "engine/ui/TextMetric.h"
 #include "game/core/GameEventManager.h"
 #include "game/core/NumberText.h"
@@ -395,6 +396,10 @@ void SimpleConsole::PressClose() {
 void SimpleConsole::OnGUI() {
     using engine::GUI;
     if (!isOpen) return;
+    // The window draws in front with the default skin; the GUI drawn after it gets the pass's own back.
+    auto& pass = engine::GUISystem::Current().pass;
+    const std::shared_ptr<engine::GUISkin> previousSkin = pass.skin;
+    const int previousDepth = GUI::depth();
     GUI::SetDepth(-10000);
     GUI::SetSkin(nullptr);
     GUI::Box(logRect, "");
@@ -424,6 +429,8 @@ void SimpleConsole::OnGUI() {
     }
     GUI::FocusControl("commandLine");
     if (inputText == "`") inputText.clear();
+    GUI::SetSkin(previousSkin);
+    GUI::SetDepth(previousDepth);
 }
 
 }  // namespace game

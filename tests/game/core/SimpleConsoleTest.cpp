@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/World.h"
+#include "engine/ui/GUI.h"
 #include "engine/ui/GUISystem.h"
 #include "game/GameTestWorld.h"
 #include "game/core/BootScene.h"
@@ -234,6 +235,47 @@ TEST_F(ConsoleTest, WindowDrawsOnlyWhileOpenAndCloseEvaluatesTheInputFirst) {
     tw.Step();
     EXPECT_FALSE(SimpleConsole::isOpen);
     EXPECT_TRUE(console->inputText.empty());
+}
+
+namespace {
+// Draws with its own skin and depth before the console; the label after the console should get them back.
+class SkinnedGUI : public engine::Component {
+  public:
+    void OnGUI() override {
+        auto skin = std::make_shared<engine::GUISkin>();
+        skin->label.fontSize = 33;
+        engine::GUI::SetSkin(skin);
+        engine::GUI::SetDepth(5);
+    }
+};
+class LaterLabel : public engine::Component {
+  public:
+    void OnGUI() override { engine::GUI::Label(engine::Rect(0, 0, 10, 10), "later"); }
+};
+}  // namespace
+
+TEST(ConsoleWindow, TheGUIDrawnAfterItKeepsThePassSkinAndDepth) {
+    SimpleConsole::ResetForTests();
+    TestWorld tw;
+    tw->scenes().SetBuildList({"s0", "s1", "s2", "s3", "s4", "Level5"});
+    for (auto* n : {"s0", "s1", "s2", "s3", "s4", "Level5"})
+        tw->scenes().RegisterBuilder(n, [](engine::World&) {});
+    tw->scenes().LoadScene("Level5");
+    tw.Step();
+    tw->Create("skinned").AddComponent<SkinnedGUI>();
+    SimpleConsole::init(tw.world());
+    tw->Create("later").AddComponent<LaterLabel>();
+    tw.Step();
+    SimpleConsole::Ins->SwitchConsole();
+    tw.Step(2);
+    const auto& gui = tw->GetSystem<engine::GUISystem>();
+    ASSERT_NE(gui.Find("Close"), nullptr);
+    ASSERT_NE(gui.Find("later"), nullptr);
+    EXPECT_LT(gui.Find("Close")->id, gui.Find("later")->id);
+    EXPECT_EQ(gui.Find("Close")->depth, -10000);
+    EXPECT_EQ(gui.Find("later")->depth, 5);
+    EXPECT_EQ(gui.Find("later")->fontSize, 33);
+    SimpleConsole::ResetForTests();
 }
 
 TEST_F(ConsoleTest, UpAndDownWalkTheHistory) {
