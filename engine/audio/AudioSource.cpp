@@ -42,11 +42,19 @@ void AudioSource::SetTime(float seconds) {
     time_ = std::clamp(seconds, 0.f, len);
 }
 
+bool AudioSource::CanPlay() const {
+    if (isActiveAndEnabled()) return true;
+    // Nothing advances a disabled source, so it would never stop playing.
+    Log::Warning("Cannot play a disabled audio source on '" + gameObject().name + "'");
+    return false;
+}
+
 void AudioSource::Play() {
     if (!clip) {
         Log::Warning("AudioSource on '" + gameObject().name + "' has no clip to play");
         return;
     }
+    if (!CanPlay()) return;
     playing_ = true;
     paused_ = false;
     delay_ = 0;
@@ -76,6 +84,7 @@ void AudioSource::PlayOneShot(std::shared_ptr<AudioClip> c, float volumeScale) {
         Log::Warning("AudioSource on '" + gameObject().name + "': PlayOneShot with no clip");
         return;
     }
+    if (!CanPlay()) return;
     oneShots_.push_back({std::move(c), volumeScale, 0.0});
 }
 

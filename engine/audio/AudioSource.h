@@ -35,6 +35,7 @@ class AudioSource : public Component {
     float time() const { return static_cast<float>(time_); }
     void SetTime(float seconds);  // clamped to the clip
 
+    // Play and PlayOneShot refuse, with a warning, on a disabled source or an inactive object.
     void Play();  // from the start
     void PlayDelayed(float seconds);
     void Stop();  // the clip and every one-shot
@@ -64,6 +65,7 @@ class AudioSource : public Component {
         float scale;
         double time;
     };
+    bool CanPlay() const;
     bool playing_ = false;
     bool paused_ = false;
     bool temporary_ = false;

@@ -154,3 +154,38 @@ TEST(AudioSource, CopiesShareTheClip) {
     EXPECT_EQ(c->clip, s.clip);
     EXPECT_FLOAT_EQ(c->pitch, 0.5f);
 }
+
+TEST(AudioSource, DisabledOrInactiveSourcesRefuseToPlay) {
+    struct Case {
+        const char* name;
+        bool disableComponent;
+        void (*play)(AudioSource&);
+    };
+    const Case cases[] = {
+        {"Play, disabled", true, [](AudioSource& s) { s.Play(); }},
+        {"Play, inactive", false, [](AudioSource& s) { s.Play(); }},
+        {"PlayDelayed, inactive", false, [](AudioSource& s) { s.PlayDelayed(0.1f); }},
+        {"PlayOneShot, disabled", true,
+         [](AudioSource& s) { s.PlayOneShot(AudioClip::OfLength("tick", 0.2f)); }},
+    };
+    for (const auto& c : cases) {
+        TestWorld tw;
+        auto& s = Source(tw, AudioClip::OfLength("hum", 1.f));
+        if (c.disableComponent)
+            s.SetEnabled(false);
+        else
+            s.gameObject().SetActive(false);
+        c.play(s);
+        EXPECT_FALSE(s.isPlaying()) << c.name;
+        EXPECT_TRUE(tw.HasLog("Cannot play a disabled audio source on 'speaker'")) << c.name;
+        tw.StepSeconds(2.f);
+        EXPECT_FALSE(s.isPlaying()) << c.name;
+        // Once enabled again it plays and ends as usual.
+        s.SetEnabled(true);
+        s.gameObject().SetActive(true);
+        s.Play();
+        EXPECT_TRUE(s.isPlaying()) << c.name;
+        tw.StepSeconds(1.1f);
+        EXPECT_FALSE(s.isPlaying()) << c.name;
+    }
+}
