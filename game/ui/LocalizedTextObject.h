@@ -41,15 +41,31 @@ class LocalizedTextObject {
     const std::string& LocalizedTextSystemLanguage() const;
     const std::string& TextOf(int languageIndex) const;
 
+    // Each entry is written with the language of its slot; reading takes the entries as they are.
     static void Reflect(engine::FieldList<LocalizedTextObject>& f) {
-        f.Field("centered", &LocalizedTextObject::centered)
-            .Field("englishText", &LocalizedTextObject::englishText)
-            .Field("frenchText", &LocalizedTextObject::frenchText)
-            .Field("japaneseText", &LocalizedTextObject::japaneseText)
-            .Field("russianText", &LocalizedTextObject::russianText)
-            .Field("spanishText", &LocalizedTextObject::spanishText)
-            .Field("chineseText", &LocalizedTextObject::chineseText)
-            .Field("germanText", &LocalizedTextObject::germanText);
+        f.Field("centered", &LocalizedTextObject::centered);
+        Slot(f, "englishText", &LocalizedTextObject::englishText, Language::English);
+        Slot(f, "frenchText", &LocalizedTextObject::frenchText, Language::French);
+        Slot(f, "japaneseText", &LocalizedTextObject::japaneseText, Language::Japanese);
+        Slot(f, "russianText", &LocalizedTextObject::russianText, Language::Russian);
+        Slot(f, "spanishText", &LocalizedTextObject::spanishText, Language::Spanish);
+        Slot(f, "chineseText", &LocalizedTextObject::chineseText, Language::Chinese);
+        Slot(f, "germanText", &LocalizedTextObject::germanText, Language::German);
+    }
+
+  private:
+    static void Slot(engine::FieldList<LocalizedTextObject>& f, const char* name,
+                     LocalizedTextData LocalizedTextObject::*member, Language language) {
+        f.fields().push_back(
+            {name,
+             [member, language](const LocalizedTextObject& o, engine::Json& j, engine::WriteContext& c) {
+                 LocalizedTextData entry = o.*member;
+                 entry.language = language;
+                 engine::WriteValue(j, entry, c);
+             },
+             [member](LocalizedTextObject& o, const engine::Json& j, engine::ReadContext& c) {
+                 engine::ReadValue(j, o.*member, c);
+             }});
     }
 };
 

@@ -32,3 +32,27 @@ TEST(LocalizedText, TheGameLanguagePicksTheTextWithoutFallback) {
     EXPECT_EQ(english.englishText.textToDisplay, "Only English");
     EXPECT_EQ(english.germanText.language, game::Language::German);
 }
+
+TEST(LocalizedText, WritingStampsEachEntryWithTheLanguageOfItsSlot) {
+    LocalizedTextObject text("en", "fr", "ja", "ru", "es", "zh", "de");
+    text.frenchText.language = game::Language::German;
+    text.germanText.language = game::Language::English;
+    engine::Json j;
+    engine::WriteContext out;
+    engine::WriteValue(j, text, out);
+    const char* slots[] = {"englishText", "frenchText",  "japaneseText", "russianText",
+                           "spanishText", "chineseText", "germanText"};
+    for (int i = 0; i < 7; ++i)
+        EXPECT_EQ(j[slots[i]]["language"], i) << slots[i];
+    EXPECT_EQ(j["frenchText"]["textToDisplay"], "fr");
+
+    // Reading keeps what the file holds.
+    j["russianText"]["language"] = 6;
+    LocalizedTextObject read;
+    engine::ReadContext in;
+    engine::ReadValue(j, read, in);
+    EXPECT_TRUE(in.problems.empty());
+    EXPECT_EQ(read.russianText.language, game::Language::German);
+    EXPECT_EQ(read.russianText.textToDisplay, "ru");
+    EXPECT_EQ(read.germanText.textToDisplay, "de");
+}
