@@ -844,19 +844,24 @@ struct PhysicsWorld::RayQuery : btCollisionWorld::RayResultCallback {
     }
 };
 
+bool PhysicsWorld::CastRay(const Vec3& origin, const Vec3& direction, float maxDistance, uint32_t layerMask,
+                           QueryTriggerInteraction q, bool all, RayQuery& cb, Vec3& dir, float& len) {
+    if (!QueryRay(origin, direction, maxDistance, dir, len)) return false;
+    Prepare();
+    cb.world = this;
+    cb.mask = layerMask;
+    cb.q = q;
+    cb.all = all;
+    impl_->world.rayTest(ToBt(origin), ToBt(origin + dir * len), cb);
+    return true;
+}
+
 bool PhysicsWorld::Raycast(const Vec3& origin, const Vec3& direction, RaycastHit* hit, float maxDistance,
                            uint32_t layerMask, QueryTriggerInteraction q) {
     Vec3 dir;
     float len;
-    if (!QueryRay(origin, direction, maxDistance, dir, len)) return false;
-    Prepare();
     RayQuery cb;
-    cb.world = this;
-    cb.mask = layerMask;
-    cb.q = q;
-    cb.all = false;
-    impl_->world.rayTest(ToBt(origin), ToBt(origin + dir * len), cb);
-    if (!cb.best) return false;
+    if (!CastRay(origin, direction, maxDistance, layerMask, q, false, cb, dir, len) || !cb.best) return false;
     float distance = cb.m_closestHitFraction * len;
     if (hit) *hit = MakeHit(cb.best, origin + dir * distance, ToVec3(cb.bestNormal), distance);
     return true;
@@ -867,14 +872,8 @@ std::vector<RaycastHit> PhysicsWorld::RaycastAll(const Vec3& origin, const Vec3&
     std::vector<RaycastHit> out;
     Vec3 dir;
     float len;
-    if (!QueryRay(origin, direction, maxDistance, dir, len)) return out;
-    Prepare();
     RayQuery cb;
-    cb.world = this;
-    cb.mask = layerMask;
-    cb.q = q;
-    cb.all = true;
-    impl_->world.rayTest(ToBt(origin), ToBt(origin + dir * len), cb);
+    if (!CastRay(origin, direction, maxDistance, layerMask, q, true, cb, dir, len)) return out;
     for (auto& [c, r] : cb.found) {
         float distance = r.m_hitFraction * len;
         auto same = std::find_if(out.begin(), out.end(), [&](auto& h) { return h.collider == c; });

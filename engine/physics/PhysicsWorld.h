@@ -85,6 +85,9 @@ class PhysicsWorld : public WorldSystem {
         bool dynamic = false;
     };
     struct RayQuery;
+    // Runs a ray into the world; false (nothing cast) for a zero, non-finite or empty ray.
+    bool CastRay(const Vec3& origin, const Vec3& direction, float maxDistance, uint32_t layerMask,
+                 QueryTriggerInteraction q, bool all, RayQuery& cb, Vec3& dir, float& len);
     struct SweepQuery;
     struct OverlapQuery;
 
