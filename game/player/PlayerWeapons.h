@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 #include "engine/core/Singleton.h"
 #include "game/player/Weapons.h"
 
@@ -8,6 +9,8 @@ namespace game {
 // The character's weapons: which one is mounted and of which kind.
 class PlayerWeapons : public engine::Component, public engine::Singleton<PlayerWeapons> {
   public:
+    static inline engine::Event<> OnReady;
+
     Weapons mountedWeapon = Weapons::DesertEagle;
     WeaponType currentMountedWeaponType = WeaponType::Knife;
     bool isReady = false;

@@ -1,0 +1,15 @@
+#include "game/player/ShadowMapFlashlightRender.h"
+
+#include "engine/core/Registry.h"
+#include "game/player/ShadowMapFlashlight.h"
+
+namespace game {
+
+REGISTER_COMPONENT(ShadowMapFlashlightRender,
+                   .Field("shadowMapFlashlight", &ShadowMapFlashlightRender::shadowMapFlashlight));
+
+void ShadowMapFlashlightRender::OnPreRender() {
+    if (shadowMapFlashlight && shadowMapFlashlight->enabled()) shadowMapFlashlight->UpdateShadows();
+}
+
+}  // namespace game

@@ -1,0 +1,155 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/World.h"
+#include "engine/ui/UISlider.h"
+#include "engine/ui/UIToggle.h"
+#include "engine/ui/UIWidget.h"
+#include "game/GameTestWorld.h"
+#include "game/core/ConsoleCommandArgs.h"
+#include "game/core/GameDataManager.h"
+#include "game/core/SimpleConsole.h"
+#include "game/player/FlashlightBehavior.h"
+#include "game/player/PlayerWeapons.h"
+#include "game/player/ShadowMapFlashlight.h"
+#include "game/ui/DynamicHudFlashlightSwitch.h"
+#include "game/ui/LoadingTextBehavior.h"
+
+namespace {
+
+using game::DynamicHudFlashlightSwitch;
+
+// A data manager, the flashlight, the weapon manager (not ready) and the HUD switch with its bars.
+struct SwitchScene : GameTestWorld {
+    explicit SwitchScene(const char* scene = "Level5") {
+        game::SimpleConsole::ResetForTests();
+        data = &world().Create("GameManager").AddComponent<game::GameDataManager>();
+        EXPECT_TRUE(StepUntil([&] { return data->IsReady(); }));
+        world().scenes().RegisterBuilder(scene, [](engine::World&) {});
+        world().scenes().LoadScene(scene);
+        Step();
+        light = &world().Create("Flashlight").AddComponent<game::FlashlightBehavior>();
+        light->SetFlashlightDischarge(false);
+        weapons = &world().Create("Player").AddComponent<game::PlayerWeapons>();
+    }
+    ~SwitchScene() {
+        game::PlayerWeapons::OnReady.Clear();
+        game::SimpleConsole::ResetForTests();
+    }
+    void CreateSwitch() {
+        auto& o = world().Create("hudFlashlightToggle");
+        toggle = &o.AddComponent<engine::UIToggle>();
+        mark = &world().Create("checkmark").AddComponent<engine::UIWidget>();
+        toggle->activeSprite = mark;
+        barOn = &world().Create("barOn").AddComponent<engine::UISlider>();
+        barOff = &world().Create("barOff").AddComponent<engine::UISlider>();
+        hud = &o.AddComponent<DynamicHudFlashlightSwitch>();
+        hud->batteryBarOn = barOn;
+        hud->batteryBarOff = barOff;
+    }
+    void WeaponsReady() {
+        weapons->isReady = true;
+        game::PlayerWeapons::OnReady.Raise();
+    }
+    game::GameDataManager* data;
+    game::FlashlightBehavior* light;
+    game::PlayerWeapons* weapons;
+    engine::UIToggle* toggle;
+    engine::UIWidget* mark;
+    engine::UISlider *barOn, *barOff;
+    DynamicHudFlashlightSwitch* hud;
+};
+
+TEST(DynamicHudFlashlightSwitch, WaitsForTheWeaponsThenTakesTheSavedState) {
+    SwitchScene s;
+    s.data->SetBool("FlashlightOn", true);
+    s.data->SetFloat("FlashlightPower", 55.f);
+    s.CreateSwitch();
+    s.Step(2);
+    EXPECT_FALSE(s.hud->isReady());
+    EXPECT_FALSE(s.light->IsOn());
+    s.WeaponsReady();
+    EXPECT_TRUE(s.hud->isReady());
+    EXPECT_TRUE(s.toggle->value());
+    EXPECT_TRUE(s.light->IsOn());
+    EXPECT_TRUE(s.light->dischargeEnabled());
+    EXPECT_EQ(s.light->power, 55.f);
+    EXPECT_TRUE(s.barOn->gameObject().activeSelf());
+    EXPECT_FALSE(s.barOff->gameObject().activeSelf());
+    EXPECT_FLOAT_EQ(s.barOn->value(), 0.55f);
+    // a missing key is written from the current value
+    EXPECT_TRUE(s.data->HasKey("FlashlightUnlimitedPower"));
+    EXPECT_FALSE(s.data->GetBool("FlashlightUnlimitedPower"));
+}
+
+TEST(DynamicHudFlashlightSwitch, StartsAtOnceWhenTheWeaponsAreReady) {
+    SwitchScene s;
+    s.weapons->isReady = true;
+    s.CreateSwitch();
+    s.Step();
+    EXPECT_TRUE(s.hud->isReady());
+    EXPECT_FALSE(s.light->IsOn());
+    EXPECT_TRUE(s.data->HasKey("FlashlightOn"));
+    EXPECT_EQ(s.data->GetFloat("FlashlightPower"), 100.f);
+}
+
+TEST(DynamicHudFlashlightSwitch, ToggleSwitchesUnlessInATutorial) {
+    SwitchScene s;
+    s.weapons->isReady = true;
+    s.CreateSwitch();
+    s.Step();
+    s.toggle->Set(true, false);
+    s.hud->SwitchTheFlashlight();
+    EXPECT_TRUE(s.light->IsOn());
+    s.light->isPlayerInTutorial = true;
+    s.toggle->Set(false, false);
+    s.hud->SwitchTheFlashlight();
+    EXPECT_TRUE(s.toggle->value());  // flipped back
+    EXPECT_TRUE(s.light->IsOn());
+}
+
+TEST(DynamicHudFlashlightSwitch, CheckmarkRedBelowSix) {
+    SwitchScene s;
+    s.weapons->isReady = true;
+    s.CreateSwitch();
+    s.Step();
+    s.mark->color.a = 0.5f;
+    for (auto [power, red] : {std::pair{5.9f, true}, std::pair{6.f, false}}) {
+        s.light->power = power;
+        s.Step();
+        EXPECT_EQ(s.mark->color, red ? engine::Color(1, 0, 0, 0.5f) : engine::Color(1, 1, 1, 0.5f)) << power;
+    }
+}
+
+TEST(DynamicHudFlashlightSwitch, UnlimitedPowerCommandFlipsAndStores) {
+    SwitchScene s;
+    s.weapons->isReady = true;
+    s.CreateSwitch();
+    s.Step();
+    const auto* cmd = game::SimpleConsole::FindCommand("tflpower");
+    ASSERT_TRUE(cmd);
+    EXPECT_EQ(cmd->description, "Toggle Flashlight Unlimited Power!");
+    EXPECT_EQ(cmd->handler(game::ConsoleCommandArgs("")), "Flashlight Unlimited Power On!");
+    EXPECT_TRUE(s.light->unlimitedPower);
+    EXPECT_TRUE(s.data->GetBool("FlashlightUnlimitedPower"));
+    EXPECT_EQ(cmd->handler(game::ConsoleCommandArgs("")), "Flashlight Unlimited Power Off!");
+    EXPECT_FALSE(s.data->GetBool("FlashlightUnlimitedPower"));
+}
+
+TEST(DynamicHudFlashlightSwitch, SavesOnDestroyOutsideTheMenus) {
+    struct Row {
+        const char* scene;
+        bool saved;
+    };
+    for (Row r : {Row{"Level5", true}, Row{"MainMenu", false}, Row{"EndCredits", false}}) {
+        SwitchScene s(r.scene);
+        s.weapons->isReady = true;
+        s.CreateSwitch();
+        s.Step();
+        s.light->power = 42.f;
+        s.world().Destroy(s.hud->gameObject());
+        s.Step();
+        EXPECT_EQ(s.data->GetFloat("FlashlightPower") == 42.f, r.saved) << r.scene;
+    }
+}
+
+}  // namespace
