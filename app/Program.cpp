@@ -4,6 +4,7 @@
 #include <chrono>
 #include <thread>
 
+#include "engine/RegisterTypes.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
@@ -15,6 +16,7 @@
 #include "engine/io/SceneFile.h"
 #include "engine/platform/Platform.h"
 #include "game/GameInfo.h"
+#include "game/RegisterTypes.h"
 #include "game/core/BootScene.h"
 #include "game/core/SimpleConsole.h"
 
@@ -59,6 +61,8 @@ void RouteConsoleLine(const std::string& line) {
 
 int Run(const Options& options, const std::filesystem::path& programFolder) {
     engine::Log::SetSink(&engine::Log::ToStdout);
+    engine::RegisterTypes();
+    game::RegisterTypes();
     engine::Time::Reset();
     if (options.seed) engine::Random::InitState(*options.seed);
     if (!options.language.empty()) engine::Platform::SetSystemLanguageOverride(options.language);

@@ -28,7 +28,7 @@ class Spinner : public Component {
             co_await Seconds{1e9f};
     }
 };
-REGISTER_COMPONENT(Spinner, .Message("Poke", &Spinner::Poke));
+REGISTER_COMPONENT_AT_STARTUP(Spinner, .Message("Poke", &Spinner::Poke));
 
 void BM_UpdateDispatch(benchmark::State& state) {
     Time::Reset();
@@ -134,5 +134,3 @@ void BM_EventRaise(benchmark::State& state) {
 BENCHMARK(BM_EventRaise);
 
 }  // namespace
-
-BENCHMARK_MAIN();

@@ -78,5 +78,3 @@ void BM_HundredAgentsChase(benchmark::State& state) {
 BENCHMARK(BM_HundredAgentsChase)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-BENCHMARK_MAIN();

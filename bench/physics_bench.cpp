@@ -182,5 +182,3 @@ void BM_FixedStepTriggers(benchmark::State& state) {
 BENCHMARK(BM_FixedStepTriggers)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-BENCHMARK_MAIN();

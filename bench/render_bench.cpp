@@ -110,4 +110,3 @@ void BM_BlurKernelOverPlainLoop(benchmark::State& state) {
 BENCHMARK(BM_BlurKernel)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_BlurPlainLoop)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_BlurKernelOverPlainLoop)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK_MAIN();

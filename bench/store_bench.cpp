@@ -9,9 +9,11 @@
 
 #include <pugixml.hpp>
 
+#include "engine/RegisterTypes.h"
 #include "engine/core/World.h"
 #include "engine/io/Files.h"
 #include "engine/io/Paths.h"
+#include "game/RegisterTypes.h"
 #include "game/core/EM.h"
 #include "game/core/GlobalDataPreferences.h"
 
@@ -192,6 +194,8 @@ class RatioReporter : public benchmark::ConsoleReporter {
 }  // namespace
 
 int main(int argc, char** argv) {
+    engine::RegisterTypes();
+    game::RegisterTypes();
     benchmark::Initialize(&argc, argv);
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);

@@ -1,6 +1,7 @@
 #include "engine/core/Registry.h"
 
 #include <deque>
+#include <stdexcept>
 
 namespace engine {
 
@@ -9,6 +10,7 @@ struct Tables {
     std::deque<ComponentType> types;
     std::unordered_map<std::string, ComponentType*> byName;
     std::unordered_map<std::type_index, ComponentType*> byType;
+    std::vector<void (*)()> startup;
 };
 Tables& tables() {
     static Tables t;
@@ -18,13 +20,33 @@ Tables& tables() {
 
 ComponentType& Registry::Add(const std::string& name, std::type_index type) {
     auto& t = tables();
-    if (auto it = t.byType.find(type); it != t.byType.end()) return *it->second;
+    if (auto it = t.byType.find(type); it != t.byType.end()) {
+        ComponentType& c = *it->second;
+        c = ComponentType{};
+        c.name = name;
+        c.type = type;
+        return c;
+    }
     ComponentType& c = t.types.emplace_back();
     c.name = name;
     c.type = type;
     t.byName[name] = &c;
     t.byType.emplace(type, &c);
     return c;
+}
+
+void Registry::MissingBase(const std::string& type) {
+    throw std::logic_error("component type " + type + " is registered before its base type");
+}
+
+bool Registry::AtStartup(void (*registration)()) {
+    tables().startup.push_back(registration);
+    return true;
+}
+
+void Registry::RunStartupRegistrations() {
+    for (auto* r : tables().startup)
+        r();
 }
 
 const ComponentType* Registry::Find(const std::string& name) {

@@ -90,15 +90,16 @@ class Registry {
             return *this;
         }
         // Inherits the fields and handlers of a registered base type.
+        // The base registers first (it comes earlier in the registration list); otherwise this throws.
         template <class B>
         Builder& Base() {
             static_assert(std::is_base_of_v<B, T>);
-            if (const ComponentType* b = Registry::Find(std::type_index(typeid(B)))) {
-                auto& f = type_.fields.fields();
-                f.insert(f.begin(), b->fields.fields().begin(), b->fields.fields().end());
-                for (auto& [k, v] : b->messages)
-                    type_.messages.emplace(k, v);
-            }
+            const ComponentType* b = Registry::Find(std::type_index(typeid(B)));
+            if (!b) MissingBase(type_.name);
+            auto& f = type_.fields.fields();
+            f.insert(f.begin(), b->fields.fields().begin(), b->fields.fields().end());
+            for (auto& [k, v] : b->messages)
+                type_.messages.emplace(k, v);
             return *this;
         }
 
@@ -106,6 +107,7 @@ class Registry {
         ComponentType& type_;
     };
 
+    // Registering a type again replaces its entry, so a registration list may run more than once.
     template <class T>
     static Builder<T> Register(const std::string& name) {
         ComponentType& t = Add(name, std::type_index(typeid(T)));
@@ -119,21 +121,40 @@ class Registry {
     static const std::string& NameOf(std::type_index type);  // the C++ name when unregistered
     static std::vector<std::string> Names();
 
+    // Registrations of types defined in a program's own sources (tests, benchmarks), queued at start-up by
+    // REGISTER_COMPONENT_AT_STARTUP and run by RunStartupRegistrations after the libraries' lists.
+    static bool AtStartup(void (*registration)());
+    static void RunStartupRegistrations();
+
   private:
     template <class T>
     static uint32_t HooksOfType();
     static ComponentType& Add(const std::string& name, std::type_index type);
+    [[noreturn]] static void MissingBase(const std::string& type);
 };
 
-// Registers a component type from a .cpp file at start-up:
+// A component type's registration, written in its .cpp inside the type's namespace:
 //   REGISTER_COMPONENT(Door, .Field("speed", &Door::speed).Message("Open", &Door::Open));
+// It defines RegisterComponent_Door(), which runs when the layer's registration list names the type:
+//   RUN_REGISTRATION(Door);   (engine/RegisterTypes.cpp, game/RegisterTypes.cpp; base types first)
 #define ENGINE_CAT2(a, b) a##b
 #define ENGINE_CAT(a, b) ENGINE_CAT2(a, b)
 #define REGISTER_COMPONENT(Type, ...)                          \
-    static const bool ENGINE_CAT(registered_, __LINE__) = [] { \
+    void ENGINE_CAT(RegisterComponent_, Type)() {              \
         ::engine::Registry::Register<Type>(#Type) __VA_ARGS__; \
-        return true;                                           \
-    }()
+    }                                                          \
+    static_assert(true)
+// In a registration list, inside the namespace of the listed types.
+#define RUN_REGISTRATION(Type)                       \
+    do {                                             \
+        void ENGINE_CAT(RegisterComponent_, Type)(); \
+        ENGINE_CAT(RegisterComponent_, Type)();      \
+    } while (false)
+// For a type defined in a program's own sources (a test, a benchmark): queued at start-up, registered by
+// Registry::RunStartupRegistrations().
+#define REGISTER_COMPONENT_AT_STARTUP(Type, ...)          \
+    static const bool ENGINE_CAT(registered_, __LINE__) = \
+        ::engine::Registry::AtStartup([] { ::engine::Registry::Register<Type>(#Type) __VA_ARGS__; })
 
 }  // namespace engine
 

@@ -46,10 +46,10 @@ struct Rig {
 
 }  // namespace
 
-REGISTER_COMPONENT(ClipEventProbe, .Message("Step", &ClipEventProbe::Step)
-                                       .Message("Hit", &ClipEventProbe::Hit)
-                                       .Message("Mark", &ClipEventProbe::Mark)
-                                       .Message("StopAll", &ClipEventProbe::StopAll));
+REGISTER_COMPONENT_AT_STARTUP(ClipEventProbe, .Message("Step", &ClipEventProbe::Step)
+                                                  .Message("Hit", &ClipEventProbe::Hit)
+                                                  .Message("Mark", &ClipEventProbe::Mark)
+                                                  .Message("StopAll", &ClipEventProbe::StopAll));
 
 TEST(Animation, CrossFadeRampsWeightsLinearlyAndStopsTheOld) {
     Rig r;

@@ -37,7 +37,7 @@ class FrameOrderProbe : public Component {
 
 }  // namespace
 
-REGISTER_COMPONENT(FrameOrderProbe, .Message("ClipEvent", &FrameOrderProbe::ClipEvent));
+REGISTER_COMPONENT_AT_STARTUP(FrameOrderProbe, .Message("ClipEvent", &FrameOrderProbe::ClipEvent));
 
 // Update, routines, animation and its events, LateUpdate, OnGUI, end-of-frame routines.
 TEST(FrameOrder, RoutinesAndAnimationTakeTheirPlacesBetweenTheHooks) {

@@ -192,10 +192,10 @@ class Counter : public Component {
     void SetValue(float v) { value = v; }
     void SetText(const std::string& t) { text = t; }
 };
-REGISTER_COMPONENT(Counter, .Field("count", &Counter::count)
-                                .Message("Bump", &Counter::Bump)
-                                .Message("SetValue", &Counter::SetValue)
-                                .Message("SetText", &Counter::SetText));
+REGISTER_COMPONENT_AT_STARTUP(Counter, .Field("count", &Counter::count)
+                                           .Message("Bump", &Counter::Bump)
+                                           .Message("SetValue", &Counter::SetValue)
+                                           .Message("SetText", &Counter::SetText));
 
 TEST(Messages, ReachEveryReceiverIncludingDisabledOnes) {
     TestWorld tw;

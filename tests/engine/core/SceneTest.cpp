@@ -114,11 +114,11 @@ class Linker : public Component {
     int number = 0;
     Vec3 offset{0, 0, 0};
 };
-REGISTER_COMPONENT(Linker, .Field("other", &Linker::other)
-                               .Field("peer", &Linker::peer)
-                               .Field("path", &Linker::path)
-                               .Field("number", &Linker::number)
-                               .Field("offset", &Linker::offset));
+REGISTER_COMPONENT_AT_STARTUP(Linker, .Field("other", &Linker::other)
+                                          .Field("peer", &Linker::peer)
+                                          .Field("path", &Linker::path)
+                                          .Field("number", &Linker::number)
+                                          .Field("offset", &Linker::offset));
 
 TEST(Instantiate, CopiesTreeAndRemapsInnerReferences) {
     TestWorld tw;

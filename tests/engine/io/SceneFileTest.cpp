@@ -43,10 +43,10 @@ struct Shipped {
 
 }  // namespace
 
-REGISTER_COMPONENT(Wiring, .Field("target", &Wiring::target)
-                               .Field("speaker", &Wiring::speaker)
-                               .Field("points", &Wiring::points)
-                               .Field("count", &Wiring::count));
+REGISTER_COMPONENT_AT_STARTUP(Wiring, .Field("target", &Wiring::target)
+                                          .Field("speaker", &Wiring::speaker)
+                                          .Field("points", &Wiring::points)
+                                          .Field("count", &Wiring::count));
 
 TEST(SceneFile, TheExampleSceneLoadsFromTheBuildList) {
     Shipped s;

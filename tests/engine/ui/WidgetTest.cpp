@@ -34,9 +34,9 @@ class MenuHandler : public Component {
     }
     void OnSelect(bool on) { selects += on ? 1 : -1; }
 };
-REGISTER_COMPONENT(MenuHandler, .Message("OnPlay", &MenuHandler::OnPlay)
-                                    .Message("OnOption", &MenuHandler::OnOption)
-                                    .Message("OnSelect", &MenuHandler::OnSelect));
+REGISTER_COMPONENT_AT_STARTUP(MenuHandler, .Message("OnPlay", &MenuHandler::OnPlay)
+                                               .Message("OnOption", &MenuHandler::OnOption)
+                                               .Message("OnSelect", &MenuHandler::OnSelect));
 
 SceneObject& MakeWidget(TestWorld& tw, const std::string& name, Vec2 pos, int w = 100, int h = 40) {
     auto& o = tw->Create(name);

@@ -1,0 +1,43 @@
+#include "game/RegisterTypes.h"
+
+#include "engine/core/Registry.h"
+
+namespace game {
+
+// Each type's fields and messages are declared with REGISTER_COMPONENT in its own .cpp; a new type adds its
+// line here, after the types it names in .Base<B>().
+void RegisterTypes() {
+    // core
+    RUN_REGISTRATION(GameDataManager);
+    RUN_REGISTRATION(EM);
+    RUN_REGISTRATION(SM);
+    RUN_REGISTRATION(NM);
+    RUN_REGISTRATION(GameEventManager);
+    RUN_REGISTRATION(LevelManager);
+    RUN_REGISTRATION(LevelWarmup);
+    RUN_REGISTRATION(SimpleConsole);
+    // interaction
+    RUN_REGISTRATION(IM);
+    // player
+    RUN_REGISTRATION(PlayerController);
+    RUN_REGISTRATION(PlayerStates);
+    RUN_REGISTRATION(PlayerWeapons);
+    RUN_REGISTRATION(PlayerSounds);
+    // ui
+    RUN_REGISTRATION(DynamicHudInventory);
+    RUN_REGISTRATION(LoadingTextBehavior);
+    RUN_REGISTRATION(ScreenFadeManager);
+    RUN_REGISTRATION(TouchScreenControl);
+    RUN_REGISTRATION(TouchScreenTap);
+    // rendering
+    RUN_REGISTRATION(PostEffectsManager);
+    RUN_REGISTRATION(Desaturate);
+    RUN_REGISTRATION(NoiseEffectSimple);
+    RUN_REGISTRATION(SimpleBlur);
+    // enemies
+    RUN_REGISTRATION(AgentLinkMover);
+    RUN_REGISTRATION(FriendBehavior);
+    RUN_REGISTRATION(NavmeshPosition);
+}
+
+}  // namespace game
