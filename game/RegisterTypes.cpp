@@ -23,8 +23,13 @@ void RegisterTypes() {
     RUN_REGISTRATION(PlayerStates);
     RUN_REGISTRATION(PlayerWeapons);
     RUN_REGISTRATION(PlayerSounds);
+    RUN_REGISTRATION(PlayerPushBodies);
+    RUN_REGISTRATION(FlashlightBehavior);
+    RUN_REGISTRATION(ShadowMapFlashlight);
+    RUN_REGISTRATION(ShadowMapFlashlightRender);
     // ui
     RUN_REGISTRATION(DynamicHudInventory);
+    RUN_REGISTRATION(DynamicHudFlashlightSwitch);
     RUN_REGISTRATION(LoadingTextBehavior);
     RUN_REGISTRATION(ScreenFadeManager);
     RUN_REGISTRATION(TouchScreenControl);

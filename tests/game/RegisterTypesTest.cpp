@@ -44,6 +44,11 @@ TEST(RegisterTypes, EveryDeclaredTypeIsInItsLayersList) {
     EXPECT_GT(declared, 60);
     EXPECT_TRUE(missing.empty()) << "not in engine/RegisterTypes.cpp or game/RegisterTypes.cpp: "
                                  << ::testing::PrintToString(missing);
+    // A program's own types register at start-up; a list registration there would never run.
+    for (const char* programs : {"tests", "bench"})
+        EXPECT_TRUE(DeclaredTypes(root / programs).empty())
+            << programs << ": use REGISTER_COMPONENT_AT_STARTUP for "
+            << ::testing::PrintToString(DeclaredTypes(root / programs));
 }
 
 TEST(RegisterTypes, BaseFieldsComeFirstAndABaseMustBeRegisteredFirst) {

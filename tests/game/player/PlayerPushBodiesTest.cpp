@@ -14,7 +14,7 @@ struct WakeCounter : engine::Component {
     int wakes = 0;
     void KeepItAwake() { ++wakes; }
 };
-REGISTER_COMPONENT(WakeCounter, .Message("KeepItAwake", &WakeCounter::KeepItAwake));
+REGISTER_COMPONENT_AT_STARTUP(WakeCounter, .Message("KeepItAwake", &WakeCounter::KeepItAwake));
 
 engine::SceneObject& Box(engine::World& w, const char* name, engine::Vec3 pos, engine::Vec3 size) {
     engine::SceneObject& o = w.Create(name);
