@@ -23,10 +23,16 @@ void RegisterTypes() {
     RUN_REGISTRATION(PlayerStates);
     RUN_REGISTRATION(PlayerWeapons);
     RUN_REGISTRATION(PlayerSounds);
+    RUN_REGISTRATION(PlayerHealth);
+    RUN_REGISTRATION(PlayerAnimations);
+    RUN_REGISTRATION(PlayerGun);
+    RUN_REGISTRATION(PlayerMelee);
     RUN_REGISTRATION(PlayerPushBodies);
     RUN_REGISTRATION(FlashlightBehavior);
     RUN_REGISTRATION(ShadowMapFlashlight);
     RUN_REGISTRATION(ShadowMapFlashlightRender);
+    // world
+    RUN_REGISTRATION(DoorManager);
     // ui
     RUN_REGISTRATION(DynamicHudInventory);
     RUN_REGISTRATION(DynamicHudFlashlightSwitch);

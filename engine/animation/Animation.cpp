@@ -123,9 +123,14 @@ void Animation::CrossFade(const std::string& name, float fadeLength, PlayMode mo
     }
     AnimationState* s = Require(name);
     if (!s) return;
+    // A fade asked again while it runs keeps at least its rate, so asking every frame still ends in time.
+    auto rate = [fadeLength](const AnimationState& st, float distance, float target) {
+        float r = distance / fadeLength;
+        return st.fadeRate_ > 0.f && st.targetWeight_ == target ? std::max(r, st.fadeRate_) : r;
+    };
     s->SetEnabled(true);
+    s->fadeRate_ = rate(*s, 1.f - s->weight, 1.f);
     s->targetWeight_ = 1.f;
-    s->fadeRate_ = (1.f - s->weight) / fadeLength;
     s->stopWhenFaded_ = false;
     for (auto& o : states_) {
         if (!InScope(*o, *s, mode) || !o->enabled_) continue;
@@ -133,8 +138,8 @@ void Animation::CrossFade(const std::string& name, float fadeLength, PlayMode mo
             StopState(*o);
             continue;
         }
+        o->fadeRate_ = rate(*o, o->weight, 0.f);
         o->targetWeight_ = 0.f;
-        o->fadeRate_ = o->weight / fadeLength;
         o->stopWhenFaded_ = true;
     }
 }

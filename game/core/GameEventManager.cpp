@@ -247,6 +247,11 @@ engine::Routine GameEventManager::TurnTowardTarget(InteractionAnimation animatio
 
 // ---- Player status ----
 
+void GameEventManager::ResetReloadButtons() {
+    isReloading = false;
+    if (reloadToggle) reloadToggle->SetValue(false);
+}
+
 void GameEventManager::SetDangerFlash(bool on) {
     if (PostEffectsManager::Ins && PostEffectsManager::Ins->desaturate)
         PostEffectsManager::Ins->desaturate->SetFlashDangerEffect(on);

@@ -114,6 +114,8 @@ class GameEventManager : public engine::Component, public engine::Singleton<Game
     bool IsAiming() const { return isAiming; }
     bool IsRunning() const { return isRunning; }
     bool IsDisplayingMessage() const { return isDisplayingMessage; }
+    // A reload ended or was cancelled: the flag and the reload button go off.
+    void ResetReloadButtons();
 
     // Notes and item feedback.
     void AddNotesToInventory(const std::string& name, const std::string& title,

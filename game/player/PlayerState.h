@@ -18,4 +18,12 @@ enum class PlayerState {
     UsingPanel = 11,
 };
 
+// Where an attack or a scare comes from, and the dodge direction.
+enum class IncomingDirection {
+    Front = 0,
+    Left = 1,
+    Right = 2,
+    Back = 3,
+};
+
 }  // namespace game

@@ -73,6 +73,26 @@ TEST(Animation, CrossFadeRampsWeightsLinearlyAndStopsTheOld) {
     EXPECT_GT(r.anim["run"]->time(), before);
 }
 
+TEST(Animation, CrossFadeAskedEveryFrameEndsWithinItsLength) {
+    for (PlayMode mode : {PlayMode::StopSameLayer, PlayMode::StopAll}) {
+        Rig r;
+        r.anim.AddClip(Clip("idle", 1.f, WrapMode::Loop), "idle");
+        r.anim.AddClip(Clip("walk", 1.f, WrapMode::Loop), "walk");
+        r.anim.AddClip(Clip("shoot", 2.f, WrapMode::Once), "shoot");
+        r.anim["shoot"]->layer = 2;
+        r.anim.Play("idle");
+        r.anim.Play("shoot");
+        for (int frame = 0; frame < 20; ++frame) {  // 0.33 s of asking for a 0.3 s fade
+            r.anim.CrossFade("walk", 0.3f, mode);
+            r.tw.Step();
+        }
+        EXPECT_FALSE(r.anim.IsPlaying("idle")) << static_cast<int>(mode);
+        EXPECT_FLOAT_EQ(r.anim["walk"]->weight, 1.f);
+        // The upper-body layer is left alone unless every clip is stopped.
+        EXPECT_EQ(r.anim.IsPlaying("shoot"), mode == PlayMode::StopSameLayer);
+    }
+}
+
 TEST(Animation, CrossFadeStopSameLayerLeavesOtherLayers) {
     Rig r;
     r.anim.AddClip(Clip("idle", 1.f, WrapMode::Loop), "idle");

@@ -1,0 +1,41 @@
+#include "game/world/DoorManager.h"
+
+#include "engine/core/Registry.h"
+#include "engine/core/SceneObject.h"
+#include "game/core/GameDataManager.h"
+
+namespace game {
+
+REGISTER_COMPONENT(DoorManager, );
+
+void DoorManager::Awake() {
+    Ins = this;
+}
+
+void DoorManager::OnApplicationQuit() {
+    if (Ins == this) Ins.reset();
+}
+
+void DoorManager::SetReady(bool value) {
+    isReady_ = value;
+    if (value && OnReady.HasHandlers()) OnReady.Raise();
+}
+
+void DoorManager::Start() {
+    if (!GameDataManager::Ins) {
+        gameObject().SetActive(false);
+        return;
+    }
+    if (GameDataManager::Ins->IsReady())
+        OnDataReady();
+    else
+        GameDataManager::OnReady.Add(this, &DoorManager::OnDataReady);
+}
+
+void DoorManager::OnDataReady() {
+    GameDataManager::OnReady.Remove(this, &DoorManager::OnDataReady);
+    auto door = GameDataManager::Ins ? GameDataManager::Ins->GetString("currentDoorName") : std::nullopt;
+    if (!door || door->empty()) SetReady(true);
+}
+
+}  // namespace game
