@@ -106,12 +106,16 @@ bool WriteAtomic(const Path& file, std::string_view data) {
     if (::close(fd) != 0) return Fail(file, "close", errno, temp);
     if (::rename(temp.c_str(), file.c_str()) != 0) return Fail(file, "rename", errno, temp);
     // Make the rename itself durable; a failure here leaves a complete file either way.
+    SyncFolder(folder);
+    return true;
+}
+
+void SyncFolder(const Path& folder) {
     int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
     if (dir >= 0) {
         ::fsync(dir);
         ::close(dir);
     }
-    return true;
 }
 
 bool Delete(const Path& file) {

@@ -23,6 +23,8 @@ std::optional<std::string> ReadFirstLine(const Path& file);
 // Writes a temporary file in the same folder, flushes it to disk and renames it over `file`, so the old
 // file stays whole until the new one is complete. False, with an error logged, when any step fails.
 bool WriteAtomic(const Path& file, std::string_view data);
+// Makes renames and removals in the folder durable (best effort).
+void SyncFolder(const Path& folder);
 
 bool Delete(const Path& file);  // true when a file was removed; a missing file is not an error
 // Regular files of a folder (not recursive), sorted by name; `extension` like ".xml" filters.

@@ -46,7 +46,7 @@ void EM::LoadEntityStateList() {
     });
 }
 
-void EM::SaveEntityStateList() const {
+std::string EM::EntityStateListText() const {
     pugi::xml_document doc;
     pugi::xml_node root = xml::NewList(doc, "ENTITIES");
     for (const auto& e : entityList) {
@@ -58,7 +58,11 @@ void EM::SaveEntityStateList() const {
         xml::PutBool(n, "solved", e->solved);
         xml::PutInt(n, "state", e->state);
     }
-    xml::Save(doc, FilePath());
+    return xml::Text(doc);
+}
+
+bool EM::SaveEntityStateList() const {
+    return xml::WriteList(EntityStateListText(), FilePath());
 }
 
 void EM::AddEntityToList(const EntityStateData& record) {

@@ -27,7 +27,9 @@ class EM : public engine::Component, public engine::Singleton<EM> {
 
     void Init();
     void LoadEntityStateList();
-    void SaveEntityStateList() const;
+    // False, with an error logged, when the file could not be written.
+    bool SaveEntityStateList() const;
+    std::string EntityStateListText() const;  // the file's text
     void FlushEntityStateList() { entityList.clear(); }
 
     // Stores a new record with the given id, name, solved flag and state (title and description empty).

@@ -2,12 +2,14 @@
 
 #include <array>
 #include <cmath>
+#include <filesystem>
 
 #include "engine/core/Log.h"
 #include "engine/core/Registry.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/io/Files.h"
+#include "engine/io/SaveTransaction.h"
 #include "engine/io/ShippedFiles.h"
 #include "engine/platform/Platform.h"
 #include "game/core/ConsoleCommandArgs.h"
@@ -32,6 +34,8 @@ REGISTER_COMPONENT(GameDataManager, .Field("gameLanguage", &GameDataManager::gam
 namespace {
 
 constexpr int kFirstGameplayScene = 5;
+constexpr const char* kSaveFolder = "/GameData/DataSave";
+constexpr const char* kDatabaseFolder = "/GameData/DataBase";
 constexpr int kLastGameplayScene = 33;
 
 // The default files, in the order they are copied.
@@ -49,6 +53,9 @@ void GameDataManager::Awake() {
         audioSource = &source;
     }
     engine::Log::Info("Don't destroy on load added to: " + gameObject().name);
+    // A save cut off by a crash is finished or dropped before anything reads the folder.
+    engine::SaveTransaction::Recover(data::DataPath(kSaveFolder));
+    engine::SaveTransaction::RemoveStrayTemporaries(data::DataPath(kDatabaseFolder));
     GlobalDataPreferences::DeleteAll();
     GlobalDataPreferences::Load();
     engine::Log::Info("Global Data loaded.");
@@ -110,7 +117,13 @@ engine::Routine GameDataManager::PrepareDataFilesRoutine() {
         if (engine::Files::CreateDirectories(path)) engine::Log::Info("Created the data folder " + path);
     }
     for (const char* file : kDefaultFiles) {
-        if (engine::Files::Exists(data::DataPath(file))) continue;
+        std::string path = data::DataPath(file);
+        if (engine::Files::Exists(path)) {
+            // The game never writes the database, so a damaged copy is replaced without losing anything.
+            if (file != kDefaultFiles[0] || IM::DatabaseFileUsable(path)) continue;
+            engine::Log::Warning("The item database " + path +
+                                 " is empty or cannot be read; copying the shipped one again");
+        }
         co_await CopyToPersistentDataPath(file);
     }
 }
@@ -166,17 +179,17 @@ bool GameDataManager::HasKey(const std::string& key) const {
 void GameDataManager::DeleteKey(const std::string& key) {
     SaveDataPreferences::DeleteKey(key);
 }
-void GameDataManager::SaveToDisk() {
-    SaveDataPreferences::Flush();
+bool GameDataManager::SaveToDisk() {
+    return SaveDataPreferences::Flush();
 }
 bool GameDataManager::DataExistOnDisk() const {
     return SaveDataPreferences::Exists();
 }
 
-void GameDataManager::SetGameLanguage(int index) {
+bool GameDataManager::SetGameLanguage(int index) {
     gameLanguage = index;
     GlobalDataPreferences::SetInt("GameLanguage", index);
-    GlobalDataPreferences::Flush();
+    return GlobalDataPreferences::Flush();
 }
 
 void GameDataManager::DisplayLoadingTextObject() {
@@ -187,19 +200,26 @@ void GameDataManager::PlaySoundWhileTheLevelIsLoading(std::shared_ptr<engine::Au
     if (audioSource) audioSource->PlayOneShot(std::move(clip));
 }
 
-void GameDataManager::SaveGameplayObjectsToDisk() {
+bool GameDataManager::SaveGameplayObjectsToDisk() {
     const engine::Scene& scene = world().scenes().GetActiveScene();
-    if (scene.buildIndex < kFirstGameplayScene) return;
+    if (scene.buildIndex < kFirstGameplayScene) return false;
     SetString("currentDoorName", "");
     SetString("setCameraPosRot", scene.name);
     SetString("playerRoomName", scene.name);
     SetInt("gamedifficultymode", gameDifficulty);
-    SaveDataPreferences::Flush();
-    if (IM::Ins) IM::Ins->SaveInventory(IM::Ins->inventory);
-    if (EM::Ins) EM::Ins->SaveEntityStateList();
-    if (SM::Ins) SM::Ins->SaveSpawnersList();
-    if (NM::Ins) NM::Ins->SaveNoteStateList();
+    auto fileName = [](const std::string& path) { return std::filesystem::path(path).filename().string(); };
+    engine::SaveTransaction save(data::DataPath(kSaveFolder));
+    save.Stage(fileName(SaveDataPreferences::filePath()), SaveDataPreferences::Serialize() + "\n");
+    if (IM::Ins) save.Stage(fileName(IM::InventoryPath()), IM::Ins->InventoryText(IM::Ins->inventory));
+    if (EM::Ins) save.Stage(fileName(EM::FilePath()), EM::Ins->EntityStateListText());
+    if (SM::Ins) save.Stage(fileName(SM::FilePath()), SM::Ins->SpawnersListText());
+    if (NM::Ins) save.Stage(fileName(NM::FilePath()), NM::Ins->NoteStateListText());
+    if (!save.Commit()) {
+        engine::Log::Error("Gameplay Objects State could not be saved to disk; the previous save is kept.");
+        return false;
+    }
     engine::Log::Info("Gameplay Objects State fully saved to disk.");
+    return true;
 }
 
 void GameDataManager::LoadGameplayObjectsFromDisk() {
@@ -241,6 +261,11 @@ void GameDataManager::OnSavedSceneLoaded(const engine::Scene& scene) {
 }
 
 std::string GameDataManager::GameQuitCommand(const ConsoleCommandArgs&) {
+    if (!world().scenes().CanLoad(mainMenuSceneName)) {
+        std::string error = "Scene '" + mainMenuSceneName + "' is not in the build list; no action taken.";
+        engine::Log::Error(error);
+        return error;
+    }
     engine::Log::Info("Loading scene: " + mainMenuSceneName);
     world().scenes().LoadScene(mainMenuSceneName);
     return "Main menu loading...";
@@ -250,7 +275,8 @@ std::string GameDataManager::GameSaveCommand(const ConsoleCommandArgs&) {
     if (world().scenes().GetActiveScene().buildIndex < kFirstGameplayScene)
         return "The game can only be saved in gameplay scenes (where the character is available). No action "
                "taken.";
-    SaveGameplayObjectsToDisk();
+    if (!SaveGameplayObjectsToDisk())
+        return "The game could not be saved (see the log); the previous save is kept.";
     return "Game save.";
 }
 
@@ -264,7 +290,8 @@ std::string GameDataManager::GameLoadCommand(const ConsoleCommandArgs&) {
 
 std::string GameDataManager::DeleteFinishedGameCommand(const ConsoleCommandArgs&) {
     GlobalDataPreferences::DeleteKey("ar_finished");
-    GlobalDataPreferences::Flush();
+    if (!GlobalDataPreferences::Flush())
+        return "Game finish data could not be deleted: the preference file cannot be written.";
     return "Game finish data deleted! Save data not affected.";
 }
 
@@ -286,6 +313,14 @@ std::string GameDataManager::LoadRoomCommand(const ConsoleCommandArgs& args) {
     if (index == world().scenes().GetActiveScene().buildIndex) {
         engine::Log::Info("You are trying to load the same level!");
         return "You are trying to load the same level!";
+    }
+    // Checked before anything changes, so a missing scene leaves the console, the keys and the text alone.
+    const std::string target = world().scenes().NameOf(index);
+    if (target.empty() || !world().scenes().CanLoad(target)) {
+        std::string error =
+            "Scene with build index " + std::to_string(index) + " is not in the build list; no action taken.";
+        engine::Log::Error(error);
+        return error;
     }
     if (SimpleConsole::Ins) SimpleConsole::Ins->SwitchConsole();
     SetString("setCameraPosRot", "");

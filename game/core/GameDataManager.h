@@ -46,16 +46,19 @@ class GameDataManager : public engine::Component, public engine::Singleton<GameD
     bool GetBool(const std::string& key) const;
     bool HasKey(const std::string& key) const;
     void DeleteKey(const std::string& key);
-    void SaveToDisk();
+    bool SaveToDisk();  // false when the file could not be written
     bool DataExistOnDisk() const;
 
-    void SetGameLanguage(int index);
+    // False when the global preference file could not be written (the language is set in memory all the
+    // same).
+    bool SetGameLanguage(int index);
     void DisplayLoadingTextObject();
     // Plays the clip once on the manager's own source, so it goes on while the next level loads.
     void PlaySoundWhileTheLevelIsLoading(std::shared_ptr<engine::AudioClip> clip);
 
-    // Saving and loading the one saved game.
-    void SaveGameplayObjectsToDisk();
+    // Saving and loading the one saved game. A save writes its files all together or not at all: false, with
+    // the previous save left whole, in a menu scene or when a file could not be written.
+    bool SaveGameplayObjectsToDisk();
     void LoadGameplayObjectsFromDisk();
     void DeleteGameplayObjectsOnMemory();
     engine::Routine LoadLastSavePointRoutine();

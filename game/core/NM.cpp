@@ -39,7 +39,7 @@ void NM::LoadNoteStateList() {
     });
 }
 
-void NM::SaveNoteStateList() const {
+std::string NM::NoteStateListText() const {
     pugi::xml_document doc;
     pugi::xml_node root = xml::NewList(doc, "NOTES");
     for (const auto& note : noteList) {
@@ -48,7 +48,11 @@ void NM::SaveNoteStateList() const {
         xml::PutText(n, "title", note->title);
         xml::PutText(n, "description", note->description);
     }
-    xml::Save(doc, FilePath());
+    return xml::Text(doc);
+}
+
+bool NM::SaveNoteStateList() const {
+    return xml::WriteList(NoteStateListText(), FilePath());
 }
 
 void NM::AddNoteToList(const NoteStateData& note) {

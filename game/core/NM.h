@@ -24,7 +24,9 @@ class NM : public engine::Component, public engine::Singleton<NM> {
 
     void Init();
     void LoadNoteStateList();
-    void SaveNoteStateList() const;
+    // False, with an error logged, when the file could not be written.
+    bool SaveNoteStateList() const;
+    std::string NoteStateListText() const;  // the file's text
     void FlushNoteStateList() { noteList.clear(); }
 
     void AddNoteToList(const NoteStateData& note);

@@ -27,6 +27,13 @@ bool EqualsNoCase(std::string_view a, std::string_view b) {
            });
 }
 
+// A leading plus sign is dropped; a second sign after it ("+-5") is not a number.
+bool DropPlus(std::string_view& text) {
+    if (text.empty() || text.front() != '+') return true;
+    text.remove_prefix(1);
+    return text.empty() || (text.front() != '-' && text.front() != '+');
+}
+
 }  // namespace
 
 std::string FormatInt(int32_t value) {
@@ -86,8 +93,7 @@ std::string FormatFloat(float value) {
 
 std::optional<int32_t> ParseInt(std::string_view text) {
     text = Trim(text);
-    if (!text.empty() && text.front() == '+') text.remove_prefix(1);
-    if (text.empty()) return std::nullopt;
+    if (!DropPlus(text) || text.empty()) return std::nullopt;
     int32_t value = 0;
     auto res = std::from_chars(text.data(), text.data() + text.size(), value);
     if (res.ec != std::errc() || res.ptr != text.data() + text.size()) return std::nullopt;
@@ -99,7 +105,7 @@ std::optional<float> ParseFloat(std::string_view text) {
     if (text == "NaN") return std::nanf("");
     if (text == "Infinity") return HUGE_VALF;
     if (text == "-Infinity") return -HUGE_VALF;
-    if (!text.empty() && text.front() == '+') text.remove_prefix(1);
+    if (!DropPlus(text)) return std::nullopt;
     // Plain decimal notation only: the library would also take "inf" and "nan" words.
     if (text.empty() || !(std::isdigit(static_cast<unsigned char>(text.front())) || text.front() == '-' ||
                           text.front() == '.'))

@@ -33,7 +33,7 @@ class PreferenceFile {
 
     static bool Exists() { return table().Exists(); }
     static void Load() { table().Load(); }
-    static void Flush() { table().Flush(); }
+    static bool Flush() { return table().Flush(); }
     static std::string Serialize() { return table().Serialize(); }
     static void Deserialize(const std::string& line) { table().Deserialize(line); }
     static std::string EscapeText(const std::string& text) { return PreferenceTable::EscapeText(text); }

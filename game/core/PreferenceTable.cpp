@@ -1,5 +1,6 @@
 #include "game/core/PreferenceTable.h"
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <vector>
@@ -101,12 +102,14 @@ void PreferenceTable::Load() {
     if (line && !line->empty()) Deserialize(*line);
 }
 
-void PreferenceTable::Flush() const {
+bool PreferenceTable::Flush() const {
     std::string path = filePath();
     std::string line = Serialize();
-    if (!engine::Files::CreateDirectories(data::DataPath("/GameData/DataSave/")) ||
-        !engine::Files::WriteAtomic(path, line + "\n"))
-        engine::Log::Warning(className_ + "::Flush() opening file for writing failed: " + path);
+    if (engine::Files::CreateDirectories(data::DataPath("/GameData/DataSave/")) &&
+        engine::Files::WriteAtomic(path, line + "\n"))
+        return true;
+    engine::Log::Warning(className_ + "::Flush() opening file for writing failed: " + path);
+    return false;
 }
 
 std::string PreferenceTable::Serialize() const {
@@ -157,12 +160,23 @@ std::optional<PreferenceValue> PreferenceTable::ParseValue(const std::string& ty
     return std::nullopt;
 }
 
-// ":" and ";" take a backslash. A line break becomes a bare colon and a letter (":n", ":r"): the line stays
-// one line, and since older files never hold a colon without its backslash they read back unchanged.
+// ":" and ";" take a backslash. A line break becomes a bare colon and a letter (":n", ":r"), so the line
+// stays one line; backslashes right before a line break become ":b", so that none of them can join the colon
+// that follows into "\:". Older files never hold a colon without its backslash but in ":n" and ":r", so they
+// read back unchanged.
 std::string PreferenceTable::EscapeText(const std::string& text) {
     std::string out;
     out.reserve(text.size());
-    for (char c : text) {
+    for (size_t i = 0; i < text.size(); ++i) {
+        char c = text[i];
+        if (c == '\\') {
+            size_t end = std::min(text.find_first_not_of('\\', i), text.size());
+            bool beforeBreak = end < text.size() && (text[end] == '\n' || text[end] == '\r');
+            for (; i < end; ++i)
+                out += beforeBreak ? ":b" : "\\";
+            --i;  // the loop steps onto the character after the run
+            continue;
+        }
         switch (c) {
             case ':':
                 out += "\\:";
@@ -192,8 +206,8 @@ std::string PreferenceTable::UnescapeText(const std::string& text) {
         if (c == '\\' && (next == ':' || next == ';')) {
             out += next;
             ++i;
-        } else if (c == ':' && (next == 'n' || next == 'r')) {
-            out += next == 'n' ? '\n' : '\r';
+        } else if (c == ':' && (next == 'n' || next == 'r' || next == 'b')) {
+            out += next == 'n' ? '\n' : next == 'r' ? '\r' : '\\';
             ++i;
         } else {
             out += c;

@@ -41,7 +41,7 @@ class PreferenceTable {
 
     bool Exists() const;  // the file exists and its first line is not empty
     void Load();          // adds the file's entries; keys already in memory keep their values
-    void Flush() const;   // rewrites the file from the whole table
+    bool Flush() const;   // rewrites the file from the whole table; false (with a warning) when it failed
     std::string Serialize() const;
     void Deserialize(const std::string& line);
     std::optional<PreferenceValue> ParseValue(const std::string& typeName, const std::string& text) const;

@@ -47,7 +47,7 @@ void SM::LoadSpawnersList() {
     });
 }
 
-void SM::SaveSpawnersList() const {
+std::string SM::SpawnersListText() const {
     pugi::xml_document doc;
     pugi::xml_node root = xml::NewList(doc, "SPAWNERS");
     for (const auto& s : spawnList) {
@@ -63,7 +63,11 @@ void SM::SaveSpawnersList() const {
         xml::PutFloat(n, "spawnRotY", s->spawnRot.y);
         xml::PutFloat(n, "spawnRotZ", s->spawnRot.z);
     }
-    xml::Save(doc, FilePath());
+    return xml::Text(doc);
+}
+
+bool SM::SaveSpawnersList() const {
+    return xml::WriteList(SpawnersListText(), FilePath());
 }
 
 void SM::AddSpawnToList(const SpawnRecord& record) {

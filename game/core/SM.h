@@ -32,7 +32,9 @@ class SM : public engine::Component, public engine::Singleton<SM> {
 
     void Init();
     void LoadSpawnersList();
-    void SaveSpawnersList() const;
+    // False, with an error logged, when the file could not be written.
+    bool SaveSpawnersList() const;
+    std::string SpawnersListText() const;  // the file's text
     void FlushSpawnersList() { spawnList.clear(); }
 
     void AddSpawnToList(const SpawnRecord& record);

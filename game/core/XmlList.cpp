@@ -17,39 +17,111 @@ pugi::xml_node NewList(pugi::xml_document& doc, const char* rootName) {
     return doc.append_child(rootName);
 }
 
-std::string ToAscii(const std::string& utf8) {
+namespace {
+
+constexpr uint32_t kReplacement = 0xFFFD;
+
+// The next character of UTF-8 text; a malformed, overlong or surrogate sequence gives U+FFFD and consumes
+// its longest valid beginning (at least one byte).
+uint32_t NextCharacter(const std::string& s, size_t& i) {
+    auto byte = [&](size_t k) { return static_cast<unsigned char>(s[k]); };
+    unsigned char c = byte(i);
+    if (c < 0x80) {
+        ++i;
+        return c;
+    }
+    int length;
+    uint32_t code;
+    unsigned char low = 0x80, high = 0xBF;  // range of the second byte
+    if (c >= 0xC2 && c <= 0xDF) {
+        length = 2, code = c & 0x1Fu;
+    } else if (c >= 0xE0 && c <= 0xEF) {
+        length = 3, code = c & 0x0Fu;
+        if (c == 0xE0) low = 0xA0;
+        if (c == 0xED) high = 0x9F;  // no surrogates
+    } else if (c >= 0xF0 && c <= 0xF4) {
+        length = 4, code = c & 0x07u;
+        if (c == 0xF0) low = 0x90;
+        if (c == 0xF4) high = 0x8F;
+    } else {
+        ++i;
+        return kReplacement;
+    }
+    size_t k = i + 1;
+    for (int n = 1; n < length; ++n, ++k) {
+        if (k >= s.size()) {
+            i = k;
+            return kReplacement;
+        }
+        unsigned char cc = byte(k);
+        bool ok = n == 1 ? (cc >= low && cc <= high) : (cc & 0xC0) == 0x80;
+        if (!ok) {
+            i = k;
+            return kReplacement;
+        }
+        code = (code << 6) | (cc & 0x3Fu);
+    }
+    i = k;
+    return code;
+}
+
+bool AllowedInXml(uint32_t c) {
+    return c == 0x9 || c == 0xA || c == 0xD || (c >= 0x20 && c <= 0xD7FF) || (c >= 0xE000 && c <= 0xFFFD) ||
+           (c >= 0x10000 && c <= 0x10FFFF);
+}
+
+void AppendUtf8(std::string& out, uint32_t c) {
+    if (c < 0x80) {
+        out += char(c);
+    } else if (c < 0x800) {
+        out += char(0xC0 | (c >> 6));
+        out += char(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        out += char(0xE0 | (c >> 12));
+        out += char(0x80 | ((c >> 6) & 0x3F));
+        out += char(0x80 | (c & 0x3F));
+    } else {
+        out += char(0xF0 | (c >> 18));
+        out += char(0x80 | ((c >> 12) & 0x3F));
+        out += char(0x80 | ((c >> 6) & 0x3F));
+        out += char(0x80 | (c & 0x3F));
+    }
+}
+
+}  // namespace
+
+std::string XmlSafe(const std::string& text) {
     std::string out;
-    out.reserve(utf8.size());
-    for (size_t i = 0; i < utf8.size();) {
-        unsigned char c = static_cast<unsigned char>(utf8[i]);
-        if (c < 0x80) {
-            out += char(c);
-            ++i;
-            continue;
-        }
-        int length = c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : c >= 0xC0 ? 2 : 0;
-        uint32_t code = length == 4 ? c & 0x07u : length == 3 ? c & 0x0Fu : c & 0x1Fu;
-        bool valid = length > 0 && i + length <= utf8.size();
-        for (int k = 1; valid && k < length; ++k) {
-            unsigned char cc = static_cast<unsigned char>(utf8[i + k]);
-            valid = (cc & 0xC0) == 0x80;
-            code = (code << 6) | (cc & 0x3Fu);
-        }
-        if (!valid || code > 0x10FFFF) {  // a stray byte: the replacement character
-            code = 0xFFFD;
-            length = 1;
-        }
-        out += "&#" + std::to_string(code) + ";";
-        i += size_t(length);
+    out.reserve(text.size());
+    for (size_t i = 0; i < text.size();) {
+        uint32_t c = NextCharacter(text, i);
+        AppendUtf8(out, AllowedInXml(c) ? c : kReplacement);
     }
     return out;
 }
 
-bool Save(const pugi::xml_document& doc, const std::string& path) {
+std::string ToAscii(const std::string& utf8) {
+    std::string out;
+    out.reserve(utf8.size());
+    for (size_t i = 0; i < utf8.size();) {
+        uint32_t c = NextCharacter(utf8, i);
+        if (c < 0x80)
+            out += char(c);
+        else
+            out += "&#" + std::to_string(AllowedInXml(c) ? c : kReplacement) + ";";
+    }
+    return out;
+}
+
+std::string Text(const pugi::xml_document& doc) {
     std::ostringstream stream;
     doc.save(stream, "  ", pugi::format_indent, pugi::encoding_utf8);
+    return ToAscii(stream.str());
+}
+
+bool WriteList(const std::string& text, const std::string& path) {
     if (!engine::Files::CreateDirectories(std::filesystem::path(path).parent_path()) ||
-        !engine::Files::WriteAtomic(path, ToAscii(stream.str()))) {
+        !engine::Files::WriteAtomic(path, text)) {
         engine::Log::Error("Cannot write the list file " + path);
         return false;
     }
@@ -107,7 +179,7 @@ bool Record::Bool(const char* name, bool fallback) const {
 }
 
 void PutText(pugi::xml_node& e, const char* name, const std::string& value) {
-    e.append_attribute(name) = value.c_str();
+    e.append_attribute(name) = XmlSafe(value).c_str();
 }
 void PutInt(pugi::xml_node& e, const char* name, int32_t value) {
     PutText(e, name, text::FormatInt(value));

@@ -10,11 +10,15 @@ namespace game::xml {
 
 // A new document holding the declaration (naming the ASCII encoding) and the root element.
 pugi::xml_node NewList(pugi::xml_document& doc, const char* rootName);
-// Writes the document indented by two blanks, one element per line; logs an error and returns false when the
-// file cannot be written.
-bool Save(const pugi::xml_document& doc, const std::string& path);
+// The file text of the document: indented by two blanks, one element per line, ASCII only.
+std::string Text(const pugi::xml_document& doc);
+// Writes a list file's text; logs an error and returns false when it cannot be written.
+bool WriteList(const std::string& text, const std::string& path);
 // UTF-8 text with every character outside ASCII written as a numeric character reference.
 std::string ToAscii(const std::string& utf8);
+// UTF-8 text that an XML 1.0 file can hold: malformed or overlong sequences, surrogates, NUL and the other
+// characters XML does not allow become U+FFFD.
+std::string XmlSafe(const std::string& text);
 
 // Reads a list file into doc. A parse error is logged and the part read before it is kept. False (nothing to
 // read) when the file is missing, with the given warning, or when its first element is itself a record named
@@ -22,13 +26,21 @@ std::string ToAscii(const std::string& utf8);
 bool LoadList(pugi::xml_document& doc, const std::string& path, const char* recordName,
               const std::string& missingWarning);
 
-// Every element of that name at any depth, in document order.
+// Every element of that name at any depth, in document order. The walk keeps no stack, so any depth is safe.
 template <class F>
 void ForEachElement(const pugi::xml_node& root, const char* name, F&& f) {
-    for (pugi::xml_node n = root.first_child(); n; n = n.next_sibling()) {
-        if (n.type() != pugi::node_element) continue;
-        if (std::string_view(n.name()) == name) f(n);
-        ForEachElement(n, name, f);
+    pugi::xml_node n = root.first_child();
+    while (n) {
+        bool element = n.type() == pugi::node_element;
+        if (element && std::string_view(n.name()) == name) f(n);
+        if (element && n.first_child()) {
+            n = n.first_child();
+            continue;
+        }
+        while (n != root && !n.next_sibling())
+            n = n.parent();
+        if (n == root) break;
+        n = n.next_sibling();
     }
 }
 

@@ -1,10 +1,13 @@
 #include "game/interaction/IM.h"
 
 #include <algorithm>
+#include <climits>
+#include <unordered_map>
 
 #include "engine/core/Log.h"
 #include "engine/core/Registry.h"
 #include "engine/core/World.h"
+#include "engine/io/Files.h"
 #include "game/core/DataFiles.h"
 #include "game/core/GameDataManager.h"
 #include "game/core/NumberText.h"
@@ -25,6 +28,16 @@ void IM::OnApplicationQuit() {
 std::string IM::DatabasePath() {
     return data::DataPath("/GameData/DataBase/itemsDB.xml");
 }
+bool IM::DatabaseFileUsable(const std::string& path) {
+    auto bytes = engine::Files::ReadAllText(path);
+    if (!bytes) return false;
+    pugi::xml_document doc;
+    if (!doc.load_buffer(bytes->data(), bytes->size())) return false;
+    bool anyItem = false;
+    xml::ForEachElement(doc, "ITEM", [&](const pugi::xml_node&) { anyItem = true; });
+    return anyItem;
+}
+
 std::string IM::InventoryPath() {
     return data::DataPath("/GameData/DataSave/inventory.xml");
 }
@@ -37,6 +50,14 @@ void IM::Init() {
 }
 
 namespace {
+
+constexpr const char* kInventoryFull =
+    "Inventory Full! Please add more slots on the IM gameObject if you need";
+
+int Saturated(int64_t value) {
+    return int(std::clamp<int64_t>(value, INT_MIN, INT_MAX));
+}
+
 // The id of an ITEM element; a missing or bad one is logged and the element skipped.
 std::optional<int> RecordId(const pugi::xml_node& node, const std::string& where) {
     auto id = text::ParseInt(node.attribute("id").value());
@@ -85,15 +106,25 @@ void IM::LoadInventory() {
         auto id = RecordId(node, where);
         if (!id) return;
         xml::Record r(node, where);
+        if (int(inventory.size()) >= std::max(inventorySlots, 0)) {
+            engine::Log::Warning(where + " is past the " + std::to_string(inventorySlots) +
+                                 " slots, skipped");
+            return;
+        }
         auto entry = std::make_shared<ItemRecord>(FromDatabase(*id, true));
         entry->id = *id;
         entry->internalID = r.Int("internalID", 0);
         entry->quantity = r.Int("quantity", 1);
+        if (entry->quantity < 0) {
+            engine::Log::Warning(where + " has the quantity " + std::to_string(entry->quantity) +
+                                 ", using 0");
+            entry->quantity = 0;
+        }
         inventory.push_back(std::move(entry));
     });
 }
 
-void IM::SaveInventory(const Entries& list) const {
+std::string IM::InventoryText(const Entries& list) const {
     pugi::xml_document doc;
     pugi::xml_node root = xml::NewList(doc, "INVENTORY");
     for (const auto& e : list) {
@@ -102,7 +133,11 @@ void IM::SaveInventory(const Entries& list) const {
         xml::PutInt(n, "internalID", e->internalID);
         xml::PutInt(n, "quantity", e->quantity);
     }
-    xml::Save(doc, InventoryPath());
+    return xml::Text(doc);
+}
+
+bool IM::SaveInventory(const Entries& list) const {
+    return xml::WriteList(InventoryText(list), InventoryPath());
 }
 
 int IM::GetItemByName(const std::string& name) const {
@@ -140,6 +175,48 @@ ItemRecord IM::FromDatabase(int id, bool withPickupName) const {
 int IM::StackSizeOf(int id) const {
     const ItemRecord* db = DatabaseAt(GetItemByID(id));
     return db ? std::max(1, db->stackSize) : 1;
+}
+
+bool IM::InDatabase(int id) const {
+    for (size_t i = 1; i < itemDatabase.size(); ++i)
+        if (itemDatabase[i]->id == id) return true;
+    return false;
+}
+
+bool IM::Fits(int id, int64_t delta) const {
+    std::vector<std::pair<int, int64_t>> totals;  // per id, in order
+    std::unordered_map<int, size_t> at;
+    auto add = [&](int key, int64_t q) {
+        auto [it, fresh] = at.try_emplace(key, totals.size());
+        if (fresh)
+            totals.emplace_back(key, q);
+        else
+            totals[it->second].second += q;
+    };
+    for (const auto& e : inventory)
+        add(e->id, e->quantity);
+    add(id, delta);
+    int64_t entries = 0;
+    for (const auto& [key, total] : totals) {
+        if (total > INT_MAX) return false;
+        int64_t s = StackSizeOf(key);
+        entries += total <= s ? 1 : (total + s - 1) / s;
+    }
+    return entries <= inventorySlots;
+}
+
+bool IM::Acceptable(const ItemRecord& item) const {
+    if (item.quantity < 1) {
+        engine::Log::Warning("[Item] Cannot add " + std::to_string(item.quantity) + " of the item " +
+                             std::to_string(item.id) + ": the quantity must be at least 1");
+        return false;
+    }
+    if (!InDatabase(item.id)) {
+        engine::Log::Warning("[Item] Cannot add the item " + std::to_string(item.id) +
+                             ": the item database has no such id");
+        return false;
+    }
+    return true;
 }
 
 std::shared_ptr<ItemRecord> IM::GetItemInDataBaseByName(const std::string& name) const {
@@ -190,14 +267,18 @@ int IM::GetInventoryItemQuantity(const std::string& name) const {
 void IM::AddInventoryItemQuantity(const std::string& name, int amount) {
     auto first = GetItemOnInventoryByName(name);
     if (!first) return;
-    if (amount < 0) return RemoveInventoryItemQuantity(name, -amount);
-    first->quantity += amount;
+    if (amount < 0) return RemoveInventoryItemQuantity(name, Saturated(-int64_t(amount)));
+    if (!Fits(first->id, amount)) {
+        engine::Log::Warning(kInventoryFull);
+        return;
+    }
+    first->quantity = Saturated(int64_t(first->quantity) + amount);
     RefreshInventory();
 }
 
 void IM::RemoveInventoryItemQuantity(const std::string& name, int amount) {
     if (!IsItemOnInventoryByName(name)) return;
-    if (amount < 0) return AddInventoryItemQuantity(name, -amount);
+    if (amount < 0) return AddInventoryItemQuantity(name, Saturated(-int64_t(amount)));
     // Taken from the last stacks first, so the full stacks stay in front.
     for (auto it = inventory.rbegin(); it != inventory.rend() && amount > 0; ++it) {
         ItemRecord& e = **it;
@@ -212,6 +293,12 @@ void IM::RemoveInventoryItemQuantity(const std::string& name, int amount) {
 void IM::OverrideInventoryItemQuantity(const std::string& name, int quantity) {
     auto first = GetItemOnInventoryByName(name);
     if (!first) return;
+    int64_t current = 0;
+    ForEachNamed(name, [&](const ItemRecord& e) { current += e.quantity; });
+    if (!Fits(first->id, int64_t(quantity) - current)) {
+        engine::Log::Warning(kInventoryFull);
+        return;
+    }
     ForEachNamed(name, [](ItemRecord& e) { e.quantity = 0; });
     first->quantity = quantity;
     engine::Log::Info(name + " current stack size: " + std::to_string(quantity));
@@ -223,8 +310,8 @@ bool IM::AppendEntry(const ItemRecord& item) {
     entry.quantity = item.quantity;
     entry.id = item.id;
     int stacks = entry.quantity / StackSizeOf(entry.id);
-    if (stacks + int(inventory.size()) >= inventorySlots) {
-        engine::Log::Warning("Inventory Full! Please add more slots on the IM gameObject if you need");
+    if (int64_t(stacks) + int64_t(inventory.size()) >= inventorySlots || !Fits(entry.id, entry.quantity)) {
+        engine::Log::Warning(kInventoryFull);
         return false;
     }
     inventory.push_back(std::make_shared<ItemRecord>(std::move(entry)));
@@ -232,11 +319,11 @@ bool IM::AppendEntry(const ItemRecord& item) {
 }
 
 bool IM::AddItemToInventory(const ItemRecord& item) {
-    if (int(inventory.size()) > inventorySlots) {
-        engine::Log::Warning("Inventory Full! Please add more slots on the IM gameObject if you need");
+    if (int64_t(inventory.size()) > inventorySlots) {
+        engine::Log::Warning(kInventoryFull);
         return false;
     }
-    if (!AppendEntry(item)) return false;
+    if (!Acceptable(item) || !AppendEntry(item)) return false;
     std::string name = inventory.back()->name;
     RefreshInventory();
     engine::Log::Info(name + " added to stack: " + std::to_string(item.quantity));
@@ -246,11 +333,11 @@ bool IM::AddItemToInventory(const ItemRecord& item) {
 bool IM::AddItemToInventory(const std::vector<ItemRecord>& items) {
     bool allAdded = true;
     for (const auto& item : items) {
-        if (int(inventory.size()) > inventorySlots) {
-            engine::Log::Warning("Inventory Full! Please add more slots on the IM gameObject if you need");
+        if (int64_t(inventory.size()) > inventorySlots) {
+            engine::Log::Warning(kInventoryFull);
             return false;
         }
-        allAdded = AppendEntry(item) && allAdded;
+        allAdded = Acceptable(item) && AppendEntry(item) && allAdded;
     }
     RefreshInventory();
     return allAdded;
@@ -278,31 +365,35 @@ engine::RoutineHandle IM::RefreshInventory() {
 
 engine::Routine IM::RefreshInventoryRoutine() {
     Entries merged;
+    std::unordered_map<int, size_t> byId;
     for (const auto& e : inventory) {
-        auto same = std::find_if(merged.begin(), merged.end(), [&](const auto& m) { return m->id == e->id; });
-        if (same != merged.end())
-            (*same)->quantity += e->quantity;
-        else
+        auto [it, fresh] = byId.try_emplace(e->id, merged.size());
+        if (fresh)
             merged.push_back(e);
+        else
+            merged[it->second]->quantity = Saturated(int64_t(merged[it->second]->quantity) + e->quantity);
     }
+    // Entries the split may add beyond one per item.
+    int64_t spare = std::max<int64_t>(0, int64_t(inventorySlots) - int64_t(merged.size()));
+    bool capped = false;
     Entries split;
     for (const auto& e : merged) {
-        int s = StackSizeOf(e->id);
-        int q = e->quantity;
+        int64_t s = StackSizeOf(e->id);
+        int64_t q = e->quantity;
         if (q <= s) {
             split.push_back(e);
             continue;
         }
-        int n = (q - q % s) / s;
-        for (int i = 0; i < n; ++i) {
+        int64_t wanted = q / s + (q % s != 0 ? 1 : 0);
+        int64_t made = std::min(wanted, spare + 1);  // when capped, the last stack holds the rest
+        capped = capped || made < wanted;
+        spare -= made - 1;
+        for (int64_t i = 0; i < made; ++i) {
             split.push_back(std::make_shared<ItemRecord>(FromDatabase(e->id, true)));
-            split.back()->quantity = s;
-        }
-        if (q % s != 0) {
-            split.push_back(std::make_shared<ItemRecord>(FromDatabase(e->id, true)));
-            split.back()->quantity = q - s * n;
+            split.back()->quantity = int(i + 1 < made ? s : q - s * (made - 1));
         }
     }
+    if (capped) engine::Log::Warning(kInventoryFull);
     inventory = std::move(split);
     co_await engine::NextFrame{};
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -28,7 +29,9 @@ class IM : public engine::Component, public engine::Singleton<IM> {
     void Init();
     void LoadItemsDB();
     void LoadInventory();
-    void SaveInventory(const Entries& list) const;
+    // False, with an error logged, when the file could not be written.
+    bool SaveInventory(const Entries& list) const;
+    std::string InventoryText(const Entries& list) const;  // the file's text
     void FlushInventory() { inventory.clear(); }
 
     // Database positions; a name or id that no record has gives 1 (the first record).
@@ -49,7 +52,8 @@ class IM : public engine::Component, public engine::Singleton<IM> {
     void RemoveInventoryItemQuantity(const std::string& name, int amount);  // never below 0; entries stay
     void OverrideInventoryItemQuantity(const std::string& name, int quantity);
 
-    // False when the inventory has no room for it.
+    // False, with a warning, when the inventory has no room for it, its quantity is below 1 or its id is not
+    // in the database.
     bool AddItemToInventory(const ItemRecord& item);
     bool AddItemToInventory(const std::vector<ItemRecord>& items);
     void DeleteItemFromInventory(const std::shared_ptr<ItemRecord>& entry);
@@ -57,14 +61,20 @@ class IM : public engine::Component, public engine::Singleton<IM> {
     void RemoveItem(const std::shared_ptr<ItemRecord>& entry) { RemoveItem(nullptr, entry); }
     engine::Routine RemoveItemFromInventory(std::shared_ptr<ItemRecord> item);
     // Merges the entries of one id, then splits them by the database stack size; done before it returns.
+    // Quantities saturate, and the split makes no more entries than the slots: past them the last stack of an
+    // item holds the rest.
     engine::RoutineHandle RefreshInventory();
     engine::Routine RefreshInventoryRoutine();
 
     // A record built from the database record of that id (texts copied, quantity 1).
     ItemRecord FromDatabase(int id, bool withPickupName) const;
     int StackSizeOf(int id) const;  // of the database record at GetItemByID(id), at least 1
+    bool InDatabase(int id) const;  // a database record (not the placeholder) has that id
 
     static std::string DatabasePath();
+    // The database file holds at least one ITEM and parses without a fault (an empty or damaged copy in the
+    // data folder is copied again from the shipped files).
+    static bool DatabaseFileUsable(const std::string& path);
     static std::string InventoryPath();
 
     void Awake() override;
@@ -73,6 +83,10 @@ class IM : public engine::Component, public engine::Singleton<IM> {
   private:
     const ItemRecord* DatabaseAt(int position) const;  // null, with a warning, outside the database
     bool AppendEntry(const ItemRecord& item);
+    bool Acceptable(const ItemRecord& item) const;  // a quantity of at least 1 of an item of the database
+    // Whether the entries would fit in the slots, and no total pass the largest quantity, after a refresh
+    // with `delta` more of the item `id`.
+    bool Fits(int id, int64_t delta) const;
     template <class F>
     void ForEachNamed(const std::string& name, F&& f) const {
         for (const auto& e : inventory)

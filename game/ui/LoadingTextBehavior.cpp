@@ -1,10 +1,12 @@
 #include "game/ui/LoadingTextBehavior.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/Registry.h"
 #include "engine/core/World.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/GUI.h"
 #include "game/core/GlobalDataPreferences.h"
+#include "game/core/NumberText.h"
 
 namespace game {
 
@@ -40,15 +42,30 @@ void LoadingTextBehavior::OnGUI() {
     GUI::SetDepth(depth);
 }
 
+float LoadingTextBehavior::StoredScreenScale() {
+    constexpr float kDefault = 0.5f, kLargest = 10.f;
+    if (!GlobalDataPreferences::HasKey("ScreenScale")) return kDefault;
+    float scale = GlobalDataPreferences::GetFloat("ScreenScale");
+    if (scale > 0.f && scale <= kLargest) return scale;
+    engine::Log::Warning("The stored \"ScreenScale\" " + text::FormatFloat(scale) +
+                         " is not above 0 and at most " + text::FormatFloat(kLargest) + "; using " +
+                         text::FormatFloat(kDefault));
+    return kDefault;
+}
+
+int LoadingTextBehavior::labelFontSize() const {
+    float size = textScale * float(fontSize);
+    // Outside the integer range (or not a number) the conversion is undefined: the plain size stands in.
+    return size > -2147483520.f && size < 2147483520.f ? static_cast<int>(size) : fontSize;
+}
+
 void LoadingTextBehavior::OnSceneLoaded(const engine::Scene& scene) {
     currentText_.clear();
     if (GlobalDataPreferences::HasKey("ScreenHeight")) {
         if (scene.buildIndex <= 4)
             textScale = 1.f;
         else
-            textScale = GlobalDataPreferences::HasKey("ScreenScale")
-                            ? GlobalDataPreferences::GetFloat("ScreenScale")
-                            : 0.5f;
+            textScale = StoredScreenScale();
     }
     SetEnabled(false);
 }

@@ -20,7 +20,7 @@ class LoadingTextBehavior : public engine::Component {
 
     // What the label shows this frame: its text and its font size.
     const std::string& currentText() const { return currentText_; }
-    int labelFontSize() const { return static_cast<int>(textScale * float(fontSize)); }
+    int labelFontSize() const;
 
     void OnEnable() override;
     void OnDisable() override;
@@ -28,6 +28,8 @@ class LoadingTextBehavior : public engine::Component {
 
   private:
     void OnSceneLoaded(const engine::Scene& scene);
+    // The level text scale "ScreenScale" of the global preferences; 0.5 when absent or out of range.
+    static float StoredScreenScale();
 
     std::string currentText_;
     engine::GUIStyle style_;

@@ -9,6 +9,7 @@
 #include "game/core/BootScene.h"
 #include "game/core/ConsoleCommandArgs.h"
 #include "game/core/EM.h"
+#include "game/core/GameStart.h"
 #include "game/core/NM.h"
 #include "game/core/SM.h"
 #include "game/interaction/IM.h"
@@ -23,25 +24,6 @@ namespace {
 const char* const kFiles[] = {"/GameData/DataBase/itemsDB.xml", "/GameData/DataSave/inventory.xml",
                               "/GameData/DataSave/entities.xml", "/GameData/DataSave/spawners.xml",
                               "/GameData/DataSave/notes.xml"};
-
-// Builds the first scene and runs frames until the manager is ready.
-GameDataManager& StartGame(GameTestWorld& tw) {
-    game::BuildBootScene(tw.world());
-    EXPECT_TRUE(tw.StepUntil([] { return GameDataManager::Ins && GameDataManager::Ins->IsReady(); }, 60));
-    return *GameDataManager::Ins;
-}
-
-// A build list of 34 empty scenes, MainMenu at index 1, with scene 6 loaded.
-void MakeLevels(GameTestWorld& tw) {
-    std::vector<std::string> names;
-    for (int i = 0; i < 34; ++i)
-        names.push_back(i == 1 ? "MainMenu" : "Scene" + std::to_string(i));
-    tw->scenes().SetBuildList(names);
-    for (const auto& n : names)
-        tw->scenes().RegisterBuilder(n, [](engine::World&) {});
-    tw->scenes().LoadScene(6);
-    tw.Step();
-}
 
 std::string Command(std::string (GameDataManager::*handler)(const game::ConsoleCommandArgs&),
                     const std::string& args) {
@@ -330,4 +312,69 @@ TEST(GameDataManager, ASourceSetInTheSceneIsKept) {
     tw->ResumeAwake();
     EXPECT_EQ(o.GetComponents<engine::AudioSource>().size(), 1u);
     EXPECT_EQ(source.priority, 40);
+}
+
+TEST(GameDataManager, LoadingASceneThatIsNotInTheBuildListChangesNothing) {
+    GameTestWorld tw;
+    std::vector<std::string> names = {"Boot", "Menu", "S2", "S3", "S4", "Level5", "Level6"};
+    tw->scenes().SetBuildList(names);
+    for (const auto& n : names)
+        tw->scenes().RegisterBuilder(n, [](engine::World&) {});
+    tw->scenes().LoadScene(5);
+    tw.Step();
+    GameDataManager& gdm = StartGame(tw);
+    gdm.SetString("currentDoorName", "door_a");
+    gdm.SetString("setCameraPosRot", "Level5");
+    for (const char* index : {"7", "33"}) {
+        EXPECT_EQ(
+            Command(&GameDataManager::LoadRoomCommand, index),
+            std::string("Scene with build index ") + index + " is not in the build list; no action taken.");
+        EXPECT_EQ(gdm.GetString("currentDoorName"), "door_a");
+        EXPECT_EQ(gdm.GetString("setCameraPosRot"), "Level5");
+        EXPECT_FALSE(gdm.loadingTextObject->enabled()) << "no loading text is left on";
+    }
+    EXPECT_EQ(Command(&GameDataManager::GameQuitCommand, ""),
+              "Scene 'MainMenu' is not in the build list; no action taken.");
+    EXPECT_FALSE(tw.HasLog("Loading scene: MainMenu"));
+    tw.Step(2);
+    EXPECT_EQ(tw->scenes().GetActiveScene().name, "Level5");
+    EXPECT_EQ(Command(&GameDataManager::LoadRoomCommand, "6"), "Loading room: 6");
+}
+
+TEST(GameDataManager, AnItemDatabaseThatIsEmptyOrDamagedIsCopiedAgain) {
+    struct Case {
+        const char* what;
+        const char* text;
+        bool copied;
+    };
+    const Case cases[] = {
+        {"zero bytes", "", true},
+        {"blanks", "  \n", true},
+        {"cut off", "<ITEMS><ITEM id=\"1\" name=\"A\" stackSize=\"1\"/><ITEM id=\"2\" na", true},
+        {"no items", "<ITEMS></ITEMS>", true},
+        {"garbage", "\x01\x02\xff", true},
+        {"one good item", "<ITEMS><ITEM id=\"1\" name=\"Mine\" stackSize=\"1\"/></ITEMS>", false},
+    };
+    for (const Case& c : cases) {
+        GameTestWorld tw;
+        tw.WriteData(kFiles[0], c.text);
+        StartGame(tw);
+        const std::string shipped = *engine::Files::ReadAllText(tw.ShippedPath(kFiles[0]));
+        EXPECT_EQ(tw.ReadData(kFiles[0]) == shipped, c.copied) << c.what;
+        EXPECT_EQ(tw.HasLog("is empty or cannot be read; copying the shipped one again"), c.copied) << c.what;
+        EXPECT_EQ(game::IM::Ins->itemDatabase.size() > 2, c.copied) << c.what;
+    }
+}
+
+TEST(GameDataManager, AFailedWriteOfTheGlobalPreferencesIsReported) {
+    GameTestWorld tw;
+    GameDataManager& gdm = StartGame(tw);
+    EXPECT_TRUE(gdm.SetGameLanguage(2));
+    std::filesystem::remove(tw.DataPath("/GameData/DataSave/VQ_GlobalDataPreferences.txt"));
+    std::filesystem::create_directories(tw.DataPath("/GameData/DataSave/VQ_GlobalDataPreferences.txt"));
+    EXPECT_FALSE(gdm.SetGameLanguage(3));
+    EXPECT_EQ(gdm.gameLanguage, 3);
+    GlobalDataPreferences::SetInt("ar_finished", 1);
+    EXPECT_EQ(Command(&GameDataManager::DeleteFinishedGameCommand, ""),
+              "Game finish data could not be deleted: the preference file cannot be written.");
 }

@@ -51,6 +51,15 @@ TEST(NumberText, ParsingAcceptsBlanksAndSignsAndRefusesTheRest) {
     EXPECT_FALSE(ParseBool("1"));
 }
 
+TEST(NumberText, ASignAfterThePlusIsNotANumber) {
+    for (const char* text : {"+-5", "++5", "-+5", " +-5 ", "+", "+ 5"}) {
+        EXPECT_FALSE(ParseInt(text)) << text;
+        EXPECT_FALSE(ParseFloat(text)) << text;
+    }
+    EXPECT_FALSE(ParseFloat("+-.5"));
+    EXPECT_EQ(ParseFloat("+.5"), 0.5f);
+}
+
 TEST(NumberText, EveryFloatReadsBackFromItsSevenDigitText) {
     for (float v : {123.456789f, 1e-5f, -98765.4321f, 3.14159265f, 1e-30f, 6.02e23f}) {
         float back = *ParseFloat(FormatFloat(v));

@@ -44,6 +44,13 @@ TEST(PreferenceFile, ValuesReadBackUnchanged) {
         {"", "empty key"},
         {"unicode", "Загрузка 読み込み"},
         {"colon n", ":n:r\\:n"},
+        {"backslash before LF", "a\\\nb"},
+        {"backslash before CR", "C:\\dir\\\r\nnext"},
+        {"two before LF", "x\\\\\ny"},
+        {"at the end", "end\\\n"},
+        {"k\\\r", "key with a backslash and CR"},
+        {"colon b", ":b\\:b\\\\"},
+        {"\\", "\\\\\r\\"},
     };
     for (const Case& c : strings)
         GlobalDataPreferences::SetString(c.key, c.value);
@@ -72,6 +79,26 @@ TEST(PreferenceFile, OlderFilesReadAsBefore) {
     GlobalDataPreferences::Load();
     EXPECT_EQ(GlobalDataPreferences::GetString("path"), "C:\\new\\rooms");
     EXPECT_EQ(GlobalDataPreferences::GetInt("n"), 3);
+
+    // Written with the first escape of line breaks, backslashes left bare.
+    GlobalDataPreferences::DeleteAll();
+    tw.WriteData(kGlobalFile, "text : one:ntwo:r\\b : System.String ; old : a\\:nb : System.String\n");
+    GlobalDataPreferences::Load();
+    EXPECT_EQ(GlobalDataPreferences::GetString("text"), "one\ntwo\r\\b");
+    EXPECT_EQ(GlobalDataPreferences::GetString("old"), "a:nb") << "read as it always was";
+}
+
+TEST(PreferenceFile, ABackslashBeforeALineBreakIsWrittenAsItsOwnEscape) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"a\\\nb", "a:b:nb"},
+        {"a\\\\\rb", "a:b:b:rb"},
+        {"a\\b\\", "a\\b\\"},
+        {"\\:\\;", "\\\\:\\\\;"},
+    };
+    for (const auto& [text, escaped] : cases) {
+        EXPECT_EQ(GlobalDataPreferences::EscapeText(text), escaped);
+        EXPECT_EQ(GlobalDataPreferences::UnescapeText(escaped), text);
+    }
 }
 
 TEST(PreferenceFile, LoadAddsWithoutReplacingAndAnEmptyTableMeansNoFile) {
@@ -143,12 +170,12 @@ TEST(PreferenceFile, TheTwoFilesAreSeparateAndAFailedWriteIsReported) {
     GameTestWorld tw;
     GlobalDataPreferences::SetInt("g", 1);
     SaveDataPreferences::SetInt("s", 2);
-    SaveDataPreferences::Flush();
+    EXPECT_TRUE(SaveDataPreferences::Flush());
     EXPECT_FALSE(GlobalDataPreferences::Exists());
     EXPECT_EQ(tw.ReadData("/GameData/DataSave/VQ_SaveDataPreferences.txt"), "s : 2 : System.Int32\n");
 
     std::filesystem::create_directories(tw.DataPath(kGlobalFile));  // a folder where the file should be
-    GlobalDataPreferences::Flush();
+    EXPECT_FALSE(GlobalDataPreferences::Flush());
     EXPECT_TRUE(tw.HasLog("GlobalDataPreferences::Flush() opening file for writing failed: " +
                           tw.DataPath(kGlobalFile)));
     EXPECT_EQ(GlobalDataPreferences::GetInt("g"), 1);

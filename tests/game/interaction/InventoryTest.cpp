@@ -236,3 +236,96 @@ TEST(Inventory, FaultyInventoryFilesLoadWhatTheyCan) {
     im.LoadInventory();
     EXPECT_EQ(Quantities(im), (std::vector<int>{3, 1}));
 }
+
+TEST(Inventory, HugeQuantitiesStayWithinTheSlotsAndNeverWrap) {
+    struct Case {
+        const char* what;
+        const char* file;  // inventory.xml
+        std::function<void(IM&)> act;
+        size_t entries;
+        long long total;  // of the item id 2 (stack size 1) or 3 (stack size 99)
+        bool full;        // "Inventory Full!" logged
+    };
+    const Case cases[] = {
+        {"two million of a stack of 1, then one used", "<I><ITEM id=\"2\" quantity=\"2000000\"/></I>",
+         [](IM& im) { im.RemoveInventoryItemQuantity("Office Key", 1); }, 99, 1999999, true},
+        {"an add to an inventory past its slots", "<I><ITEM id=\"2\" quantity=\"2000000\"/></I>",
+         [](IM& im) { EXPECT_FALSE(im.AddItemToInventory(Item(1, 1))); }, 1, 2000000, true},
+        {"the largest quantity, then a refresh", "<I><ITEM id=\"2\" quantity=\"2147483647\"/></I>",
+         [](IM& im) { im.RefreshInventory(); }, 99, 2147483647, true},
+        {"two of the largest quantity merge without wrapping",
+         "<I><ITEM id=\"3\" quantity=\"2147483647\"/><ITEM id=\"3\" quantity=\"2147483647\"/></I>",
+         [](IM& im) { im.RefreshInventory(); }, 99, 2147483647, true},
+        {"adding the largest amount is refused", "<I><ITEM id=\"3\" quantity=\"5\"/></I>",
+         [](IM& im) { im.AddInventoryItemQuantity("Shotgun Shells", 2147483647); }, 1, 5, true},
+        {"overriding past the slots is refused", "<I><ITEM id=\"3\" quantity=\"5\"/></I>",
+         [](IM& im) { im.OverrideInventoryItemQuantity("Shotgun Shells", 99 * 99 + 1); }, 1, 5, true},
+        {"overriding to what fits", "<I><ITEM id=\"3\" quantity=\"5\"/></I>",
+         [](IM& im) { im.OverrideInventoryItemQuantity("Shotgun Shells", 99 * 99); }, 99, 99 * 99, false},
+        {"removing the smallest amount", "<I><ITEM id=\"3\" quantity=\"5\"/></I>",
+         [](IM& im) { im.RemoveInventoryItemQuantity("Shotgun Shells", -2147483647 - 1); }, 1, 5, true},
+    };
+    for (const Case& c : cases) {
+        GameTestWorld tw;
+        IM& im = MakeInventory(tw);
+        tw.WriteData(kInventory, c.file);
+        im.LoadInventory();
+        c.act(im);
+        EXPECT_EQ(im.inventory.size(), c.entries) << c.what;
+        long long total = 0;
+        for (auto& e : im.inventory)
+            if (e->id != 1) total += e->quantity;
+        EXPECT_EQ(total, c.total) << c.what;
+        for (auto& e : im.inventory)
+            EXPECT_GE(e->quantity, 0) << c.what;
+        EXPECT_EQ(tw.HasLog("Inventory Full! Please add more slots on the IM gameObject if you need"), c.full)
+            << c.what;
+    }
+}
+
+TEST(Inventory, AFileWithMoreEntriesThanSlotsLoadsOnlyTheSlots) {
+    GameTestWorld tw;
+    IM& im = MakeInventory(tw);
+    im.inventorySlots = 3;
+    tw.WriteData(
+        kInventory,
+        "<I><ITEM id=\"1\" quantity=\"1\"/><ITEM id=\"2\" quantity=\"-4\"/><ITEM id=\"3\" quantity=\"2\"/>"
+        "<ITEM id=\"1\" quantity=\"9\"/></I>");
+    im.LoadInventory();
+    EXPECT_EQ(Quantities(im), (std::vector<int>{1, 0, 2}));
+    EXPECT_TRUE(tw.HasLog("inventory.xml: ITEM 4 is past the 3 slots, skipped"));
+    EXPECT_TRUE(tw.HasLog("inventory.xml: ITEM 2 has the quantity -4, using 0"));
+}
+
+TEST(Inventory, WhatTheDatabaseDoesNotHoldOrAQuantityBelowOneIsRefused) {
+    struct Case {
+        const char* what;
+        const char* database;  // null: no file
+        ItemRecord item;
+        const char* warning;
+    };
+    const Case cases[] = {
+        {"no database", nullptr, Item(7, 3),
+         "[Item] Cannot add the item 7: the item database has no such id"},
+        {"empty database", "", Item(7, 3), "[Item] Cannot add the item 7: the item database has no such id"},
+        {"an id the database lacks", "<DB><ITEM id=\"1\" name=\"A\" stackSize=\"5\"/></DB>", Item(7, 1),
+         "[Item] Cannot add the item 7: the item database has no such id"},
+        {"the placeholder's id", "<DB><ITEM id=\"1\" name=\"A\" stackSize=\"5\"/></DB>", Item(0, 1),
+         "[Item] Cannot add the item 0: the item database has no such id"},
+        {"a negative quantity", "<DB><ITEM id=\"1\" name=\"A\" stackSize=\"5\"/></DB>", Item(1, -50),
+         "[Item] Cannot add -50 of the item 1: the quantity must be at least 1"},
+        {"no quantity", "<DB><ITEM id=\"1\" name=\"A\" stackSize=\"5\"/></DB>", Item(1, 0),
+         "[Item] Cannot add 0 of the item 1: the quantity must be at least 1"},
+    };
+    for (const Case& c : cases) {
+        GameTestWorld tw;
+        if (c.database) tw.WriteData(kDatabase, c.database);
+        IM& im = tw->Create("Stores").AddComponent<IM>();
+        im.LoadItemsDB();
+        EXPECT_FALSE(im.AddItemToInventory(c.item)) << c.what;
+        EXPECT_FALSE(im.AddItemToInventory(std::vector<ItemRecord>{c.item})) << c.what;
+        EXPECT_TRUE(im.inventory.empty()) << c.what;
+        EXPECT_EQ(tw.CountLogs(c.warning), 2) << c.what;
+        EXPECT_FALSE(tw.HasLog("added to stack")) << c.what;
+    }
+}

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/render/Screen.h"
 #include "engine/ui/GUI.h"
 #include "engine/ui/GUISystem.h"
@@ -108,10 +110,9 @@ TEST(LoadingText, ShowsItsTextUntilTheNextSceneHasLoaded) {
         float scale;
     };
     const Case cases[] = {
-        {true, nullptr, 7, 0.5f},
-        {true, "0.75", 7, 0.75f},
-        {true, "0.75", 3, 1.f},
-        {false, "0.75", 7, 2.f},
+        {true, nullptr, 7, 0.5f}, {true, "0.75", 7, 0.75f}, {true, "0.75", 3, 1.f},
+        {false, "0.75", 7, 2.f},  {true, "NaN", 7, 0.5f},   {true, "1e30", 7, 0.5f},
+        {true, "-1", 7, 0.5f},    {true, "0", 7, 0.5f},     {true, "10", 7, 10.f},
     };
     for (const Case& c : cases) {
         GameTestWorld tw;
@@ -139,5 +140,18 @@ TEST(LoadingText, ShowsItsTextUntilTheNextSceneHasLoaded) {
         tw->scenes().LoadScene(c.scene == 7 ? 6 : 7);
         tw.Step();
         EXPECT_EQ(loading.textScale, c.scale) << "disabled, it waits for nothing";
+        bool outOfRange = c.screenHeight && c.screenScale && c.scale == 0.5f;
+        EXPECT_EQ(tw.HasLog("is not above 0 and at most 10; using 0.5"), outOfRange) << c.screenScale;
+    }
+}
+
+TEST(LoadingText, AScaleOutsideTheIntegerRangeKeepsThePlainSize) {
+    GameTestWorld tw;
+    auto& loading = tw->Create("loading").AddComponent<game::LoadingTextBehavior>();
+    const std::pair<float, int> cases[] = {
+        {std::nanf(""), 40}, {1e30f, 40}, {-1e30f, 40}, {-1.f, -40}, {1.5f, 60}};
+    for (const auto& [scale, size] : cases) {
+        loading.textScale = scale;
+        EXPECT_EQ(loading.labelFontSize(), size) << scale;
     }
 }
