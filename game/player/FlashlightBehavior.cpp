@@ -31,11 +31,6 @@ constexpr float kFullRate = 0.16f;
 constexpr float kSlowRate = 0.08f;
 }  // namespace
 
-float FlashlightBehavior::DrainRate(int gameDifficulty) {
-    if (gameDifficulty == kEasyDifficulty) return 0.f;
-    return gameDifficulty == kSlowDrainDifficulty ? kSlowRate : kFullRate;
-}
-
 void FlashlightBehavior::Awake() {
     Ins = this;
 }

@@ -43,9 +43,6 @@ class FlashlightBehavior : public engine::Component, public engine::Singleton<Fl
     void DisableLights() { SetLights(false); }
     void SetFlashlightObjectsActive(bool active);
 
-    // Power lost per second of scaled time at a game difficulty (0 for the easy game).
-    static float DrainRate(int gameDifficulty);
-
     void Awake() override;
     void Update() override;
     void OnApplicationQuit() override;

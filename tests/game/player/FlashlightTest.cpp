@@ -109,6 +109,20 @@ TEST(Flashlight, HeldFullUnderUnlimitedPowerAndEasyModeFrozenInTutorial) {
     EXPECT_EQ(tutorial.light->power, 50.f);
 }
 
+TEST(Flashlight, WaitsForTheDataManager) {
+    GameTestWorld w;
+    auto& light = w.world().Create("Flashlight").AddComponent<game::FlashlightBehavior>();
+    light.unlimitedPower = true;
+    light.power = 50.f;
+    auto& data = w.world().Create("GameManager").AddComponent<game::GameDataManager>();
+    w.Step();
+    ASSERT_FALSE(data.IsReady());
+    EXPECT_EQ(light.power, 50.f);
+    EXPECT_TRUE(w.StepUntil([&] { return data.IsReady(); }));
+    w.Step();
+    EXPECT_EQ(light.power, 100.f);
+}
+
 TEST(Flashlight, FlareShowsPastItsStartAngle) {
     struct Row {
         float viewYaw;

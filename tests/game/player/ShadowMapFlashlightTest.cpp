@@ -88,6 +88,14 @@ TEST(ShadowMapFlashlight, GlobalValuesAndDepthRenderByState) {
     }
 }
 
+TEST(ShadowMapFlashlight, LightIntensityScalesTheDimming) {
+    LampScene s;
+    s.shadow->lightIntensity = 2.f;
+    s.shadow->intensity = 0.4f;
+    s.Step();
+    EXPECT_FLOAT_EQ(Shader::GetGlobalFloat("_LightIntensity"), 0.8f);
+}
+
 TEST(ShadowMapFlashlight, DepthTargetComesBackToThePoolEachFrame) {
     LampScene s;
     s.shadow->DepthBufferSet(game::ShadowMapSize::Size256, game::ShadowMapDepth::Bits16);
