@@ -16,6 +16,7 @@ void RegisterTypes() {
     RUN_REGISTRATION(LevelManager);
     RUN_REGISTRATION(LevelWarmup);
     RUN_REGISTRATION(SimpleConsole);
+    RUN_REGISTRATION(SoundManager);
     // interaction
     RUN_REGISTRATION(IM);
     // player
@@ -27,6 +28,8 @@ void RegisterTypes() {
     RUN_REGISTRATION(PlayerAnimations);
     RUN_REGISTRATION(PlayerGun);
     RUN_REGISTRATION(PlayerMelee);
+    RUN_REGISTRATION(PlayerClothes);
+    RUN_REGISTRATION(OrbitCollision);
     RUN_REGISTRATION(PlayerPushBodies);
     RUN_REGISTRATION(FlashlightBehavior);
     RUN_REGISTRATION(ShadowMapFlashlight);

@@ -56,4 +56,12 @@ void ScreenFadeManager::ScreenFadeToAlpha() {
     fadeColor_ = engine::Color(0.f, 0.f, 0.f, 1.f);
 }
 
+void ScreenFadeManager::ScreenFadeToColor() {
+    toAlpha_ = false;
+    fading_ = true;
+    overlayDrawn_ = true;
+    fadeDuration_ = remainingTime_ = fadeToColorTime;
+    fadeColor_ = engine::Color(0.f, 0.f, 0.f, 1.f);
+}
+
 }  // namespace game

@@ -21,6 +21,8 @@ class ScreenFadeManager : public engine::Component, public engine::Singleton<Scr
 
     // Uncovers the screen: opaque black to transparent over fadeToAlphaTime of real time.
     void ScreenFadeToAlpha();
+    // Covers the screen: transparent to opaque black over fadeToColorTime of real time.
+    void ScreenFadeToColor();
 
     engine::Routine StartSequence();
 
