@@ -12,8 +12,9 @@
 namespace engine {
 
 // Multicast event. Handlers bound to an engine Object drop out when it is destroyed. Raising works on a
-// snapshot, so a handler may add or remove handlers (itself included) while it runs. Adding twice calls
-// twice; removing takes out the last matching handler.
+// snapshot, so a handler may add or remove handlers (itself included) while it runs: a handler added during
+// a raise is first called by the next raise, and one removed during a raise is not called for the rest of
+// it. Adding twice calls twice; removing takes out the last matching handler.
 template <class... Args>
 class Event {
   public:
@@ -74,7 +75,7 @@ class Event {
         Prune();
         auto snapshot = entries_;
         for (auto& e : snapshot) {
-            if (e->bound && Dead(*e)) continue;
+            if (e->removed || (e->bound && Dead(*e))) continue;
             e->fn(args...);
         }
     }
@@ -87,7 +88,11 @@ class Event {
         Prune();
         return entries_.size();
     }
-    void Clear() { entries_.clear(); }
+    void Clear() {
+        for (auto& e : entries_)
+            e->removed = true;
+        entries_.clear();
+    }
 
   private:
     using Key = std::array<unsigned char, 2 * sizeof(void*)>;

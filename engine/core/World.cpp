@@ -9,15 +9,19 @@
 namespace engine {
 
 namespace {
-World* current = nullptr;
+// Worlds in creation order; the last one alive runs now.
+std::vector<World*>& Worlds() {
+    static std::vector<World*> worlds;
+    return worlds;
 }
+}  // namespace
 
 World* World::Current() {
-    return current;
+    return Worlds().empty() ? nullptr : Worlds().back();
 }
 
-World::World() : scenes_(*this), previous_(current) {
-    current = this;
+World::World() : scenes_(*this) {
+    Worlds().push_back(this);
 }
 
 World::~World() {
@@ -29,7 +33,7 @@ World::~World() {
     graveyard_.clear();
     componentGraveyard_.clear();
     systems_.clear();
-    if (current == this) current = previous_;
+    std::erase(Worlds(), this);
 }
 
 void World::LogHookException(Component& c, const char* hook, const char* what) {
@@ -485,7 +489,10 @@ void World::Dispatch(uint32_t hook) {
 }
 
 void World::Step(float dt) {
-    current = this;
+    if (auto& worlds = Worlds(); worlds.back() != this) {  // the stepping world runs now
+        std::erase(worlds, this);
+        worlds.push_back(this);
+    }
     if (!(dt >= 0.f)) dt = 0.f;
     if (dt > Time::maximumDeltaTime) dt = Time::maximumDeltaTime;
     ++Time::frameCount;

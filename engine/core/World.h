@@ -22,7 +22,7 @@ class World {
     World(const World&) = delete;
     World& operator=(const World&) = delete;
 
-    // The world that runs now (the last one created and not yet destroyed).
+    // The world that runs now: the last one stepped or created that is not yet destroyed.
     static World* Current();
 
     // Objects
@@ -139,7 +139,6 @@ class World {
     double fixedAccumulator_ = 0;
     bool quit_ = false;
     bool dirty_ = false;
-    World* previous_ = nullptr;
 };
 
 // Shortcuts on the current world.

@@ -6,9 +6,12 @@
 #include <memory>
 #include <type_traits>
 
+#include "engine/core/Object.h"
+
 namespace engine {
 
 class AsyncOperation;
+class Component;
 
 // Waits a routine can co_await.
 struct NextFrame {};
@@ -54,6 +57,19 @@ class Routine {
             std::coroutine_handle<promise_type> handle;
         };
         Child pendingChild;  // a child routine awaited, handed to the scheduler
+        // The component whose member function this is, when it is one: the routine ends with it.
+        const Component* self = nullptr;
+        std::shared_ptr<Lifetime> selfLife;
+
+        promise_type() = default;
+        template <class Self, class... Args>
+        explicit promise_type(Self& first, Args&...) {
+            using S = std::remove_cvref_t<Self>;
+            if constexpr (std::is_class_v<S> && std::is_base_of_v<Component, S>) {
+                self = &first;
+                selfLife = first.lifetimeToken();
+            }
+        }
 
         Routine get_return_object() {
             return Routine(std::coroutine_handle<promise_type>::from_promise(*this));

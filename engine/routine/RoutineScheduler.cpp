@@ -25,6 +25,10 @@ uint64_t RoutineScheduler::Launch(Component& owner, Routine::Handle h, uint64_t 
     e->handle = h;
     e->owner = &owner;
     e->ownerLife = owner.lifetimeToken();
+    if (auto& promise = h.promise(); promise.self && promise.self != &owner) {
+        e->self = promise.self;
+        e->selfLife = promise.selfLife;
+    }
     e->parent = parent;
     Entry& ref = *e;
     index_[ref.id] = &ref;
@@ -35,36 +39,59 @@ uint64_t RoutineScheduler::Launch(Component& owner, Routine::Handle h, uint64_t 
 
 void RoutineScheduler::Step(Entry& e) {
     if (e.done || !e.handle) return;
-    e.running = true;
-    ++depth_;
-    e.handle.resume();
-    --depth_;
-    e.running = false;
-    auto& promise = e.handle.promise();
-    if (promise.error) {
-        try {
-            std::rethrow_exception(promise.error);
-        } catch (const std::exception& ex) {
-            Log::Exception(ex, "Routine of " + e.owner->TypeName());
-        } catch (...) {
-            Log::Exception("unknown exception", "Routine of " + e.owner->TypeName());
+    e.stepping = true;
+    for (;;) {
+        if (!OwnerLive(e)) {
+            Finish(e);
+            break;
         }
-        promise.error = nullptr;
-        Finish(e);
-        return;
-    }
-    if (e.done || e.handle.done()) {  // ended, or stopped while it ran
-        Finish(e);
-        return;
-    }
-    Suspended(e);
-    if (auto child = promise.pendingChild.handle) {
+        e.running = true;
+        ++depth_;
+        e.handle.resume();
+        --depth_;
+        e.running = false;
+        auto& promise = e.handle.promise();
+        if (promise.error) {
+            try {
+                std::rethrow_exception(promise.error);
+            } catch (const std::exception& ex) {
+                Log::Exception(ex, "Routine of " + e.owner->TypeName());
+            } catch (...) {
+                Log::Exception("unknown exception", "Routine of " + e.owner->TypeName());
+            }
+            promise.error = nullptr;
+            e.stepping = false;
+            Ended(e);
+            return;
+        }
+        if (e.done) {  // stopped while it ran
+            Finish(e);
+            break;
+        }
+        if (e.handle.done()) {
+            e.stepping = false;
+            Ended(e);
+            return;
+        }
+        Suspended(e);
+        auto child = promise.pendingChild.handle;
+        if (!child) break;
         promise.pendingChild.handle = nullptr;
-        if (OwnerLive(e))
-            promise.wait.child = Launch(*e.owner, child, e.id);
-        else
-            child.destroy();
+        promise.wait.child = Launch(*e.owner, child, e.id);
+        const Entry* c = FindEntry(promise.wait.child);
+        if (e.done || (c && !c->done)) break;
+        // The child ended at once: the parent goes on in the same frame.
     }
+    e.stepping = false;
+}
+
+void RoutineScheduler::Ended(Entry& e) {
+    Finish(e);
+    if (!e.parent) return;
+    Entry* p = FindEntry(e.parent);
+    if (!p || p->done || p->stepping || !p->handle) return;  // a stepping parent goes on by itself
+    const Wait& w = p->handle.promise().wait;
+    if (w.kind == WaitKind::Child && w.child == e.id) Step(*p);
 }
 
 void RoutineScheduler::Suspended(Entry& e) {
@@ -77,7 +104,9 @@ void RoutineScheduler::Suspended(Entry& e) {
 }
 
 bool RoutineScheduler::OwnerLive(const Entry& e) const {
-    return e.ownerLife->alive && e.owner->gameObject().activeInHierarchy();
+    if (!e.ownerLife->alive || !e.owner->gameObject().activeInHierarchy()) return false;
+    if (!e.selfLife) return true;
+    return e.selfLife->alive && (e.parent == 0 || e.self->gameObject().activeInHierarchy());
 }
 
 bool RoutineScheduler::Ready(const Entry& e, long frame, bool endOfFrame) const {

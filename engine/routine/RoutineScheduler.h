@@ -12,7 +12,10 @@ namespace engine {
 class Component;
 class SceneObject;
 
-// Runs every routine of a world: resumes them once per frame in the order they suspended.
+// Runs every routine of a world: resumes them once per frame in the order they suspended. A routine lives
+// while its owner's object is active; a routine that is a member of another component also ends when that
+// component is destroyed, and an awaited child also when that component's object is deactivated. A child
+// runs at once up to its first wait, and its parent goes on in the same frame the child ends.
 class RoutineScheduler {
   public:
     ~RoutineScheduler();
@@ -37,15 +40,19 @@ class RoutineScheduler {
         Routine::Handle handle;
         Component* owner = nullptr;
         std::shared_ptr<Lifetime> ownerLife;
+        const Component* self = nullptr;  // the component whose member the routine is, if another one
+        std::shared_ptr<Lifetime> selfLife;
         uint64_t parent = 0;
         long suspendedFrame = 0;
         bool done = false;
-        bool running = false;
-        bool moved = false;  // suspended during the current pass
+        bool running = false;   // inside resume()
+        bool stepping = false;  // inside Step(), which also launches the awaited child
+        bool moved = false;     // suspended during the current pass
         size_t movedIndex = 0;
     };
     uint64_t Launch(Component& owner, Routine::Handle h, uint64_t parent);
-    void Step(Entry& e);  // resumes once and takes the next wait
+    void Step(Entry& e);   // resumes until the next wait that does not end at once
+    void Ended(Entry& e);  // finished on its own: its waiting parent goes on
     void Suspended(Entry& e);
     void Pass(long frame, bool endOfFrame);
     bool Ready(const Entry& e, long frame, bool endOfFrame) const;

@@ -65,3 +65,29 @@ TEST(Events, TokenHandlers) {
     ev.Raise();
     EXPECT_EQ(n, 1);
 }
+
+TEST(Events, RemovedDuringARaiseIsNotCalledAddedIsCalledNextTime) {
+    Event<> ev;
+    std::vector<std::string> calls;
+    Event<>::Token late = 0, added = 0;
+    ev.Add([&] {
+        calls.push_back("first");
+        ev.Remove(late);
+        if (!added) added = ev.Add([&] { calls.push_back("added"); });
+    });
+    late = ev.Add([&] { calls.push_back("late"); });
+    ev.Raise();
+    EXPECT_EQ(calls, (std::vector<std::string>{"first"}));
+    ev.Raise();
+    EXPECT_EQ(calls, (std::vector<std::string>{"first", "first", "added"}));
+}
+
+TEST(Events, ClearedDuringARaiseCallsNoMore) {
+    Event<> ev;
+    int later = 0;
+    ev.Add([&] { ev.Clear(); });
+    ev.Add([&] { ++later; });
+    ev.Raise();
+    EXPECT_EQ(later, 0);
+    EXPECT_FALSE(ev.HasHandlers());
+}

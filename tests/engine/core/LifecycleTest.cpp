@@ -247,3 +247,23 @@ TEST(Systems, MadeDuringAPhaseTakePartInTheRestOfTheFrame) {
     tw.Step();
     EXPECT_EQ(LateSystem::frames, 2);
 }
+
+TEST(World, CurrentIsNeverADestroyedWorld) {
+    struct Order {
+        const char* name;
+        bool firstGoesFirst;
+    };
+    for (Order order : {Order{"creation order", true}, Order{"reverse order", false}}) {
+        World* outer = World::Current();
+        auto a = std::make_unique<World>();
+        auto b = std::make_unique<World>();
+        EXPECT_EQ(World::Current(), b.get()) << order.name;
+        a->Step(0.01f);
+        EXPECT_EQ(World::Current(), a.get()) << "the stepping world runs";
+        (order.firstGoesFirst ? a : b).reset();
+        World* left = (a ? a : b).get();
+        EXPECT_EQ(World::Current(), left) << order.name;
+        (a ? a : b).reset();
+        EXPECT_EQ(World::Current(), outer) << order.name;
+    }
+}

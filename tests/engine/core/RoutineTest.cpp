@@ -94,10 +94,133 @@ TEST(Routines, ChildRunsToItsEndBeforeParentGoesOn) {
     auto& r = MakeRunner(tw);
     r.StartRoutine(r.Parent());
     EXPECT_EQ(r.steps, (std::vector<std::string>{"parent start", "child start"}));
+    tw.Step();  // the parent goes on in the frame its child ends
+    EXPECT_EQ(r.steps, (std::vector<std::string>{"parent start", "child start", "child end", "parent end"}));
+}
+
+namespace {
+// Awaits children that end at once, after some frames, or two levels deep.
+class Nester : public Component {
+  public:
+    std::vector<std::string> steps;
+    Routine Instant() {
+        steps.push_back("instant");
+        co_return;
+    }
+    Routine Frames(int n) {
+        for (int i = 0; i < n; ++i)
+            co_await NextFrame{};
+        steps.push_back("frames " + std::to_string(Time::frameCount));
+    }
+    Routine Middle() {
+        co_await Frames(2);
+        steps.push_back("middle " + std::to_string(Time::frameCount));
+    }
+    Routine Outer() {
+        co_await Instant();
+        steps.push_back("after instant " + std::to_string(Time::frameCount));
+        co_await Middle();
+        steps.push_back("outer " + std::to_string(Time::frameCount));
+    }
+};
+}  // namespace
+
+TEST(Routines, ChildrenCostNoFrames) {
+    TestWorld tw;
+    tw.Step();  // frame 1
+    auto& n = tw->Create("nester").AddComponent<Nester>();
+    n.StartRoutine(n.Outer());
+    EXPECT_EQ(n.steps, (std::vector<std::string>{"instant", "after instant 1"}));
+    tw.Step(2);  // frame 3: the grandchild ends and both parents go on
+    EXPECT_EQ(n.steps,
+              (std::vector<std::string>{"instant", "after instant 1", "frames 3", "middle 3", "outer 3"}));
+}
+
+namespace {
+// A loop of another component that the awaiting one runs as its child; it touches its own members.
+class Looper : public Component {
+  public:
+    int* ticks = nullptr;
+    int own = 0;
+    Routine Loop() {
+        for (;;) {
+            co_await NextFrame{};
+            ++own;
+            ++*ticks;
+        }
+    }
+};
+class Awaiter : public Component {
+  public:
+    Ref<Looper> other;
+    std::vector<std::string> steps;
+    Routine Await() {
+        steps.push_back("start");
+        co_await other->Loop();
+        steps.push_back("went on " + std::to_string(Time::frameCount));
+        co_await NextFrame{};
+        steps.push_back("next " + std::to_string(Time::frameCount));
+    }
+};
+
+struct AwaitedEnd {
+    const char* name;
+    void (*end)(TestWorld&, Looper&, Awaiter&);
+    bool awaiterGoesOn;
+};
+
+class AwaitedComponent : public ::testing::TestWithParam<AwaitedEnd> {};
+}  // namespace
+
+TEST_P(AwaitedComponent, ChildStopsWithEitherComponent) {
+    TestWorld tw;
+    int ticks = 0;
+    auto& looper = tw->Create("looper").AddComponent<Looper>();
+    looper.ticks = &ticks;
+    auto& awaiter = tw->Create("awaiter").AddComponent<Awaiter>();
+    awaiter.other = &looper;
+    awaiter.StartRoutine(awaiter.Await());
+    tw.Step(2);
+    ASSERT_EQ(ticks, 2);
+    GetParam().end(tw, looper, awaiter);
+    tw.Step(3);
+    EXPECT_EQ(ticks, 2) << "the awaited loop stopped";
+    const long ended = Time::frameCount - 3;
+    if (GetParam().awaiterGoesOn) {
+        EXPECT_EQ(awaiter.steps, (std::vector<std::string>{"start", "went on " + std::to_string(ended + 1),
+                                                           "next " + std::to_string(ended + 2)}));
+    }
+    EXPECT_EQ(tw->routines().count(), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ends, AwaitedComponent,
+    ::testing::Values(
+        AwaitedEnd{"AwaitedDestroyed",
+                   [](TestWorld& tw, Looper& l, Awaiter&) { tw->DestroyImmediate(l.gameObject()); }, true},
+        AwaitedEnd{"AwaitedComponentRemoved",
+                   [](TestWorld& tw, Looper& l, Awaiter&) { tw->DestroyImmediate(l); }, true},
+        AwaitedEnd{"AwaitedDeactivated",
+                   [](TestWorld&, Looper& l, Awaiter&) { l.gameObject().SetActive(false); }, true},
+        AwaitedEnd{"AwaiterDestroyed",
+                   [](TestWorld& tw, Looper&, Awaiter& a) { tw->DestroyImmediate(a.gameObject()); }, false},
+        AwaitedEnd{"AwaiterDeactivated",
+                   [](TestWorld&, Looper&, Awaiter& a) { a.gameObject().SetActive(false); }, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Routines, StartedRoutineOfADestroyedComponentEnds) {
+    TestWorld tw;
+    int ticks = 0;
+    auto& looper = tw->Create("looper").AddComponent<Looper>();
+    looper.ticks = &ticks;
+    auto& starter = tw->Create("starter").AddComponent<Runner>();
+    starter.StartRoutine(looper.Loop());
     tw.Step();
-    EXPECT_EQ(r.steps.back(), "child end");
-    tw.Step();
-    EXPECT_EQ(r.steps.back(), "parent end");
+    ASSERT_EQ(ticks, 1);
+    tw->DestroyImmediate(looper.gameObject());
+    tw.Step(2);
+    EXPECT_EQ(ticks, 1);
+    EXPECT_EQ(tw->routines().count(), 0u);
 }
 
 TEST(Routines, StopByHandleAndStopAll) {
