@@ -284,7 +284,7 @@ std::string GameDataManager::GameLoadCommand(const ConsoleCommandArgs&) {
     if (!DataExistOnDisk()) return "No save data found, no action taken!";
     LoadGameplayObjectsFromDisk();
     StartRoutine(LoadLastSavePointRoutine());
-    if (SimpleConsole::Ins) SimpleConsole::Ins->SwitchConsole();
+    if (SimpleConsole::Ins) SimpleConsole::Ins->CloseConsole();
     return "Loading last saved game...";
 }
 
@@ -322,7 +322,7 @@ std::string GameDataManager::LoadRoomCommand(const ConsoleCommandArgs& args) {
         engine::Log::Error(error);
         return error;
     }
-    if (SimpleConsole::Ins) SimpleConsole::Ins->SwitchConsole();
+    if (SimpleConsole::Ins) SimpleConsole::Ins->CloseConsole();
     SetString("setCameraPosRot", "");
     DeleteKey("currentDoorName");
     DisplayLoadingTextObject();

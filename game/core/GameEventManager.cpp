@@ -13,6 +13,7 @@
 #include "game/core/InteractionTexts.h"
 #include "game/core/LevelManager.h"
 #include "game/core/NM.h"
+#include "game/core/SimpleConsole.h"
 #include "game/interaction/InteractInput.h"
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerStates.h"
@@ -55,6 +56,8 @@ REGISTER_COMPONENT(GameEventManager,
 namespace {
 
 constexpr float kGrabFlashLength = 0.6f;
+// Far below a frame: the summed frame times of a turn carry float rounding, which must not add a frame.
+constexpr float kTurnEndSlack = 1e-4f;
 
 // HUD elements are shown and hidden through their objects, and only touched when the state differs.
 template <class W>
@@ -149,6 +152,7 @@ void GameEventManager::Update() {
 }
 
 bool GameEventManager::InteractPressed() const {
+    if (SimpleConsole::isOpen) return false;
     return (touchScreenTap && touchScreenTap->isTapUp()) || engine::Input::GetKeyDown(engine::KeyCode::E) ||
            engine::Input::GetButtonDown("Interact Android");
 }
@@ -242,7 +246,7 @@ engine::Routine GameEventManager::TurnTowardTarget(InteractionAnimation animatio
         }
         timer -= dt;
         co_await engine::NextFrame{};
-    } while (timer > 0.f);
+    } while (timer > kTurnEndSlack);
 }
 
 // ---- Player status ----
@@ -284,10 +288,16 @@ void GameEventManager::UpdateGrabFlash() {
     }
 }
 
+void GameEventManager::SetIsPlayerDeath(bool value) {
+    // The grab flash is stepped only while the player lives: death switches it off.
+    if (value && isPlayerGrabbed) SetDangerFlash(false);
+    isPlayerDead = value;
+}
+
 void GameEventManager::GameOverEvent() {
     StopAllRoutines();
     HideHud(true, false, false);
-    isPlayerDead = true;
+    SetIsPlayerDeath(true);
 }
 
 // ---- Notes and item feedback ----
@@ -455,13 +465,14 @@ void GameEventManager::PlayHudSound(const std::shared_ptr<engine::AudioClip>& cl
     source.spatialBlend = 0.f;
     source.playOnAwake = false;
     if (clip) source.PlayOneShot(clip, volume);
-    // Removed after the clip's own length in real time, so that the pause does not keep it alive.
-    StartRoutine(RemoveAfter(&object, clip ? clip->length() : 0.f));
+    // Removed after the clip's own length in real time, so that the pause does not keep it alive; the
+    // object removes itself, so stopping the hub's sequences leaves the removal running.
+    source.StartRoutine(RemoveAfter(&object, clip ? clip->length() : 0.f));
 }
 
 engine::Routine GameEventManager::RemoveAfter(engine::Ref<engine::SceneObject> object, float realSeconds) {
     co_await engine::RealSeconds{realSeconds};
-    if (object) world().Destroy(*object);
+    if (object) object->world().Destroy(*object);
 }
 
 }  // namespace game

@@ -109,7 +109,7 @@ class GameEventManager : public engine::Component, public engine::Singleton<Game
     // Player status.
     void SetPlayerGrabbed(bool value);
     bool IsPlayerGrabbed() const { return isPlayerGrabbed; }
-    void SetIsPlayerDeath(bool value) { isPlayerDead = value; }
+    void SetIsPlayerDeath(bool value);
     void GameOverEvent();
     bool IsAiming() const { return isAiming; }
     bool IsRunning() const { return isRunning; }
@@ -141,6 +141,10 @@ class GameEventManager : public engine::Component, public engine::Singleton<Game
     // Plays a clip once on a temporary non-positional source.
     void PlayHudSound(const std::shared_ptr<engine::AudioClip>& clip, float volume);
 
+    // An interact press this frame: a tap-up of the tap zone, E or the gamepad's interact button. While the
+    // console window is open, game input does not count.
+    bool InteractPressed() const;
+
     // The player's transform, found on first use and kept.
     engine::Transform* GetPlayerTransform();
 
@@ -157,13 +161,12 @@ class GameEventManager : public engine::Component, public engine::Singleton<Game
     void OnDataReady();
     void UpdateInteraction();
     void UpdateGrabFlash();
-    bool InteractPressed() const;
     bool CanInteract() const;
     bool CanHide() const;
     bool InventoryToggleOn() const;
     engine::Routine TurnTowardTarget(InteractionAnimation animation);
     engine::Routine ShowErrorUntilPress(std::string text);
-    engine::Routine RemoveAfter(engine::Ref<engine::SceneObject> object, float realSeconds);
+    static engine::Routine RemoveAfter(engine::Ref<engine::SceneObject> object, float realSeconds);
     void SetDangerFlash(bool on);
     void SetLevelPaused(bool paused);
 

@@ -56,7 +56,7 @@ void LevelManager::Update() {
 }
 
 void LevelManager::ApplyTimeScale() {
-    if (isPaused)
+    if (isPaused || timedPauses_ > 0)
         engine::Time::SetTimeScale(pauseTimeScale);
     else if (isSlowed)
         engine::Time::SetTimeScale(slowTimeScale);
@@ -80,16 +80,35 @@ void LevelManager::PauseTheGameTimed(float seconds) {
     StartRoutine(PauseRoutine(seconds));
 }
 
+namespace {
+// Counts a running timed effect while it lives; the last one to end, or to be stopped, runs `onLast`.
+template <class F>
+class TimedEffect {
+  public:
+    TimedEffect(int& running, F onLast) : running_(running), onLast_(onLast) { ++running_; }
+    ~TimedEffect() {
+        if (--running_ == 0) onLast_();
+    }
+    TimedEffect(const TimedEffect&) = delete;
+    TimedEffect& operator=(const TimedEffect&) = delete;
+
+  private:
+    int& running_;
+    F onLast_;
+};
+}  // namespace
+
 engine::Routine LevelManager::SlowMotionRoutine(float seconds) {
+    TimedEffect effect(slowMotions_, [this] { normalTimeScale = 1.f; });
     normalTimeScale = 0.3f;
     co_await engine::Seconds{seconds};
-    normalTimeScale = 1.f;
 }
 
 engine::Routine LevelManager::PauseRoutine(float seconds) {
+    // A message or menu pause that is still on keeps the pause scale at the end.
+    TimedEffect effect(timedPauses_, [this] { ApplyTimeScale(); });
     engine::Time::SetTimeScale(pauseTimeScale);
     co_await engine::Seconds{seconds * pauseTimeScale};
-    engine::Time::SetTimeScale(normalTimeScale);
 }
 
 }  // namespace game

@@ -26,7 +26,8 @@ class LevelManager : public engine::Component, public engine::Singleton<LevelMan
     bool isReady() const { return isReady_; }
     bool IsReady() const { return isReady_; }
 
-    // For scene bindings.
+    // For scene bindings. Each call lasts its own time: an overlapping one neither cuts it short nor is cut,
+    // and the timed pause holds the pause scale for its whole duration, as if isPaused were set.
     void SlowMotionStart(float seconds);
     void PauseTheGameTimed(float seconds);
 
@@ -45,6 +46,8 @@ class LevelManager : public engine::Component, public engine::Singleton<LevelMan
     void ApplyTimeScale();
 
     bool isReady_ = false;
+    int slowMotions_ = 0;  // slow motions running
+    int timedPauses_ = 0;  // timed pauses running
 };
 
 }  // namespace game

@@ -50,7 +50,8 @@ void LevelWarmup::WarmupObject(engine::SceneObject*) {
 engine::Routine LevelWarmup::WarmupRoutine() {
     engine::Log::Info("Warming up assets...");
     engine::Time::SetTimeScale(1.f);
-    co_await engine::Seconds{0.1f};
+    // Real time: a level manager that holds the level paused must not keep the screen fade waiting.
+    co_await engine::RealSeconds{0.1f};
 
     if (warmupCamera) {
         engine::Transform& t = warmupCamera->transform();

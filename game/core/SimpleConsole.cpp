@@ -120,21 +120,21 @@ void SimpleConsole::print(const std::string& text) {
 void SimpleConsole::eval(const std::string& line) {
     if (line.empty()) return;
     if (Lower(line) == "clear") {
-        outputLines.clear();
-        commandHistory.insert(commandHistory.begin(), "clear");
+        ClearLog();
+        commandHistory.push_front("clear");
         return;
     }
     auto space = line.find(' ');
     std::string name = line.substr(0, space);
-    commandHistory.insert(commandHistory.begin(), line);
-    const ConsoleCommand* cmd = FindCommand(name);
-    if (!cmd) {
+    commandHistory.push_front(line);
+    if (!FindCommand(name)) {
         print("> Unrecognized command: " + name);
         return;
     }
-    print("> " + line);
+    print("> " + line);  // its listeners may change the table: look the command up again
     std::string argText = space == std::string::npos ? std::string() : line.substr(space + 1);
-    if (!cmd->handler) {
+    const ConsoleCommand* cmd = FindCommand(name);
+    if (!cmd || !cmd->handler) {
         print("");
         return;
     }
@@ -161,6 +161,7 @@ std::vector<std::string> SimpleConsole::getSuggestions(const std::string& prefix
 
 // ---- built-ins
 
+// The built-ins act on whichever console runs now, so a replaced console instance takes them over.
 void SimpleConsole::AddBuiltIns() {
     auto put = [](const std::string& name, const std::string& help, const std::string& description,
                   ConsoleCommandHandler h) {
@@ -168,18 +169,16 @@ void SimpleConsole::AddBuiltIns() {
             if (n == name) return;
         commands.emplace_back(name, ConsoleCommand{help, std::move(h), description, {}, false});
     };
-    put("close", "Close the console window.", "Close the console window.",
-        [this](const ConsoleCommandArgs& a) { return CloseCommand(a); });
+    put("close", "Close the console window.", "Close the console window.", &SimpleConsole::CloseCommand);
     put("clear", "Clears the console output.", "Clears the console output.", {});
     put("history", "Retrieves the history of commands. Arguments: -c clears the history",
         "Retrieves the history of commands. Arguments: -c clears the history",
-        [this](const ConsoleCommandArgs& a) { return HistoryCommand(a); });
-    put("help", "Retrieves the help information.", kGeneralHelp,
-        [this](const ConsoleCommandArgs& a) { return HelpCommand(a); });
+        &SimpleConsole::HistoryCommand);
+    put("help", "Retrieves the help information.", kGeneralHelp, &SimpleConsole::HelpCommand);
 }
 
 std::string SimpleConsole::CloseCommand(const ConsoleCommandArgs&) {
-    toggleRequested = true;
+    if (Ins) Ins->CloseConsole();
     return "";
 }
 
@@ -248,12 +247,17 @@ void SimpleConsole::init(engine::World& world) {
     initialized = true;
 }
 
+void SimpleConsole::ClearLog() {
+    outputLines.clear();
+    ++logRevision_;
+}
+
 void SimpleConsole::ResetForTests() {
     Ins.reset();
     isOpen = false;
     initialized = false;
     commands.clear();
-    outputLines.clear();
+    ClearLog();
     commandHistory.clear();
 }
 
@@ -278,6 +282,7 @@ void SimpleConsole::Start() {
     inputText.clear();
     AddBuiltIns();
     outputLines.insert(outputLines.begin(), {GetBanner(), "To get started, type: help"});
+    ++logRevision_;
     scrollPosition = scrollEnd;
 }
 
@@ -393,6 +398,40 @@ void SimpleConsole::PressClose() {
     toggleRequested = true;
 }
 
+// Entries are measured once; later passes measure only the new ones.
+void SimpleConsole::MeasureLog(int fontSize) {
+    if (measuredRevision_ != logRevision_ || measuredFontSize_ != fontSize ||
+        lineBottoms_.size() > outputLines.size()) {
+        lineBottoms_.clear();
+        measuredRevision_ = logRevision_;
+        measuredFontSize_ = fontSize;
+    }
+    const float lineHeight = engine::TextMetric::LineHeight(fontSize);
+    float bottom = lineBottoms_.empty() ? 0.f : lineBottoms_.back();
+    for (size_t i = lineBottoms_.size(); i < outputLines.size(); ++i) {
+        bottom += std::max(lineHeight, engine::TextMetric::Measure(outputLines[i], fontSize).y);
+        lineBottoms_.push_back(bottom);
+    }
+}
+
+// The scroll view over the whole log; only the entries inside the view are drawn.
+void SimpleConsole::DrawLog() {
+    using engine::GUI;
+    MeasureLog(GUI::skin().label.fontSize);
+    const float width = logRect.width - 20;
+    const float contentHeight = lineBottoms_.empty() ? 0.f : lineBottoms_.back();
+    scrollPosition = GUI::BeginScrollView(logRect, scrollPosition, engine::Rect(0, 0, width, contentHeight));
+    const float viewEnd = scrollPosition.y + logRect.height;
+    size_t i = static_cast<size_t>(
+        std::upper_bound(lineBottoms_.begin(), lineBottoms_.end(), scrollPosition.y) - lineBottoms_.begin());
+    for (; i < lineBottoms_.size(); ++i) {
+        const float top = i ? lineBottoms_[i - 1] : 0.f;
+        if (top >= viewEnd) break;
+        GUI::Label(engine::Rect(0, top, width, lineBottoms_[i] - top), outputLines[i]);
+    }
+    GUI::EndScrollView();
+}
+
 void SimpleConsole::OnGUI() {
     using engine::GUI;
     if (!isOpen) return;
@@ -403,20 +442,7 @@ void SimpleConsole::OnGUI() {
     GUI::SetDepth(-10000);
     GUI::SetSkin(nullptr);
     GUI::Box(logRect, "");
-    const float lineHeight = engine::TextMetric::LineHeight(GUI::skin().label.fontSize);
-    float contentHeight = 0;
-    for (auto& line : outputLines)
-        contentHeight +=
-            std::max(lineHeight, engine::TextMetric::Measure(line, GUI::skin().label.fontSize).y);
-    scrollPosition =
-        GUI::BeginScrollView(logRect, scrollPosition, engine::Rect(0, 0, logRect.width - 20, contentHeight));
-    float y = 0;
-    for (auto& line : outputLines) {
-        float h = std::max(lineHeight, engine::TextMetric::Measure(line, GUI::skin().label.fontSize).y);
-        GUI::Label(engine::Rect(0, y, logRect.width - 20, h), line);
-        y += h;
-    }
-    GUI::EndScrollView();
+    DrawLog();
     GUI::SetNextControlName("commandLine");
     inputText = GUI::TextField(inputRect, Lower(inputText));
     if (GUI::Button(closeRect, "Close")) PressClose();

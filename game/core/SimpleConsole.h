@@ -1,4 +1,5 @@
 #pragma once
+#include <deque>
 #include <functional>
 #include <string>
 #include <utility>
@@ -36,8 +37,9 @@ class SimpleConsole : public engine::Component {
     static inline bool requireSlash = false;
     static inline bool initialized = false;
     static inline std::vector<std::pair<std::string, ConsoleCommand>> commands;  // registration order
-    static inline std::vector<std::string> outputLines;                          // oldest first
-    static inline std::vector<std::string> commandHistory;                       // most recent first
+    // The log, oldest first: append through print; the console itself clears it.
+    static inline std::vector<std::string> outputLines;
+    static inline std::deque<std::string> commandHistory;  // most recent first
     static constexpr int major = 0, minor = 8, revision = 0;
     // Raised for every echo and reply the console prints (not for the engine messages it captures).
     static inline engine::Event<const std::string&> OnPrint;
@@ -72,6 +74,10 @@ class SimpleConsole : public engine::Component {
     static std::string GetBanner();
 
     void SwitchConsole() { toggleRequested = true; }
+    // Closes the window at the next frame when it is open; a closed window stays closed.
+    void CloseConsole() {
+        if (isOpen) toggleRequested = true;
+    }
     void HandleDebugLog(const std::string& condition, const std::string& stackTrace, engine::LogType type);
     void OnSceneLoaded(const engine::Scene& scene);
 
@@ -94,16 +100,25 @@ class SimpleConsole : public engine::Component {
     void OnApplicationQuit() override;
 
   private:
-    void AddBuiltIns();
-    std::string CloseCommand(const ConsoleCommandArgs&);
-    std::string HistoryCommand(const ConsoleCommandArgs&);
-    std::string HelpCommand(const ConsoleCommandArgs&);
+    static void AddBuiltIns();
+    static void ClearLog();
+    static std::string CloseCommand(const ConsoleCommandArgs&);
+    static std::string HistoryCommand(const ConsoleCommandArgs&);
+    static std::string HelpCommand(const ConsoleCommandArgs&);
+    void DrawLog();
+    void MeasureLog(int fontSize);
     void ApplyToggle();
     void SetBlur(bool on);
     void PressUp();
     void PressDown();
     void PressClose();
     void PressEnter();
+
+    // Bottom of every measured log entry in the scroll view, so that a pass draws only the visible ones.
+    static inline long logRevision_ = 0;  // changes whenever entries are removed or inserted before the end
+    std::vector<float> lineBottoms_;
+    long measuredRevision_ = -1;
+    int measuredFontSize_ = 0;
 };
 
 }  // namespace game

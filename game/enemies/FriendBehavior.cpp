@@ -28,6 +28,7 @@ void FriendBehavior::Update() {
     }
 }
 
-REGISTER_COMPONENT(FriendBehavior, .Field("stopAgent", &FriendBehavior::stopAgent));
+REGISTER_COMPONENT(FriendBehavior, .Field("followLayers", &FriendBehavior::followLayers)
+                                       .Field("stopAgent", &FriendBehavior::stopAgent));
 
 }  // namespace game

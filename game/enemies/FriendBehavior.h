@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+
 #include "engine/core/Component.h"
 #include "engine/core/Layers.h"
 #include "engine/core/Ref.h"
@@ -10,7 +12,7 @@ namespace game {
 // Makes the object's navigation agent follow the player.
 class FriendBehavior : public engine::Component {
   public:
-    engine::LayerMask followLayers;  // kept for level data; not read
+    uint32_t followLayers = engine::LayerMask::Everything;  // layer mask kept for level data; not read
     bool stopAgent = false;
     engine::Ref<engine::Transform> playerTrans;
     engine::Ref<engine::NavMeshAgent> agent;

@@ -1,24 +1,22 @@
 #include "game/interaction/InteractInput.h"
 
-#include "engine/core/Ref.h"
 #include "engine/input/Input.h"
 #include "game/core/GameEventManager.h"
-#include "game/ui/TouchScreenTap.h"
+#include "game/core/SimpleConsole.h"
 
 namespace game {
 
+namespace {
+// The hub's interact press, or any key without a hub; keys typed into the open console do not count.
+bool Pressed() {
+    if (GameEventManager::Ins) return GameEventManager::Ins->InteractPressed();
+    return !SimpleConsole::isOpen && engine::Input::anyKeyDown();
+}
+}  // namespace
+
 engine::Routine InteractInput::WaitForInteractPress() {
-    if (!GameEventManager::Ins) {
-        while (!engine::Input::anyKeyDown()) {
-            co_await engine::NextFrame{};
-        }
-        co_return;
-    }
-    co_await engine::RealSeconds{0.15f};
-    engine::Ref<TouchScreenTap> tap;
-    if (GameEventManager::Ins) tap = GameEventManager::Ins->touchScreenTap;
-    while (!((tap && tap->isTapUp()) || engine::Input::GetKeyDown(engine::KeyCode::E) ||
-             engine::Input::GetButtonDown("Interact Android"))) {
+    if (GameEventManager::Ins) co_await engine::RealSeconds{0.15f};
+    while (!Pressed()) {
         co_await engine::NextFrame{};
     }
 }

@@ -59,9 +59,72 @@ TEST(LevelManager, OverrulesOtherWritersAtItsNextStep) {
     s.BuildReady();
     engine::Time::SetTimeScale(0.2f);
     EXPECT_FLOAT_EQ(ScaleAfterStep(s), 1.f);
+}
+
+// A timed pause holds the pause scale for its real seconds, against the per-frame rule.
+TEST(LevelManager, TimedPauseHoldsForItsDuration) {
+    LevelScene s;
+    s.BuildReady();
     s.level->PauseTheGameTimed(2.f);
     EXPECT_FLOAT_EQ(engine::Time::timeScale(), 0.00001f);
-    EXPECT_FLOAT_EQ(ScaleAfterStep(s), 1.f);
+    EXPECT_FLOAT_EQ(ScaleAfterStep(s), 0.00001f);
+    s.StepSeconds(1.9f);
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 0.00001f);
+    s.StepSeconds(0.2f);
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.f);
+}
+
+// Ending the timed pause inside a message pause leaves the message's pause on: no frame runs at full speed.
+TEST(LevelManager, TimedPauseInsideAMessageEndsOnlyItself) {
+    LevelScene s;
+    s.BuildReady();
+    s.hub->DisplayInteractMessage("", false);
+    s.Step();
+    s.level->PauseTheGameTimed(0.5f);
+    for (int frame = 0; frame < 120; ++frame) {
+        s.Step();
+        ASSERT_LT(engine::Time::deltaTime, 1e-5f) << frame;
+    }
+    s.hub->ClearInteractMessage(false);
+    s.Step(2);
+    EXPECT_FLOAT_EQ(engine::Time::deltaTime, s.frameTime());
+}
+
+// Overlapping slow motions each last their own scaled seconds; the last one to end brings the scale back.
+TEST(LevelManager, OverlappingSlowMotionsLastTheirOwnTime) {
+    LevelScene s;
+    s.BuildReady();
+    s.level->SlowMotionStart(1.f);  // ends 3.33 s later
+    s.StepSeconds(0.15f);
+    s.level->SlowMotionStart(1.f);  // ends 3.48 s after the first
+    s.StepSeconds(3.25f);           // 3.4 s: the first has ended
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 0.3f);
+    s.StepSeconds(0.15f);
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.f);
+    s.level->SlowMotionStart(1.f);
+    s.StepSeconds(3.2f);
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 0.3f);
+    s.StepSeconds(0.2f);
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.f);
+}
+
+// Slow motion and the level title wait in scaled time: slower time makes them last longer.
+TEST(LevelManager, SlowMotionAndTitleWaitInScaledTime) {
+    LevelScene s;
+    s.BuildReady();
+    s.level->SlowMotionStart(1.f);
+    s.StepSeconds(2.f);
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 0.3f) << "1 s at scale 0.3 lasts 3.33 s";
+
+    s.level->isSlowed = true;  // the inventory: 0.5
+    s.StepSeconds(2.f);
+    engine::Routine title = game::LevelManager::ShowLevelTitle("Attic", 2.f);
+    s.level->StartRoutine(std::move(title));
+    EXPECT_EQ(s.titleLabel->text, "Attic");
+    s.StepSeconds(3.8f);
+    EXPECT_EQ(s.titleLabel->text, "Attic") << "2 s at scale 0.5 last 4 s";
+    s.StepSeconds(0.3f);
+    EXPECT_EQ(s.titleLabel->text, "");
 }
 
 TEST(LevelManager, ShowsTheTitleForFiveSecondsAndAMessageEmptiesIt) {
@@ -198,6 +261,47 @@ TEST(LevelWarmup, MakesTheFadeWait) {
     EXPECT_TRUE(fade.isReady());
     EXPECT_TRUE(fade.fading());
     EXPECT_TRUE(fade.fadingToAlpha());
+}
+
+// One render of the chosen layers from 250 m above, looking down, 0.1 s after creation; the mask is then
+// cleared.
+TEST(LevelWarmup, RendersTheLayersOnceFromAbove) {
+    LevelScene s;
+    auto& warm = s->Create("warmup").AddComponent<game::LevelWarmup>();
+    warm.warmupLayers = 5;
+    engine::Vec3 position, forward, right;
+    uint32_t renderedMask = 0;
+    int renders = 0;
+    for (int frame = 1; frame <= 8; ++frame) {
+        s.Step();
+        for (const auto& r : engine::Graphics::renders()) {
+            if (r.camera != "warmupCamera") continue;
+            ++renders;
+            renderedMask = r.cullingMask;
+            position = warm.warmupCamera->transform().position();
+            forward = warm.warmupCamera->transform().forward();
+            right = warm.warmupCamera->transform().right();
+        }
+        EXPECT_EQ(warm.isReady(), frame >= 6) << "ready 0.1 s after creation, frame " << frame;
+    }
+    EXPECT_EQ(renders, 1);
+    EXPECT_EQ(renderedMask, 5u);
+    EXPECT_EQ(warm.warmupCamera->cullingMask, 0u);
+    EXPECT_NEAR(glm::distance(position, engine::Vec3(0.f, 250.f, 0.f)), 0.f, 1e-4f);
+    EXPECT_NEAR(glm::distance(forward, engine::Vec3(0.f, -1.f, 0.f)), 0.f, 1e-4f) << "looking straight down";
+    EXPECT_NEAR(glm::distance(right, engine::Vec3(1.f, 0.f, 0.f)), 0.f, 1e-4f) << "angles (90, 0, 0)";
+    EXPECT_FLOAT_EQ(warm.warmupCamera->farClipPlane, 500.f);
+}
+
+// The wait is in real time: a level held paused by a message does not keep the fade waiting.
+TEST(LevelWarmup, ReadyWhileTheLevelIsPaused) {
+    LevelScene s;
+    s.BuildReady();
+    s.hub->DisplayInteractMessage("", false);
+    s.Step();
+    auto& warm = s->Create("warmup").AddComponent<game::LevelWarmup>();
+    EXPECT_TRUE(s.StepUntil([&] { return warm.isReady(); }, 8));
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 0.00001f);
 }
 
 TEST(LevelWarmup, WithoutWarmupTheFadeWaitsOneSecond) {

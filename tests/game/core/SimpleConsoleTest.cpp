@@ -149,7 +149,11 @@ TEST_F(ConsoleTest, SceneLoadsSwitchItByBuildIndex) {
     struct Case {
         std::string scene;
         bool enabled, open;
-    } cases[] = {{"s3", false, true}, {"Level6", true, true}, {"s1", false, false}, {"Level5", true, false}};
+    } cases[] = {{"s3", false, true},
+                 {"s4", false, true},
+                 {"Level6", true, true},
+                 {"s1", false, false},
+                 {"Level5", true, false}};
     console->SwitchConsole();
     tw.Step();
     ASSERT_TRUE(SimpleConsole::isOpen);
@@ -165,6 +169,103 @@ TEST_F(ConsoleTest, SceneLoadsSwitchItByBuildIndex) {
 TEST_F(ConsoleTest, EngineLogIsCapturedWithItsLabel) {
     engine::Log::Warning("careful");
     EXPECT_EQ(SimpleConsole::outputLines.back(), "> Warning:\ncareful\n");
+    struct Case {
+        int type;
+        const char* entry;  // null: ignored
+    } cases[] = {{0, "> Error:\nc\ns"}, {1, "> Assert:\nc\ns"},    {2, "> Warning:\nc\ns"},
+                 {3, "> Log:\nc\ns"},   {4, "> Exception:\nc\ns"}, {5, nullptr},
+                 {-1, nullptr}};
+    for (const Case& c : cases) {
+        const size_t before = SimpleConsole::outputLines.size();
+        console->HandleDebugLog("c", "s", static_cast<engine::LogType>(c.type));
+        if (!c.entry) {
+            EXPECT_EQ(SimpleConsole::outputLines.size(), before) << c.type;
+            continue;
+        }
+        ASSERT_EQ(SimpleConsole::outputLines.size(), before + 1) << c.type;
+        EXPECT_EQ(SimpleConsole::outputLines.back(), c.entry);
+    }
+}
+
+// A listener of the echo that fills the command table must not leave eval with a stale entry.
+TEST_F(ConsoleTest, EvalLooksTheCommandUpAgainAfterTheEcho) {
+    auto token = SimpleConsole::OnPrint.Add([](const std::string& text) {
+        if (text != "> help close") return;
+        for (int i = 0; i < 5000; ++i)
+            SimpleConsole::AddCommand("filler" + std::to_string(i), "x",
+                                      [](const ConsoleCommandArgs&) { return std::string(); });
+    });
+    EXPECT_EQ(Eval("help close"), (std::vector<std::string>{"> help close", "Close the console window."}));
+    SimpleConsole::OnPrint.Remove(token);
+}
+
+TEST_F(ConsoleTest, CommandRemovedDuringTheEchoAnswersEmpty) {
+    SimpleConsole::AddCommand("once", "x", [](const ConsoleCommandArgs&) { return std::string("ran"); });
+    auto token = SimpleConsole::OnPrint.Add([](const std::string&) { SimpleConsole::RemoveCommand("once"); });
+    EXPECT_EQ(Eval("once"), (std::vector<std::string>{"> once", ""}));
+    SimpleConsole::OnPrint.Remove(token);
+}
+
+// The built-ins act on the console that runs now, also after the first one is replaced.
+TEST_F(ConsoleTest, AReplacedConsoleRunsTheBuiltIns) {
+    tw->DestroyImmediate(console->gameObject());
+    ASSERT_FALSE(SimpleConsole::Ins);
+    auto& second = tw->Create("_GameConsole").AddComponent<SimpleConsole>();
+    tw.Step();
+    second.SwitchConsole();
+    tw.Step();
+    ASSERT_TRUE(SimpleConsole::isOpen);
+    Eval("close");
+    tw.Step();
+    EXPECT_FALSE(SimpleConsole::isOpen);
+}
+
+// close only closes: evaluated with the window closed (a scripted line) it leaves the window closed.
+TEST_F(ConsoleTest, CloseLeavesAClosedWindowClosed) {
+    EXPECT_EQ(Eval("close"), (std::vector<std::string>{"> close", ""}));
+    tw.Step(2);
+    EXPECT_FALSE(SimpleConsole::isOpen);
+    console->SwitchConsole();
+    tw.Step();
+    ASSERT_TRUE(SimpleConsole::isOpen);
+    Eval("close");
+    Eval("close");
+    tw.Step(2);
+    EXPECT_FALSE(SimpleConsole::isOpen);
+}
+
+// However long the log, a pass draws only the entries inside the view, and scrolling reaches every end.
+TEST_F(ConsoleTest, LongLogDrawsOnlyTheVisibleEntries) {
+    for (int i = 0; i < 100000; ++i)
+        SimpleConsole::print("line " + std::to_string(i));
+    console->SwitchConsole();
+    tw.Step(2);
+    auto& gui = tw->GetSystem<engine::GUISystem>();
+    auto labels = [&] {
+        std::vector<std::string> out;
+        for (const auto& r : gui.drawn())
+            if (r.kind == engine::GUIRecord::Kind::Label) out.push_back(r.text);
+        return out;
+    };
+    const auto atEnd = labels();
+    const size_t visible = static_cast<size_t>(console->logRect.height / 8.f) + 2;  // lines of 8 px or more
+    ASSERT_FALSE(atEnd.empty());
+    EXPECT_LE(atEnd.size(), visible);
+    EXPECT_EQ(atEnd.back(), "line 99999");
+    console->scrollPosition = {0.f, 0.f};
+    tw.Step();
+    const auto atTop = labels();
+    EXPECT_LE(atTop.size(), visible);
+    ASSERT_FALSE(atTop.empty());
+    EXPECT_EQ(atTop.front().rfind("\nDeveloper Console.", 0), 0u);
+    SimpleConsole::print("new");
+    console->scrollPosition = console->scrollEnd;
+    tw.Step();
+    EXPECT_EQ(labels().back(), "new");
+    Eval("clear");
+    Eval("after");
+    tw.Step();
+    EXPECT_EQ(labels(), (std::vector<std::string>{"> Unrecognized command: after"}));
 }
 
 TEST_F(ConsoleTest, SecondConsoleDestroysItself) {
@@ -202,6 +303,10 @@ TEST(ConsoleWithDataManager, CommandsRegisterWhenTheConsoleExistsAndLoadroomClos
         EXPECT_FALSE(SimpleConsole::isOpen);
         SimpleConsole::eval("gamesave");
         EXPECT_EQ(SimpleConsole::outputLines.back(), "Game save.");
+        SimpleConsole::eval("loadroom 8");  // with the window closed it stays closed
+        tw.Step(3);
+        EXPECT_EQ(tw->scenes().GetActiveScene().buildIndex, 8);
+        EXPECT_FALSE(SimpleConsole::isOpen);
     }
     SimpleConsole::ResetForTests();
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Time.h"
+#include "engine/io/SceneFile.h"
 #include "engine/navigation/NavMeshAgent.h"
 #include "game/enemies/AgentLinkMover.h"
 #include "game/enemies/FriendBehavior.h"
@@ -142,4 +143,17 @@ TEST_F(NavigationMoversTest, FriendWithoutAPlayerWaits) {
     EXPECT_FALSE(friendly.isReady);
     EXPECT_FALSE(agent.hasPath());
     EXPECT_TRUE(tw.HasLog("FriendBehavior on 'Friend' needs a NavMeshAgent and a Player"));
+}
+
+TEST(FriendBehaviorData, LevelFilesSetItsFields) {
+    TestWorld tw;
+    const auto file = engine::Json::parse(R"({"objects": [{"name": "Friend", "components": [
+        {"type": "FriendBehavior", "followLayers": 5, "stopAgent": true}]}]})");
+    auto roots = engine::SceneFile::Build(tw.world(), file, "level");
+    ASSERT_EQ(roots.size(), 1u);
+    auto* friendBehavior = roots[0]->GetComponent<FriendBehavior>();
+    ASSERT_NE(friendBehavior, nullptr);
+    EXPECT_EQ(friendBehavior->followLayers, 5u);
+    EXPECT_TRUE(friendBehavior->stopAgent);
+    EXPECT_EQ(tw.CountLogs(engine::LogType::Warning), 0);
 }
