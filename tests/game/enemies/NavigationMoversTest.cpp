@@ -60,7 +60,7 @@ TEST_F(NavigationMoversTest, AgentLinkMoverCrossesTheLinkByEachTraversal) {
     const Case cases[] = {
         {LinkTraversal::Instant, 1, 1, 0.f},
         {LinkTraversal::Linear, 33, 37, 0.f},  // 2 m at 3.5 m/s
-        {LinkTraversal::Arc, 30, 32, 2.f},     // half a second, 2 m high
+        {LinkTraversal::Arc, 31, 31, 2.f},     // half a second, 2 m high, completed in the frame the arc ends
     };
     auto& goal = tw->Create("Goal");
     goal.transform().SetPosition({15, 0, 0});
