@@ -74,6 +74,10 @@ class Component : public Object {
     virtual void OnCollisionEnter(Collision& /*collision*/) {}
     virtual void OnControllerColliderHit(ControllerColliderHit& /*hit*/) {}
 
+    // Place of this component's LateUpdate in the frame: lower runs first, equal ones in creation order.
+    // Read when the component is added; the game names its values (the character's after-frame chain).
+    virtual int LateUpdateOrder() const { return 0; }
+
   private:
     friend class SceneObject;
     friend class World;

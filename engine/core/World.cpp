@@ -59,6 +59,7 @@ void World::OnComponentAdded(Component& c) {
     components_.push_back(&c);
     for (int bit = 0; bit < 4; ++bit)
         if (c.hooks_ & (1u << bit)) updates_[bit].push_back(&c);
+    if (c.hooks_ & kHookLateUpdate) lateOrderDirty_ = true;
     if (dynamic_cast<Transform*>(&c)) {
         c.awoken_ = c.started_ = c.enabledCalled_ = true;
         return;
@@ -477,6 +478,14 @@ void World::Dispatch(uint32_t hook) {
             DispatchList<kHookUpdate, 0>(updates_[0]);
             break;
         case kHookLateUpdate:
+            // Sorted before the pass, never during it: components added by a LateUpdate wait for the next
+            // frame.
+            if (lateOrderDirty_) {
+                std::stable_sort(updates_[1].begin(), updates_[1].end(), [](Component* a, Component* b) {
+                    return a->LateUpdateOrder() < b->LateUpdateOrder();
+                });
+                lateOrderDirty_ = false;
+            }
             DispatchList<kHookLateUpdate, 1>(updates_[1]);
             break;
         case kHookFixedUpdate:

@@ -54,8 +54,11 @@ class World {
     void ResumeAwake();
 
     // Frame
-    void Step(float unscaledDeltaTime);  // one frame; the delta is capped at Time::maximumDeltaTime
-    void Quit();                         // OnApplicationQuit everywhere, then quitRequested()
+    // One frame; the delta is capped at Time::maximumDeltaTime. Order: input, fixed steps, Update, routines,
+    // navigation, animation (the pose is written), LateUpdate by LateUpdateOrder then creation, render,
+    // OnGUI, end-of-frame routines, deferred destroys, scene load.
+    void Step(float unscaledDeltaTime);
+    void Quit();  // OnApplicationQuit everywhere, then quitRequested()
     bool quitRequested() const { return quit_; }
 
     SceneManager& scenes() { return scenes_; }
@@ -114,7 +117,8 @@ class World {
     std::vector<std::unique_ptr<SceneObject>> owned_;
     std::vector<SceneObject*> objectList_;
     std::vector<Component*> components_;  // creation order
-    std::vector<Component*> updates_[4];  // per hook bit, creation order
+    std::vector<Component*> updates_[4];  // per hook bit, creation order (LateUpdate: by LateUpdateOrder)
+    bool lateOrderDirty_ = false;         // a LateUpdate component joined since the list was last sorted
     std::vector<Component*> pendingStart_;
     std::vector<Component*> pendingAwake_;
     std::unordered_map<int64_t, Object*> byId_;
