@@ -19,6 +19,7 @@
 #include "game/player/PlayerStates.h"
 #include "game/player/PlayerWeapons.h"
 #include "game/rendering/PostEffectsManager.h"
+#include "game/ui/DynamicHudFlashlightSwitch.h"
 #include "game/ui/DynamicHudInventory.h"
 #include "game/ui/TouchScreenControl.h"
 #include "game/ui/TouchScreenTap.h"
@@ -429,6 +430,38 @@ void GameEventManager::ShowHud(bool unpauseLevel) {
     SetShown(interactMessageLabel, true);
     SetShown(levelTitleLabel, true);
     if (unpauseLevel) SetLevelPaused(false);
+}
+
+void GameEventManager::ToggleAim() {
+    if (isPlayerDead || isGamePaused || isOptionsOn || isHudHidden) return;
+    if (!playerStates || playerStates->playerState != PlayerState::Normal) return;
+    isAiming = !isAiming;
+    if (aimToggle) aimToggle->SetValue(isAiming);
+    if (isAiming) {
+        SetShown(runToggle, false);
+        SetShown(interactIcon, false);
+        SetShown(hideIcon, false);
+    } else {
+        SetShown(runToggle, true);
+        SetShown(pistolCrosshair, false);
+        SetShown(shotgunCrosshair, false);
+        SetShown(meleeCrosshair, false);
+        SetShown(interactIcon, canInteract);
+        SetShown(hideIcon, canHide);
+    }
+}
+
+void GameEventManager::ToggleFlashlight() {
+    if (isPlayerDead || isGamePaused || isOptionsOn || isHudHidden) return;
+    if (!flashlightToggle) return;
+    flashlightToggle->Set(!flashlightToggle->value(), false);
+    if (auto* lightSwitch = flashlightToggle->gameObject().GetComponent<DynamicHudFlashlightSwitch>())
+        lightSwitch->SwitchTheFlashlight();
+}
+
+void GameEventManager::ToggleRunOff() {
+    isRunning = false;
+    if (runToggle) runToggle->SetValue(false);
 }
 
 void GameEventManager::SetLevelPaused(bool paused) {

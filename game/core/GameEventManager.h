@@ -136,6 +136,10 @@ class GameEventManager : public engine::Component, public engine::Singleton<Game
     void HideHud(bool allGroups, bool messageLabels, bool pauseLevel);
     void ShowHud(bool unpauseLevel);
     void ToggleInteractionButtons();
+    // HUD toggles that code can also run; a blocked call does nothing.
+    void ToggleAim();         // blocked when dead, paused, options open, HUD hidden or not in Normal
+    void ToggleFlashlight();  // blocked when dead, paused, options open or HUD hidden
+    void ToggleRunOff();
     void SetOptionsFromHud(bool on) { isOptionsOn = on; }
     void SetInventoryFromHud(bool on) { isInventoryOn = on; }
     // Plays a clip once on a temporary non-positional source.

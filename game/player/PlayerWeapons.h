@@ -36,6 +36,11 @@ class PlayerWeapons : public engine::Component, public engine::Singleton<PlayerW
     // One attack with the mounted weapon.
     void WeaponAttack(float damageMultiplier, float pushMultiplier);
     void WeaponTickSound();
+    // A gun (pistol or shotgun) is mounted; otherwise a melee weapon or nothing.
+    bool IsCurrentWeaponFireable() const {
+        return currentMountedWeaponType == WeaponType::Pistol ||
+               currentMountedWeaponType == WeaponType::Shotgun;
+    }
 
     void Awake() override;
     void OnApplicationQuit() override;

@@ -8,6 +8,10 @@ namespace game {
 class TouchScreenControl : public engine::Component {
   public:
     engine::Vec2 stickValue{0.f, 0.f};
+    bool isDoubleTapUp() const { return isDoubleTapUp_; }  // a double tap on the zone was released this frame
+
+  private:
+    bool isDoubleTapUp_ = false;
 };
 
 }  // namespace game

@@ -1,0 +1,9 @@
+#include "game/cutscenes/SmoothFollowCollision.h"
+
+#include "engine/core/Registry.h"
+
+namespace game {
+
+REGISTER_COMPONENT(SmoothFollowCollision, .Field("distance", &SmoothFollowCollision::distance));
+
+}  // namespace game
