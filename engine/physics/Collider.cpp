@@ -7,11 +7,6 @@
 
 namespace engine {
 
-bool Bounds::Contains(const Vec3& p) const {
-    Vec3 lo = min(), hi = max();
-    return p.x >= lo.x && p.y >= lo.y && p.z >= lo.z && p.x <= hi.x && p.y <= hi.y && p.z <= hi.z;
-}
-
 Collider::Collider() = default;
 
 Collider::~Collider() {
@@ -29,10 +24,10 @@ Bounds Collider::bounds() const {
     Vec3 pos;
     Quat rot;
     WorldPose(pos, rot);
-    if (!state_ || !state_->shape) return Bounds{pos, vec3::zero};
+    if (!state_ || !state_->shape) return Bounds(pos, vec3::zero);
     btVector3 lo, hi;
     state_->shape->getAabb(ToBt(pos, rot), lo, hi);
-    return Bounds{ToVec3((lo + hi) * 0.5f), ToVec3((hi - lo) * 0.5f)};
+    return Bounds(ToVec3((lo + hi) * 0.5f), ToVec3(hi - lo));  // centre and size
 }
 
 void Collider::WorldPose(Vec3& position, Quat& rotation) const {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/math/Bounds.h"
 #include "engine/math/Math.h"
 
 class btCollisionShape;
@@ -14,16 +15,6 @@ class Rigidbody;
 class PhysicsWorld;
 struct ColliderState;
 using ShapeKey = std::array<float, 4>;
-
-// An axis-aligned box in world space.
-struct Bounds {
-    Vec3 center{0, 0, 0};
-    Vec3 extents{0, 0, 0};  // half the size
-    Vec3 min() const { return center - extents; }
-    Vec3 max() const { return center + extents; }
-    Vec3 size() const { return extents * 2.f; }
-    bool Contains(const Vec3& p) const;
-};
 
 // Base of the shapes that take part in physics. A collider follows its object's transform and scale; a
 // non-trigger collider under a Rigidbody moves with that body. It is in the physics world while it is enabled
