@@ -10,6 +10,7 @@
 #include "game/player/FlashlightBehavior.h"
 #include "game/player/OrbitCollision.h"
 #include "game/player/PlayerEnemyDetector.h"
+#include "game/player/ShadowMapFlashlight.h"  // completes the flashlight's handle type
 #include "game/ui/DynamicHudFlashlightSwitch.h"
 #include "game/world/DoorManager.h"
 
