@@ -159,7 +159,7 @@ TEST_F(OrbitCamera, DistanceLimitFollowsWhatTheCharacterHolds) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         game::PlayerWeapons::Ins->currentMountedWeaponType = c.weapon;
-        states().isAiming = c.aiming;
+        scene.hub->isAiming = c.aiming;
         Settle();
         EXPECT_NEAR(orbit().distance, c.expected, 0.01f);
         EXPECT_NEAR(scene.CameraToPivot(), 0.75f * c.expected, 0.02f);
@@ -283,7 +283,7 @@ TEST_F(OrbitCamera, PivotRisesToTheAimHeightWhileAimingOrStruggling) {
     scene.Step();
     EXPECT_FLOAT_EQ(orbit().pivot.y, 1.6f);
     states().playerState = game::PlayerState::Normal;
-    states().isAiming = true;
+    scene.hub->isAiming = true;
     scene.Step();
     EXPECT_FLOAT_EQ(orbit().pivot.y, 1.6f);
 }
@@ -326,7 +326,7 @@ TEST_F(OrbitCamera, AssistedAimTurnsTowardTheEnemyForAMomentWhenAimingStarts) {
     EXPECT_FALSE(orbit().autoAimLocked);
     const float yawBefore = orbit().yaw;
 
-    states().isAiming = true;
+    scene.hub->isAiming = true;
     scene.Step();
     EXPECT_TRUE(orbit().autoAimLocked);
     EXPECT_LT(orbit().autoAimTimer, 0.3f);
@@ -338,11 +338,11 @@ TEST_F(OrbitCamera, AssistedAimTurnsTowardTheEnemyForAMomentWhenAimingStarts) {
     scene.Step(30);
     EXPECT_FLOAT_EQ(orbit().yaw, yawSpent);  // no second lock while this aim lasts
 
-    states().isAiming = false;
+    scene.hub->isAiming = false;
     scene.Step();
     EXPECT_TRUE(orbit().autoAimArmed);
     EXPECT_FLOAT_EQ(orbit().autoAimTimer, 0.3f);
-    states().isAiming = true;
+    scene.hub->isAiming = true;
     scene.Step();
     EXPECT_TRUE(orbit().autoAimLocked);  // re-armed: locks again
     (void)enemy;
@@ -350,16 +350,16 @@ TEST_F(OrbitCamera, AssistedAimTurnsTowardTheEnemyForAMomentWhenAimingStarts) {
 
 TEST_F(OrbitCamera, AssistedAimWithoutAnEnemyOrSwitchedOffIsSpentAtOnce) {
     Settle();
-    states().isAiming = true;
+    scene.hub->isAiming = true;
     scene.Step();
     EXPECT_FALSE(orbit().autoAimLocked);
     EXPECT_FALSE(orbit().autoAimArmed);
 
-    states().isAiming = false;
+    scene.hub->isAiming = false;
     scene.Step();
     scene.Enemy("Walker", {0.5f, 0.f, 5.f});
     orbit().isAutoAimEnabled = false;
-    states().isAiming = true;
+    scene.hub->isAiming = true;
     scene.Step(5);
     EXPECT_FALSE(orbit().autoAimLocked);
 }
@@ -368,7 +368,7 @@ TEST_F(OrbitCamera, AssistedAimWithoutAnEnemyOrSwitchedOffIsSpentAtOnce) {
 TEST_F(OrbitCamera, ADestroyedEnemyEndsTheLock) {
     Settle();
     auto& enemy = scene.Enemy("Walker", {1.f, 0.f, 6.f});
-    states().isAiming = true;
+    scene.hub->isAiming = true;
     scene.Step();
     ASSERT_TRUE(orbit().autoAimLocked);
     scene.world().DestroyImmediate(enemy.gameObject());
