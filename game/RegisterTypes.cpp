@@ -34,6 +34,8 @@ void RegisterTypes() {
     RUN_REGISTRATION(FlashlightBehavior);
     RUN_REGISTRATION(ShadowMapFlashlight);
     RUN_REGISTRATION(ShadowMapFlashlightRender);
+    RUN_REGISTRATION(OrbitCollision);
+    RUN_REGISTRATION(PlayerEnemyDetector);
     // world
     RUN_REGISTRATION(DoorManager);
     // ui
@@ -51,7 +53,10 @@ void RegisterTypes() {
     // enemies
     RUN_REGISTRATION(AgentLinkMover);
     RUN_REGISTRATION(FriendBehavior);
+    RUN_REGISTRATION(EnemyBehavior);
     RUN_REGISTRATION(NavmeshPosition);
+    // cutscenes
+    RUN_REGISTRATION(SmoothFollowCollision);
 }
 
 }  // namespace game

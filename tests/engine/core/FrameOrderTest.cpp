@@ -82,7 +82,7 @@ class OrderedLate : public Component {
 
 }  // namespace
 
-REGISTER_COMPONENT(OrderedLate, );
+REGISTER_COMPONENT_AT_STARTUP(OrderedLate, );
 
 // LateUpdate runs by order, equal orders in creation order; one added during the pass waits a frame and then
 // takes its place.
