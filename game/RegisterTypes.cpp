@@ -34,7 +34,6 @@ void RegisterTypes() {
     RUN_REGISTRATION(FlashlightBehavior);
     RUN_REGISTRATION(ShadowMapFlashlight);
     RUN_REGISTRATION(ShadowMapFlashlightRender);
-    RUN_REGISTRATION(OrbitCollision);
     RUN_REGISTRATION(PlayerEnemyDetector);
     // world
     RUN_REGISTRATION(DoorManager);
