@@ -36,6 +36,9 @@ void RegisterTypes() {
     RUN_REGISTRATION(ShadowMapFlashlight);
     RUN_REGISTRATION(ShadowMapFlashlightRender);
     RUN_REGISTRATION(PlayerEnemyDetector);
+    RUN_REGISTRATION(ThirdPersonCameraSHO);
+    RUN_REGISTRATION(MouseLookZK);
+    RUN_REGISTRATION(ThirdPersonControllerFPS);
     // world
     RUN_REGISTRATION(DoorManager);
     // ui
