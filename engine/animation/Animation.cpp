@@ -14,7 +14,8 @@ REGISTER_COMPONENT(Animation, .Field("clip", &Animation::clip)
                                   .Field("clips", &Animation::clips)
                                   .Field("playAutomatically", &Animation::playAutomatically)
                                   .Field("wrapMode", &Animation::wrapMode)
-                                  .Field("cullingMode", &Animation::cullingMode));
+                                  .Field("cullingMode", &Animation::cullingMode)
+                                  .Field("rootBone", &Animation::rootBone));
 
 namespace {
 constexpr int kMaxCyclesPerStep = 64;  // a tiny looping clip and a long frame fire at most this many cycles
@@ -284,7 +285,34 @@ void Animation::Advance(float dt) {
         queue_.erase(queue_.begin() + static_cast<long>(i));
         if (target) CrossFade(q.name, q.fadeLength, q.mode);
     }
+    WritePose();
     Dispatch(fired);
+}
+
+void Animation::CapturePose() {
+    pose_.clear();
+    posedRoot_ = rootBone;
+    if (!rootBone) return;
+    std::vector<Transform*> open{rootBone.get()};
+    while (!open.empty()) {
+        Transform* t = open.back();
+        open.pop_back();
+        pose_.push_back({Ref<Transform>(t), t->localPosition(), t->localRotation(), t->localScale()});
+        for (Transform* c : t->children())
+            open.push_back(c);
+    }
+}
+
+void Animation::WritePose() {
+    if (posedRoot_ != rootBone.get()) CapturePose();
+    if (!rootBone) return;
+    for (auto& b : pose_) {
+        // A bone taken out of the skeleton since the capture (a detached target) is no longer posed.
+        if (!b.bone || !b.bone->IsChildOf(*rootBone)) continue;
+        b.bone->SetLocalPosition(b.position);
+        b.bone->SetLocalRotation(b.rotation);
+        b.bone->SetLocalScale(b.scale);
+    }
 }
 
 void Animation::Dispatch(const std::vector<Fired>& fired) {

@@ -7,6 +7,8 @@
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/AnimationState.h"
 #include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Transform.h"
 
 namespace engine {
 
@@ -30,6 +32,10 @@ class Animation : public Component {
     bool playAutomatically = true;
     WrapMode wrapMode = WrapMode::Default;  // for clips whose own mode is Default
     AnimationCullingType cullingMode = AnimationCullingType::AlwaysAnimate;
+    // The skeleton: this bone and every transform below it when the pose is captured. Clips carry no
+    // curves, so the animated pose is the captured one; it is written at every advance, before LateUpdate,
+    // so controllers that turn bones after the animation start again from it each frame.
+    Ref<Transform> rootBone;
 
     // Adds a state, or gives an existing state of that name a new clip.
     void AddClip(std::shared_ptr<AnimationClip> clip, const std::string& name);
@@ -66,8 +72,12 @@ class Animation : public Component {
     // Sets the component's mode and every state's.
     void SetWrapMode(WrapMode mode);
 
-    // Moves every playing state by dt seconds and fires the events crossed (the animation system calls it).
+    // Moves every playing state by dt seconds, writes the pose and fires the events crossed (the animation
+    // system calls it).
     void Advance(float dt);
+    // Takes the current local pose of the skeleton as the animated pose (done at the first advance, and
+    // again whenever rootBone changes).
+    void CapturePose();
 
     void Awake() override;
     void OnEnable() override;
@@ -88,6 +98,16 @@ class Animation : public Component {
     bool InScope(const AnimationState& s, const AnimationState& target, PlayMode mode) const;
     void AdvanceState(AnimationState& s, float dt, std::vector<Fired>& fired);
     void Dispatch(const std::vector<Fired>& fired);
+    void WritePose();
+
+    struct BonePose {
+        Ref<Transform> bone;
+        Vec3 position;
+        Quat rotation;
+        Vec3 scale;
+    };
+    std::vector<BonePose> pose_;
+    Ref<Transform> posedRoot_;  // the root the pose was captured from
 
     std::vector<std::unique_ptr<AnimationState>> states_;
     std::vector<Queued> queue_;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include <fmt/format.h>
 #include <glm/gtc/noise.hpp>
 
 namespace engine {
@@ -411,6 +412,14 @@ Vec3 MultiplyPoint3x4(const Mat4& m, const Vec3& p) {
 
 Vec3 MultiplyVector(const Mat4& m, const Vec3& v) {
     return glm::mat3(m) * v;
+}
+
+std::string ToString(const Vec3& v) {
+    return fmt::format("({:.2f}, {:.2f}, {:.2f})", v.x, v.y, v.z);
+}
+
+std::string ToString(const Quat& q) {
+    return fmt::format("({:.2f}, {:.2f}, {:.2f}, {:.2f})", q.x, q.y, q.z, q.w);
 }
 
 }  // namespace engine

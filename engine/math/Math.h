@@ -3,6 +3,7 @@
 // Left-handed, +X right, +Y up, +Z forward; angles in degrees.
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
+#include <string>
 
 namespace engine {
 
@@ -46,7 +47,7 @@ Quat Normalize(const Quat& q);
 float Dot(const Quat& a, const Quat& b);
 
 // Vectors
-float Angle(const Vec3& from, const Vec3& to);        // unsigned, degrees
+float Angle(const Vec3& from, const Vec3& to);  // unsigned, degrees
 float SignedAngle(const Vec3& from, const Vec3& to, const Vec3& axis);
 float Distance(const Vec3& a, const Vec3& b);
 float Distance(const Vec2& a, const Vec2& b);
@@ -98,5 +99,9 @@ Mat4 TRS(const Vec3& position, const Quat& rotation, const Vec3& scale);
 Vec3 MultiplyPoint(const Mat4& m, const Vec3& p);  // with the perspective divide
 Vec3 MultiplyPoint3x4(const Mat4& m, const Vec3& p);
 Vec3 MultiplyVector(const Mat4& m, const Vec3& v);
+
+// Default text forms, two decimals: "(1.00, 2.00, 3.00)"; quaternions as (x, y, z, w).
+std::string ToString(const Vec3& v);
+std::string ToString(const Quat& q);
 
 }  // namespace engine

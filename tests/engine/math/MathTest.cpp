@@ -474,6 +474,12 @@ TEST(MathScalar, PerlinNoiseIsSmoothAndInRange) {
 
 // Matrices
 
+TEST(MathText, VectorsAndRotationsInTheirDefaultTextForm) {
+    EXPECT_EQ(ToString(Vec3(1, -2.5f, 0.125f)), "(1.00, -2.50, 0.12)");
+    EXPECT_EQ(ToString(Quat(1, 0, 0, 0)), "(0.00, 0.00, 0.00, 1.00)");
+    EXPECT_EQ(ToString(Vec3(std::nanf(""), 0, 0)), "(nan, 0.00, 0.00)");
+}
+
 TEST(MathMatrix, TrsAndMultiplies) {
     const Vec3 position(1, 2, 3);
     const Quat rotation = Euler(0, 90, 0);

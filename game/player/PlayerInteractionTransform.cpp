@@ -1,0 +1,15 @@
+#include "game/player/PlayerInteractionTransform.h"
+
+#include "engine/core/Registry.h"
+
+namespace game {
+
+REGISTER_COMPONENT(PlayerInteractionTransform,
+                   .Field("interactionTransform", &PlayerInteractionTransform::interactionTransform)
+                       .Field("directionSource", &PlayerInteractionTransform::directionSource));
+
+void PlayerInteractionTransform::Update() {
+    if (interactionTransform && directionSource) interactionTransform->SetForward(directionSource->forward());
+}
+
+}  // namespace game
