@@ -9,6 +9,11 @@ namespace engine {
 void RegisterTypes() {
     // animation
     RUN_REGISTRATION(Animation);
+    // ik
+    RUN_REGISTRATION(AimSolver);
+    RUN_REGISTRATION(AngleLimit);
+    RUN_REGISTRATION(LimbSolver);
+    RUN_REGISTRATION(Grounder);
     // audio
     RUN_REGISTRATION(AudioListener);
     RUN_REGISTRATION(AudioSource);

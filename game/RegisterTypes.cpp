@@ -39,6 +39,13 @@ void RegisterTypes() {
     RUN_REGISTRATION(ThirdPersonCameraSHO);
     RUN_REGISTRATION(MouseLookZK);
     RUN_REGISTRATION(ThirdPersonControllerFPS);
+    RUN_REGISTRATION(PlayerIK);
+    RUN_REGISTRATION(PlayerLookRotations);
+    RUN_REGISTRATION(PlayerLookAtTrigger);
+    RUN_REGISTRATION(PlayerInteractionTransform);
+    RUN_REGISTRATION(BoneIK);
+    RUN_REGISTRATION(BoneLookAt);
+    RUN_REGISTRATION(JiggleBone);
     // world
     RUN_REGISTRATION(DoorManager);
     // ui

@@ -39,7 +39,7 @@ struct Skeleton {
 
 }  // namespace
 
-REGISTER_COMPONENT(PoseTwister, );
+REGISTER_COMPONENT_AT_STARTUP(PoseTwister, );
 
 TEST(AnimationPose, TurnsAddedAfterTheAnimationDoNotPileUpOnTheSkeleton) {
     struct Case {

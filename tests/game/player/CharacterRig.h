@@ -13,6 +13,7 @@
 #include "game/player/PlayerLookRotations.h"
 #include "game/player/PlayerStates.h"
 #include "game/player/PlayerWeapons.h"
+#include "game/player/ShadowMapFlashlight.h"
 #include "game/ui/LoadingTextBehavior.h"
 #include "game/world/DoorManager.h"
 
