@@ -26,7 +26,7 @@ void JiggleBone::Start() {
         gameObject().SetActive(false);
         return;
     }
-    if (PlayerStates::Ins && PlayerStates::Ins->isReady)
+    if (PlayerStates::Ins && PlayerStates::Ins->isReady())
         OnStatesReady();
     else
         PlayerStates::OnReady.Add(this, &JiggleBone::OnStatesReady);

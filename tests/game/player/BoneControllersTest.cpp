@@ -201,7 +201,7 @@ struct JiggleRig : CharacterRig {
 
 TEST(JiggleBone, SpringStepsWithAFixedFrameTime) {
     JiggleRig r;
-    r.states->isReady = true;
+    r.states->SetReady(true);
     struct Step {
         float dynamicY, velocityY, front, side;
     } steps[] = {
@@ -225,7 +225,7 @@ TEST(JiggleBone, SpringStepsWithAFixedFrameTime) {
 
 TEST(JiggleBone, FreezesInPauseAndKeepsItsLook) {
     JiggleRig r;
-    r.states->isReady = true;
+    r.states->SetReady(true);
     r.Step(3);
     const Vec3 held = r.jiggle.dynamicPosition();
     const Vec3 velocity = r.jiggle.velocity();
@@ -244,8 +244,7 @@ TEST(JiggleBone, WaitsForTheStateMachineAndStopsWhenTheCharacterDies) {
     r.Step(3);
     EXPECT_FALSE(r.jiggle.isReady());
     EXPECT_EQ(r.jiggle.dynamicPosition(), Vec3(0, 0, 0));
-    r.states->isReady = true;
-    PlayerStates::OnReady.Raise();
+    r.states->SetReady(true);
     EXPECT_TRUE(r.jiggle.isReady());
     EXPECT_EQ(r.jiggle.dynamicPosition(), Vec3(0, 1, 2));
     r.Step();

@@ -45,6 +45,8 @@ class CharacterRig : public GameTestWorld {
     engine::Transform* aimTarget = Bone("aimTarget", aimPivot, {0, 0, 10});
 
     CharacterRig() {
+        // The tests say when the doors are ready.
+        doors->SetEnabled(false);
         player.tag = "Player";
         camera.tag = "MainCamera";
         camera.transform().SetPosition({0, 1.6f, -2.5f});
@@ -91,10 +93,12 @@ class CharacterRig : public GameTestWorld {
         engine::Time::SetTimeScale(1.f);
     }
 
-    // Doors ready, one frame: the look rotations are ready and the inverse kinematics runs.
+    // Doors ready, one frame: the state machine and the look rotations are ready and the inverse kinematics
+    // runs. From then on the tests write the state machine's flags.
     void Ready() {
-        doors->SetReady();
+        doors->SetReady(true);
         Step();
+        states->SetEnabled(false);
     }
 
     engine::Transform* Bone(const std::string& name, engine::Transform* parent, engine::Vec3 local) {

@@ -196,7 +196,7 @@ TEST(PlayerLookRotations, WaitsForTheDoorsAndEnablesTheInverseKinematicsOnceAliv
     EXPECT_FALSE(r.look->isReady());
     EXPECT_FALSE(r.ik->enabled());
     r.states->isAlive = false;
-    r.doors->SetReady();
+    r.doors->SetReady(true);
     EXPECT_TRUE(r.look->isReady());
     EXPECT_FALSE(r.look->characterSnap);
     r.Step(2);
