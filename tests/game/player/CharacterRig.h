@@ -4,6 +4,8 @@
 #include "engine/core/World.h"
 #include "engine/ik/AimSolver.h"
 #include "engine/ik/AngleLimit.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/CharacterController.h"
 #include "game/GameTestWorld.h"
 #include "game/core/GameDataManager.h"
 #include "game/player/FlashlightBehavior.h"
@@ -44,7 +46,8 @@ class CharacterRig : public GameTestWorld {
     engine::Transform* aimPivot = Bone("aimPivot", &camera.transform(), {0, 0, 0});
     engine::Transform* aimTarget = Bone("aimTarget", aimPivot, {0, 0, 10});
 
-    CharacterRig() {
+    // With walking, the character stands on a floor with its capsule and its controller runs.
+    explicit CharacterRig(bool walking = false) {
         // The tests say when the doors are ready.
         doors->SetEnabled(false);
         player.tag = "Player";
@@ -60,7 +63,17 @@ class CharacterRig : public GameTestWorld {
         auto& headLimit = head->gameObject().AddComponent<engine::AngleLimit>();
 
         states = &player.AddComponent<game::PlayerStates>();
+        if (walking) {
+            auto& capsule = player.AddComponent<engine::CharacterController>();
+            capsule.center = {0, 0.9f, 0};
+            capsule.height = 1.8f;
+            engine::SceneObject& floor = world().Create("floor");
+            floor.AddComponent<engine::BoxCollider>().size = {20, 1, 20};
+            floor.transform().SetPosition({0, -0.5f, 0});
+        }
         controller = &player.AddComponent<game::PlayerController>();
+        controller->cameraTransform = &camera.transform();
+        if (!walking) controller->SetEnabled(false);  // standing: the tests give its turn
         weapons = &player.AddComponent<game::PlayerWeapons>();
         animation = &player.AddComponent<engine::Animation>();
         animation->rootBone = hips;

@@ -146,35 +146,36 @@ TEST(PlayerLookRotations, CharacterSnapTable) {
         {false, true, 0.f, 0.f, 1.f, false},
     };
     for (const Case& c : cases) {
-        CharacterRig r;
+        CharacterRig r(true);  // the controller reads the camera stick
         r.look->characterSnap = c.snapOption;
         r.flashlight->SetOn(c.flashlightOn);
         r.camera.transform().SetRotation(Euler(0, 130, 0));
         r.Ready();
         r.input().SetAxis("Horizontal", c.moveX);
         r.input().SetAxis("Vertical", c.moveY);
-        r.controller->rightStickX = c.cameraStick;
-        r.controller->targetDirection = {0, 0, 1};
+        r.input().SetAxis("Right Stick X Mobile", c.cameraStick);
         const int row = static_cast<int>(&c - cases);
         r.Step();
+        EXPECT_FLOAT_EQ(r.controller->GetPlayerRightRotation(), c.cameraStick) << row;
         EXPECT_FALSE(r.ik->followTarget) << row;  // 130 degrees is past the follow angle
         EXPECT_EQ(r.look->isSnapping, c.snapping) << row;
         EXPECT_EQ(r.look->snapRequested, c.snapping) << row;
-        if (c.snapping) {
-            // The body turns toward the camera by frame time x 3 of the angle each frame.
-            EXPECT_NEAR(Yaw(r.player.transform().forward()), 130.f * 3.f / 60.f, 0.05f) << row;
-            EXPECT_EQ(r.controller->targetDirection, vec3::zero) << row;
-            const float before = Angle(r.player.transform().forward(), r.camera.transform().forward());
-            r.Step(10);
-            EXPECT_LT(Angle(r.player.transform().forward(), r.camera.transform().forward()), before - 10.f);
-            // A move input ends the snap.
-            r.input().SetAxis("Vertical", 1.f);
-            r.Step();
-            EXPECT_FALSE(r.look->isSnapping);
-            EXPECT_FALSE(r.look->snapRequested);
-        } else {
+        if (c.moveX != 0.f || c.moveY != 0.f) continue;  // the controller turns a moving character itself
+        if (!c.snapping) {
             EXPECT_NEAR(Yaw(r.player.transform().forward()), 0.f, 1e-3f) << row;
+            continue;
         }
+        // The body turns toward the camera by frame time x 3 of the angle each frame, easing to a stop.
+        EXPECT_NEAR(Yaw(r.player.transform().forward()), 130.f * 3.f / 60.f, 0.05f) << row;
+        EXPECT_NEAR(Angle(r.controller->moveDirection, r.player.transform().forward()), 0.f, 0.01f) << row;
+        const float before = Angle(r.player.transform().forward(), r.camera.transform().forward());
+        r.Step(10);
+        EXPECT_LT(Angle(r.player.transform().forward(), r.camera.transform().forward()), before - 10.f);
+        // Letting go of the camera stick ends the snap.
+        r.input().SetAxis("Right Stick X Mobile", 0.f);
+        r.Step();
+        EXPECT_FALSE(r.look->isSnapping);
+        EXPECT_FALSE(r.look->snapRequested);
     }
 }
 
