@@ -2,6 +2,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
+#include "game/player/AfterFrameOrder.h"
 
 namespace game {
 
@@ -30,6 +31,7 @@ class BoneIK : public engine::Component {
     void Start() override;
     void Update() override;
     void LateUpdate() override;
+    int LateUpdateOrder() const override { return AfterFrameOrder::BoneControllers; }
 
   private:
     bool isPlanted_ = false;

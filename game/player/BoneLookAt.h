@@ -4,6 +4,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
+#include "game/player/AfterFrameOrder.h"
 
 namespace game {
 
@@ -21,6 +22,7 @@ class BoneLookAt : public engine::Component {
 
     void Awake() override;
     void LateUpdate() override;
+    int LateUpdateOrder() const override { return AfterFrameOrder::BoneControllers; }
 
   private:
     engine::Ref<engine::Transform> bone_;

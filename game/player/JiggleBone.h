@@ -2,6 +2,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
+#include "game/player/AfterFrameOrder.h"
 #include "game/player/PlayerStates.h"
 
 namespace game {
@@ -29,6 +30,7 @@ class JiggleBone : public engine::Component {
 
     void Start() override;
     void LateUpdate() override;
+    int LateUpdateOrder() const override { return AfterFrameOrder::BoneControllers; }
     void OnDestroy() override;
 
   private:

@@ -6,6 +6,7 @@
 #include "engine/ik/AngleLimit.h"
 #include "engine/ik/Grounder.h"
 #include "engine/ik/LimbSolver.h"
+#include "game/player/AfterFrameOrder.h"
 
 namespace game {
 
@@ -52,6 +53,7 @@ class PlayerIK : public engine::Component {
 
     void Start() override;
     void LateUpdate() override;
+    int LateUpdateOrder() const override { return AfterFrameOrder::IK; }
 
   private:
     engine::Vec3 bodyAimPoint_{0, 0, 0};

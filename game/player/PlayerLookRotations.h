@@ -3,6 +3,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
 #include "game/core/GameEventManager.h"
+#include "game/player/AfterFrameOrder.h"
 #include "game/player/FlashlightBehavior.h"
 #include "game/player/OrbitCollision.h"
 #include "game/player/PlayerController.h"
@@ -49,6 +50,7 @@ class PlayerLookRotations : public engine::Component {
 
     void Start() override;
     void LateUpdate() override;
+    int LateUpdateOrder() const override { return AfterFrameOrder::LookRotations; }
     void OnDestroy() override;
 
   private:

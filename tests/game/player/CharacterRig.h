@@ -53,6 +53,7 @@ class CharacterRig : public GameTestWorld {
         player.tag = "Player";
         camera.tag = "MainCamera";
         camera.transform().SetPosition({0, 1.6f, -2.5f});
+        orbit->SetEnabled(false);  // the camera stays where the tests put it
         hips = Bone("hips", &player.transform(), {0, 1, 0});
         spine = Bone("spine", hips, {0, 0.1f, 0});
         chest = Bone("chest", spine, {0, 0.3f, 0});

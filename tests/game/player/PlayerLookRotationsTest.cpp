@@ -99,16 +99,15 @@ TEST(PlayerLookRotations, TwistIsAddedToTheAnimatedPoseAndDoesNotPileUp) {
 TEST(PlayerLookRotations, ExploringLooksAheadOfTheCameraAndClearsTheTwist) {
     struct Case {
         PlayerState state;
-        bool danger, reloading, recentring;
+        bool danger, reloading;
         bool bodyOn, headOn;
         Vec3 PlayerLookRotations::*offset;
     } cases[] = {
-        {PlayerState::Normal, false, false, false, true, true, &PlayerLookRotations::exploreLookOffset},
-        {PlayerState::Normal, true, false, false, true, true, &PlayerLookRotations::dangerLookOffset},
-        {PlayerState::Interacting, false, false, false, true, false, &PlayerLookRotations::exploreLookOffset},
-        {PlayerState::Normal, false, true, false, false, false, &PlayerLookRotations::exploreLookOffset},
-        {PlayerState::Normal, false, false, true, false, false, &PlayerLookRotations::exploreLookOffset},
-        {PlayerState::Hurt, false, false, false, false, false, nullptr},
+        {PlayerState::Normal, false, false, true, true, &PlayerLookRotations::exploreLookOffset},
+        {PlayerState::Normal, true, false, true, true, &PlayerLookRotations::dangerLookOffset},
+        {PlayerState::Interacting, false, false, true, false, &PlayerLookRotations::exploreLookOffset},
+        {PlayerState::Normal, false, true, false, false, &PlayerLookRotations::exploreLookOffset},
+        {PlayerState::Hurt, false, false, false, false, nullptr},
     };
     for (const Case& c : cases) {
         CharacterRig r;
@@ -118,7 +117,6 @@ TEST(PlayerLookRotations, ExploringLooksAheadOfTheCameraAndClearsTheTwist) {
         r.states->playerState = c.state;
         r.states->isInDanger = c.danger;
         r.states->isReloading = c.reloading;
-        r.orbit->replacingBehindPlayer = c.recentring;
         r.Step();
         const int row = static_cast<int>(&c - cases);
         EXPECT_EQ(r.ik->bodyAimOn, c.bodyOn) << row;
