@@ -1,5 +1,5 @@
 // Costs of the engine core: Update dispatch against a plain virtual loop, suspended routines, messages,
-// events.
+// events, handles against raw pointers.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/core/Ref.h"
 #include "engine/core/Registry.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
@@ -132,5 +133,50 @@ void BM_EventRaise(benchmark::State& state) {
         ev.Raise(1);
 }
 BENCHMARK(BM_EventRaise);
+
+// Reading a field through a handle against a raw pointer, over the same components in each iteration;
+// "ratio" is handle time over raw time.
+void BM_HandleAccessRatio(benchmark::State& state) {
+    using Clock = std::chrono::steady_clock;
+    World world;
+    std::vector<Spinner*> raw;
+    std::vector<Ref<Spinner>> handles;
+    for (int i = 0; i < kObjects; ++i) {
+        raw.push_back(&world.Create("o").AddComponent<Spinner>());
+        handles.emplace_back(raw.back());
+    }
+    Clock::duration viaHandle{}, viaRaw{};
+    float sum = 0;
+    for (auto _ : state) {
+        auto t0 = Clock::now();
+        for (const Ref<Spinner>& h : handles)
+            if (h) sum += h->angle;
+        benchmark::DoNotOptimize(sum);
+        auto t1 = Clock::now();
+        for (Spinner* p : raw)
+            if (p) sum += p->angle;
+        benchmark::DoNotOptimize(sum);
+        auto t2 = Clock::now();
+        viaHandle += t1 - t0;
+        viaRaw += t2 - t1;
+    }
+    state.counters["ns_per_handle"] =
+        static_cast<double>(viaHandle.count()) / static_cast<double>(state.iterations() * kObjects);
+    state.counters["ratio"] =
+        viaRaw.count() > 0 ? static_cast<double>(viaHandle.count()) / static_cast<double>(viaRaw.count())
+                           : 0.0;
+    state.counters["bytes"] = sizeof(Ref<Spinner>);
+}
+BENCHMARK(BM_HandleAccessRatio);
+
+void BM_HandleCopy(benchmark::State& state) {
+    World world;
+    Ref<Spinner> h = &world.Create("o").AddComponent<Spinner>();
+    for (auto _ : state) {
+        Ref<Spinner> copy = h;
+        benchmark::DoNotOptimize(copy);
+    }
+}
+BENCHMARK(BM_HandleCopy);
 
 }  // namespace

@@ -7,7 +7,7 @@
 #include <type_traits>
 #include <vector>
 
-#include "engine/core/Object.h"
+#include "engine/core/Ref.h"
 
 namespace engine {
 
@@ -27,7 +27,7 @@ class Event {
         e.owner = owner;
         e.key = KeyOf(method);
         if constexpr (std::is_base_of_v<Object, T>) {
-            e.life = static_cast<Object*>(owner)->lifetime();
+            e.life = Ref<Object>(static_cast<Object*>(owner));
             e.bound = true;
         }
         e.fn = [owner, method](Args... a) { (owner->*method)(std::forward<Args>(a)...); };
@@ -57,7 +57,7 @@ class Event {
     // Free handler whose life ends with an engine object.
     Token Add(const Object& owner, std::function<void(Args...)> fn) {
         Token t = Add(std::move(fn));
-        entries_.back()->life = owner.lifetime();
+        entries_.back()->life = Ref<Object>(const_cast<Object*>(&owner));
         entries_.back()->bound = true;
         return t;
     }
@@ -102,7 +102,7 @@ class Event {
         Key key{};
         bool bound = false;
         bool removed = false;
-        std::weak_ptr<Lifetime> life;
+        Ref<Object> life;
         std::function<void(Args...)> fn;
     };
     template <class M>
@@ -112,10 +112,7 @@ class Event {
         std::memcpy(k.data(), &m, sizeof(M));
         return k;
     }
-    static bool Dead(const Entry& e) {
-        auto l = e.life.lock();
-        return !l || !l->alive;
-    }
+    static bool Dead(const Entry& e) { return !e.life; }
     void Prune() {
         std::erase_if(entries_, [](const std::shared_ptr<Entry>& e) { return e->bound && Dead(*e); });
     }

@@ -1,16 +1,38 @@
 #pragma once
 #include <cstdint>
-#include <memory>
-#include <string>
 
 namespace engine {
 
-// Liveness token shared with every handle to an object; it reads dead once the object is destroyed.
-struct Lifetime {
-    bool alive = true;
-};
-
 enum class HideFlags : uint32_t { None = 0, HideInHierarchy = 1, DontSave = 2, HideAndDontSave = 3 };
+
+class Object;
+
+// The table behind handles: every live object holds a slot. Destroying the object bumps its slot's
+// generation, so every handle to it reads null at once; a later object reuses the slot under the new
+// generation. Slot 0 stays empty: the null handle. One table serves every world (documented singleton); main
+// thread only.
+class HandleTable {
+  public:
+    struct Slot {
+        Object* object;
+        uint32_t generation;
+        uint32_t nextFree;
+    };
+    static Object* Resolve(uint32_t slot, uint32_t generation) {
+        const Slot& s = slots_[slot];
+        return s.generation == generation ? s.object : nullptr;
+    }
+    static uint32_t liveCount() { return live_; }
+
+  private:
+    friend class Object;
+    static uint32_t Acquire(Object* object);  // the slot; its generation is the handle's
+    static void Release(uint32_t slot);
+
+    static inline Slot empty_{nullptr, 0, 0};
+    static inline Slot* slots_ = &empty_;
+    static inline uint32_t size_ = 1, capacity_ = 1, free_ = 0, live_ = 0;
+};
 
 // Base of scene objects and components: identity and liveness.
 class Object {
@@ -21,17 +43,18 @@ class Object {
     Object& operator=(const Object&) = delete;
 
     int64_t GetInstanceID() const { return instanceId_; }
-    bool IsAlive() const { return lifetime_->alive; }
-    std::weak_ptr<Lifetime> lifetime() const { return lifetime_; }
-    // Strong token for holders that check often and must not pay for locking a weak pointer.
-    const std::shared_ptr<Lifetime>& lifetimeToken() const { return lifetime_; }
+    bool IsAlive() const { return alive_; }
+    uint32_t handleSlot() const { return slot_; }
+    uint32_t handleGeneration() const { return generation_; }
 
   protected:
-    void MarkDestroyed() { lifetime_->alive = false; }
+    void MarkDestroyed();
 
   private:
-    std::shared_ptr<Lifetime> lifetime_;
     int64_t instanceId_;
+    uint32_t slot_;
+    uint32_t generation_;
+    bool alive_ = true;
 };
 
 }  // namespace engine

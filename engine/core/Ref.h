@@ -1,37 +1,39 @@
 #pragma once
 #include <cstddef>
-#include <memory>
+#include <cstdint>
 #include <type_traits>
 
 #include "engine/core/Object.h"
 
 namespace engine {
 
-// Untyped part of a handle, used by serialization to rebind references.
+// Untyped part of a handle: a slot of the handle table and the generation it was bound under.
 class RefBase {
   public:
-    Object* object() const {
-        auto l = life_.lock();
-        return (l && l->alive) ? ptr_ : nullptr;
-    }
+    Object* object() const { return HandleTable::Resolve(slot_, generation_); }
     explicit operator bool() const { return object() != nullptr; }
-    virtual bool SetObject(Object* o) = 0;
-    virtual ~RefBase() = default;
+    uint32_t slot() const { return slot_; }
+    uint32_t generation() const { return generation_; }
 
   protected:
     RefBase() = default;
-    RefBase(const RefBase&) = default;
-    RefBase& operator=(const RefBase&) = default;
-    void Bind(Object* o) {
-        ptr_ = o;
-        life_ = o ? o->lifetime() : std::weak_ptr<Lifetime>{};
+    void Bind(const Object* o) {
+        if (o && o->IsAlive()) {
+            slot_ = o->handleSlot();
+            generation_ = o->handleGeneration();
+        } else {
+            slot_ = generation_ = 0;
+        }
     }
 
-    Object* ptr_ = nullptr;
-    std::weak_ptr<Lifetime> life_;
+  private:
+    uint32_t slot_ = 0;
+    uint32_t generation_ = 0;
 };
 
-// Weak handle to a scene object or component: reads as null as soon as the target is destroyed.
+// Weak handle to a scene object or component: reads as null as soon as the target is destroyed. Eight bytes,
+// trivially copyable, and it may name a type that is only declared; the members that convert to and from T*
+// need T complete where they are used.
 template <class T>
 class Ref : public RefBase {
   public:
@@ -49,18 +51,33 @@ class Ref : public RefBase {
     T* get() const { return static_cast<T*>(object()); }
     T* operator->() const { return get(); }
     T& operator*() const { return *get(); }
-    explicit operator bool() const { return get() != nullptr; }
-    bool operator==(const Ref& o) const { return get() == o.get(); }
+    explicit operator bool() const { return object() != nullptr; }
+    bool operator==(const Ref& o) const { return object() == o.object(); }
     bool operator==(const T* p) const { return get() == p; }
-    bool operator==(std::nullptr_t) const { return get() == nullptr; }
+    bool operator==(std::nullptr_t) const { return object() == nullptr; }
     void reset() { Bind(nullptr); }
 
-    // Rebinds from an untyped object; a type mismatch leaves the handle null and returns false.
-    bool SetObject(Object* o) override {
+    // Rebinds from an untyped object, checking its type; a mismatch leaves the handle null and returns false.
+    bool SetObject(Object* o) {
         T* t = dynamic_cast<T*>(o);
         Bind(t);
         return t != nullptr || o == nullptr;
     }
+    // The same through the untyped part, for readers that hold handles of many types.
+    static bool SetObjectOf(RefBase& r, Object* o) { return static_cast<Ref&>(r).SetObject(o); }
 };
+
+// A handle being filled in by a reader, with the check of its target type.
+struct RefTarget {
+    RefBase* ref = nullptr;
+    bool (*set)(RefBase&, Object*) = nullptr;
+    bool Set(Object* o) const { return set(*ref, o); }
+    template <class T>
+    static RefTarget Of(Ref<T>& r) {
+        return {&r, &Ref<T>::SetObjectOf};
+    }
+};
+
+static_assert(sizeof(Ref<Object>) == 8 && std::is_trivially_copyable_v<Ref<Object>>);
 
 }  // namespace engine

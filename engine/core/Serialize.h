@@ -26,7 +26,7 @@ struct WriteContext {
 
 struct ReadContext {
     // Binds a reference from its JSON form; may defer until the whole file is read.
-    std::function<void(const Json&, RefBase&)> reference;
+    std::function<void(const Json&, RefTarget)> reference;
     // Loads an asset by name and type; null when missing.
     std::function<std::shared_ptr<Asset>(const std::string& name, std::type_index type)> asset;
     // Problems are reported here with the field's path and logged by the caller.
@@ -183,9 +183,9 @@ void ReadValue(const Json& j, T& v, ReadContext& ctx) {
             detail::Problem(ctx, "a quaternion [x, y, z, w] or Euler angles [x, y, z]");
     } else if constexpr (std::is_base_of_v<RefBase, T>) {
         if (j.is_null())
-            v.SetObject(nullptr);
+            v.reset();
         else if (ctx.reference)
-            ctx.reference(j, v);
+            ctx.reference(j, RefTarget::Of(v));
     } else if constexpr (detail::IsSharedPtr<T>::value) {
         using A = typename T::element_type;
         if (j.is_null()) {

@@ -185,7 +185,7 @@ Object* World::FindByInstanceID(int64_t id) const {
 void World::Destroy(SceneObject& obj, float delay) {
     if (!obj.IsAlive()) return;
     if (delay > 0.f)
-        timedDestroys_.push_back({obj.lifetime(), &obj, Time::time + delay});
+        timedDestroys_.push_back({Ref<Object>(&obj), Time::time + delay});
     else
         deferredDestroys_.push_back(&obj);
 }
@@ -197,7 +197,7 @@ void World::Destroy(Component& c, float delay) {
         return;
     }
     if (delay > 0.f)
-        timedDestroys_.push_back({c.lifetime(), &c, Time::time + delay});
+        timedDestroys_.push_back({Ref<Object>(&c), Time::time + delay});
     else
         deferredComponentDestroys_.push_back(&c);
 }
@@ -273,15 +273,15 @@ void World::RunDeferredDestroys() {
     if (!timedDestroys_.empty()) {
         std::vector<Timed> later;
         for (auto& t : timedDestroys_) {
-            auto l = t.life.lock();
-            if (!l || !l->alive) continue;
+            Object* target = t.target.get();
+            if (!target) continue;
             if (Time::time + 1e-9 < t.at) {
                 later.push_back(t);
                 continue;
             }
-            if (auto* o = dynamic_cast<SceneObject*>(t.target))
+            if (auto* o = dynamic_cast<SceneObject*>(target))
                 deferredDestroys_.push_back(o);
-            else if (auto* c = dynamic_cast<Component*>(t.target))
+            else if (auto* c = dynamic_cast<Component*>(target))
                 deferredComponentDestroys_.push_back(c);
         }
         timedDestroys_ = std::move(later);
@@ -378,8 +378,8 @@ SceneObject& World::Instantiate(const SceneObject& original) {
         return Json(std::to_string(assets.size() - 1));
     };
     ReadContext rc;
-    rc.reference = [&](const Json& j, RefBase& ref) {
-        if (j.is_number_integer()) ref.SetObject(FindByInstanceID(j.get<int64_t>()));
+    rc.reference = [&](const Json& j, RefTarget ref) {
+        if (j.is_number_integer()) ref.Set(FindByInstanceID(j.get<int64_t>()));
     };
     rc.asset = [&](const std::string& key, std::type_index) -> std::shared_ptr<Asset> {
         size_t i = std::stoul(key);

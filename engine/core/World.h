@@ -123,8 +123,7 @@ class World {
     std::vector<Component*> pendingAwake_;
     std::unordered_map<int64_t, Object*> byId_;
     struct Timed {
-        std::weak_ptr<Lifetime> life;
-        Object* target;
+        Ref<Object> target;
         double at;
     };
     std::vector<Timed> timedDestroys_;

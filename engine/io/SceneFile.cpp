@@ -19,7 +19,7 @@ namespace {
 class Builder {
   public:
     Builder(World& world, std::string where) : world_(world), where_(std::move(where)) {
-        rc_.reference = [this](const Json& j, RefBase& ref) { refs_.push_back({j, &ref, rc_.where}); };
+        rc_.reference = [this](const Json& j, RefTarget ref) { refs_.push_back({j, ref, rc_.where}); };
         rc_.asset = [](const std::string& name, std::type_index type) {
             auto a = Resources::TryLoad(name, type);
             return a ? a : Resources::FindLoaded(name, type);
@@ -54,7 +54,7 @@ class Builder {
   private:
     struct PendingRef {
         Json value;
-        RefBase* ref;
+        RefTarget ref;
         std::string where;
     };
 
@@ -187,21 +187,21 @@ class Builder {
                 continue;
             }
             SceneObject& target = *it->second;
-            if (!Bind(*p.ref, target, type, index))
+            if (!Bind(p.ref, target, type, index))
                 Problem(p.where + ": '" + path + "' has no " + (type.empty() ? "object or component" : type) +
                         " of the field's type");
         }
     }
 
-    static bool Bind(RefBase& ref, SceneObject& target, const std::string& type, int index) {
-        if (type.empty() && ref.SetObject(&target)) return true;
+    static bool Bind(RefTarget ref, SceneObject& target, const std::string& type, int index) {
+        if (type.empty() && ref.Set(&target)) return true;
         for (auto& c : target.components()) {
             if (!c->IsAlive() || (!type.empty() && c->TypeName() != type)) continue;
             if (!type.empty() && index-- > 0) continue;
-            if (ref.SetObject(c.get())) return true;
+            if (ref.Set(c.get())) return true;
             if (!type.empty()) return false;
         }
-        ref.SetObject(nullptr);
+        ref.Set(nullptr);
         return false;
     }
 

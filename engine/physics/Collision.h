@@ -1,6 +1,7 @@
 #pragma once
 #include <vector>
 
+#include "engine/core/Ref.h"
 #include "engine/math/Math.h"
 
 namespace engine {
@@ -15,28 +16,29 @@ class CharacterController;
 struct ContactPoint {
     Vec3 point{0, 0, 0};
     Vec3 normal{0, 1, 0};
-    Collider* thisCollider = nullptr;
-    Collider* otherCollider = nullptr;
+    Ref<Collider> thisCollider;
+    Ref<Collider> otherCollider;
     float separation = 0.f;
 };
 
-// Handed to OnCollisionEnter: everything describes the other side. Valid during the callback only.
+// Handed to OnCollisionEnter: everything describes the other side. It may be kept: its handles read null
+// once what they name is destroyed.
 struct Collision {
-    Collider* collider = nullptr;
-    Rigidbody* rigidbody = nullptr;  // the other collider's attached body, or null
-    SceneObject* gameObject = nullptr;
-    Transform* transform = nullptr;
+    Ref<Collider> collider;
+    Ref<Rigidbody> rigidbody;  // the other collider's attached body, or null
+    Ref<SceneObject> gameObject;
+    Ref<Transform> transform;
     Vec3 relativeVelocity{0, 0, 0};  // other's velocity minus this one's at first contact
     std::vector<ContactPoint> contacts;
 };
 
 // Handed to OnControllerColliderHit after a CharacterController::Move touched a collider.
 struct ControllerColliderHit {
-    CharacterController* controller = nullptr;
-    Collider* collider = nullptr;
-    Rigidbody* rigidbody = nullptr;  // the hit collider's attached body, or null
-    SceneObject* gameObject = nullptr;
-    Transform* transform = nullptr;
+    Ref<CharacterController> controller;
+    Ref<Collider> collider;
+    Ref<Rigidbody> rigidbody;  // the hit collider's attached body, or null
+    Ref<SceneObject> gameObject;
+    Ref<Transform> transform;
     Vec3 point{0, 0, 0};
     Vec3 normal{0, 1, 0};
     Vec3 moveDirection{0, 0, 0};  // direction of the pass that hit: up, down or horizontal

@@ -765,7 +765,7 @@ void PhysicsWorld::ReportContacts() {
             auto vel = [](Rigidbody* rb) {
                 return rb && rb->state_ ? rb->state_->preVelocity : Vec3(0, 0, 0);
             };
-            c.relativeVelocity = vel(c.rigidbody) - vel(mine);
+            c.relativeVelocity = vel(c.rigidbody.get()) - vel(mine);
             for (auto p : t.points) {
                 if (side == 1) {
                     std::swap(p.thisCollider, p.otherCollider);

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/core/Ref.h"
 #include "engine/math/Math.h"
 
 namespace engine {
@@ -11,14 +12,14 @@ class Transform;
 // default).
 enum class QueryTriggerInteraction { UseGlobal, Ignore, Collide };
 
-// A query's hit. The pointers are valid until the hit collider is destroyed; keep a Ref to hold on to them.
+// A query's hit. It may be kept: its handles read null once what they name is destroyed.
 struct RaycastHit {
     Vec3 point{0, 0, 0};
     Vec3 normal{0, 0, 0};
     float distance = 0.f;
-    Collider* collider = nullptr;
-    Transform* transform = nullptr;
-    Rigidbody* rigidbody = nullptr;  // the collider's attached body, or null
+    Ref<Collider> collider;
+    Ref<Transform> transform;
+    Ref<Rigidbody> rigidbody;  // the collider's attached body, or null
 };
 
 }  // namespace engine

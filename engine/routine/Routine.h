@@ -6,7 +6,7 @@
 #include <memory>
 #include <type_traits>
 
-#include "engine/core/Object.h"
+#include "engine/core/Ref.h"
 
 namespace engine {
 
@@ -59,7 +59,7 @@ class Routine {
         Child pendingChild;  // a child routine awaited, handed to the scheduler
         // The component whose member function this is, when it is one: the routine ends with it.
         const Component* self = nullptr;
-        std::shared_ptr<Lifetime> selfLife;
+        Ref<Object> selfLife;
 
         promise_type() = default;
         template <class Self, class... Args>
@@ -67,7 +67,7 @@ class Routine {
             using S = std::remove_cvref_t<Self>;
             if constexpr (std::is_class_v<S> && std::is_base_of_v<Component, S>) {
                 self = &first;
-                selfLife = first.lifetimeToken();
+                selfLife = const_cast<Object*>(static_cast<const Object*>(&first));
             }
         }
 

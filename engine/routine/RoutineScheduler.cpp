@@ -24,7 +24,7 @@ uint64_t RoutineScheduler::Launch(Component& owner, Routine::Handle h, uint64_t 
     e->id = ++nextId_;
     e->handle = h;
     e->owner = &owner;
-    e->ownerLife = owner.lifetimeToken();
+    e->ownerRef = &owner;
     if (auto& promise = h.promise(); promise.self && promise.self != &owner) {
         e->self = promise.self;
         e->selfLife = promise.selfLife;
@@ -104,9 +104,9 @@ void RoutineScheduler::Suspended(Entry& e) {
 }
 
 bool RoutineScheduler::OwnerLive(const Entry& e) const {
-    if (!e.ownerLife->alive || !e.owner->gameObject().activeInHierarchy()) return false;
-    if (!e.selfLife) return true;
-    return e.selfLife->alive && (e.parent == 0 || e.self->gameObject().activeInHierarchy());
+    if (!e.ownerRef || !e.owner->gameObject().activeInHierarchy()) return false;
+    if (!e.self) return true;
+    return e.selfLife && (e.parent == 0 || e.self->gameObject().activeInHierarchy());
 }
 
 bool RoutineScheduler::Ready(const Entry& e, long frame, bool endOfFrame) const {

@@ -4,7 +4,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "engine/core/Object.h"
+#include "engine/core/Ref.h"
 #include "engine/routine/Routine.h"
 
 namespace engine {
@@ -39,9 +39,9 @@ class RoutineScheduler {
         uint64_t id = 0;
         Routine::Handle handle;
         Component* owner = nullptr;
-        std::shared_ptr<Lifetime> ownerLife;
+        Ref<Component> ownerRef;
         const Component* self = nullptr;  // the component whose member the routine is, if another one
-        std::shared_ptr<Lifetime> selfLife;
+        Ref<Object> selfLife;
         uint64_t parent = 0;
         long suspendedFrame = 0;
         bool done = false;

@@ -37,8 +37,7 @@ std::string Lower(std::string s) {
 
 bool OwnerGone(const ConsoleCommand& c) {
     if (!c.bound) return false;
-    auto l = c.owner.lock();
-    return !l || !l->alive;
+    return !c.owner;
 }
 
 const std::string kGeneralHelp =
@@ -74,7 +73,7 @@ bool SimpleConsole::AddCommand(const std::string& name, const std::string& help,
     }
     std::erase_if(commands, [&](const auto& e) { return e.first == name; });
     ConsoleCommand c{help, std::move(handler), description, {}, owner != nullptr};
-    if (owner) c.owner = owner->lifetime();
+    if (owner) c.owner = const_cast<engine::Object*>(owner);
     commands.emplace_back(name, std::move(c));
     return true;
 }

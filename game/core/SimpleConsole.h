@@ -23,7 +23,7 @@ struct ConsoleCommand {
     std::string help;
     ConsoleCommandHandler handler;  // may be empty
     std::string description;
-    std::weak_ptr<engine::Lifetime> owner;  // the handler's component, when bound to one
+    engine::Ref<engine::Object> owner;  // the handler's component, when bound to one
     bool bound = false;
 };
 
