@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "engine/core/Asset.h"
-#include "engine/core/Serialize.h"
 
 namespace engine {
 
@@ -33,9 +32,6 @@ class AnimationClip : public Asset {
 
     static std::shared_ptr<AnimationClip> Create(std::string name, float length,
                                                  WrapMode wrap = WrapMode::Default);
-    // Reads the clip file format (see assets/README.md); problems are logged with `where` and defaulted.
-    static std::shared_ptr<AnimationClip> FromJson(const Json& j, const std::string& defaultName,
-                                                   const std::string& where);
 
     // Keeps the events ordered by time.
     void AddEvent(AnimationEvent e);

@@ -65,27 +65,4 @@ std::shared_ptr<AudioClip> AudioClip::FromWav(const std::vector<uint8_t>& b, std
     return nullptr;
 }
 
-std::shared_ptr<AudioClip> AudioClip::FromManifest(const Json& e, std::string name,
-                                                   const std::string& where) {
-    if (!e.is_object() || !e.contains("length") || !e["length"].is_number() ||
-        e["length"].get<double>() < 0) {
-        Log::Error(where + ": sound '" + name + "' needs a 'length' in seconds >= 0");
-        return nullptr;
-    }
-    auto integer = [&](const char* key, int fallback) {
-        auto it = e.find(key);
-        if (it == e.end()) return fallback;
-        return it->is_number_integer() ? it->get<int>() : 0;
-    };
-    int channels = integer("channels", 1);
-    int frequency = integer("frequency", 44100);
-    if (channels <= 0 || frequency <= 0) {
-        Log::Warning(where + ": sound '" + name + "' has a bad 'channels' or 'frequency'; using 1 and 44100");
-        channels = 1;
-        frequency = 44100;
-    }
-    return Create(std::move(name), static_cast<int>(std::lround(e["length"].get<double>() * frequency)),
-                  channels, frequency);
-}
-
 }  // namespace engine

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "engine/core/Asset.h"
-#include "engine/core/Serialize.h"
 
 namespace engine {
 
@@ -24,9 +23,6 @@ class AudioClip : public Asset {
     // Reads the header of a RIFF WAVE file (PCM or float); null with a logged error when malformed.
     static std::shared_ptr<AudioClip> FromWav(const std::vector<uint8_t>& bytes, std::string name,
                                               const std::string& where);
-    // One entry of a sound manifest: {"length": s, "channels": n, "frequency": hz}.
-    static std::shared_ptr<AudioClip> FromManifest(const Json& entry, std::string name,
-                                                   const std::string& where);
 
   private:
     int samples_ = 0;

@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Fields.h"
 #include "engine/core/Log.h"
-#include "engine/core/Serialize.h"
 
 namespace engine {
 
@@ -61,12 +61,12 @@ class Registry {
         template <class M>
         Builder& Field(const std::string& name, M T::*member) {
             type_.fields.fields().push_back({name,
-                                             [member](const Component& c, Json& j, WriteContext& ctx) {
-                                                 WriteValue(j, static_cast<const T&>(c).*member, ctx);
+                                             &ValueTypeOf<M>(),
+                                             [member](void* c) -> void* {
+                                                 return &(static_cast<T&>(*static_cast<Component*>(c)).*
+                                                          member);
                                              },
-                                             [member](Component& c, const Json& j, ReadContext& ctx) {
-                                                 ReadValue(j, static_cast<T&>(c).*member, ctx);
-                                             }});
+                                             {}});
             return *this;
         }
         Builder& Message(const std::string& name, void (T::*handler)()) {

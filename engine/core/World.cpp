@@ -366,36 +366,17 @@ SceneObject& World::Instantiate(const SceneObject& original) {
             pairs.emplace_back(comp.get(), ptr);
         }
     }
-    WriteContext wc;
-    wc.reference = [&](Object* o) -> Json {
+    // Fields are copied directly: assets are shared, handles into the tree point into the copy.
+    CopyContext cc;
+    cc.remap = [&](Object* o) {
         auto it = map.find(o);
-        return Json(it != map.end() ? it->second->GetInstanceID() : o->GetInstanceID());
-    };
-    // Copies share the original's assets: they pass through the JSON as indices into this list.
-    std::vector<std::shared_ptr<Asset>> assets;
-    wc.asset = [&](const std::shared_ptr<Asset>& a) -> Json {
-        assets.push_back(a);
-        return Json(std::to_string(assets.size() - 1));
-    };
-    ReadContext rc;
-    rc.reference = [&](const Json& j, RefTarget ref) {
-        if (j.is_number_integer()) ref.Set(FindByInstanceID(j.get<int64_t>()));
-    };
-    rc.asset = [&](const std::string& key, std::type_index) -> std::shared_ptr<Asset> {
-        size_t i = std::stoul(key);
-        return i < assets.size() ? assets[i] : nullptr;
+        return it != map.end() ? it->second : o;
     };
     for (auto& [src, dst] : pairs) {
         const ComponentType* t = Registry::Find(std::type_index(typeid(*src)));
-        for (auto& f : t->fields.fields()) {
-            Json j;
-            f.write(*src, j, wc);
-            rc.where = dst->TypeName() + "." + f.name;
-            f.read(*dst, j, rc);
-        }
+        for (auto& f : t->fields.fields())
+            CopyField(f, dst, src, cc);
     }
-    for (auto& p : rc.problems)
-        Log::Error("Instantiate: " + p);
     ResumeAwake();
     return *copies.front();
 }

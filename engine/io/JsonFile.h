@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/core/Serialize.h"
+#include "engine/io/JsonFields.h"
 
 namespace engine {
 

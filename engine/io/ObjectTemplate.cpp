@@ -2,12 +2,18 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/io/AssetFiles.h"
+#include "engine/io/JsonFile.h"
 #include "engine/io/SceneFile.h"
 
 namespace engine {
 
-std::shared_ptr<ObjectTemplate> ObjectTemplate::FromJson(const Json& file, std::string name,
-                                                         std::string where) {
+ObjectTemplate::ObjectTemplate(std::string name, std::string where, std::shared_ptr<const SceneDocument> file)
+    : file_(std::move(file)), where_(std::move(where)) {
+    this->name = std::move(name);
+}
+
+std::shared_ptr<ObjectTemplate> ReadObjectTemplate(const Json& file, std::string name, std::string where) {
     const Json* objects = nullptr;
     if (file.is_object())
         if (auto it = file.find("objects"); it != file.end()) objects = &*it;
@@ -16,16 +22,20 @@ std::shared_ptr<ObjectTemplate> ObjectTemplate::FromJson(const Json& file, std::
         return nullptr;
     }
     if (objects->size() > 1) Log::Warning(where + ": a template has one root object; the others are ignored");
-    auto t = std::make_shared<ObjectTemplate>();
-    t->name = std::move(name);
-    t->where_ = std::move(where);
-    t->file_ = Json::object();
-    t->file_["objects"] = Json::array({(*objects)[0]});
-    return t;
+    auto doc = std::make_shared<SceneDocument>();
+    doc->json = Json::object();
+    doc->json["objects"] = Json::array({(*objects)[0]});
+    return std::make_shared<ObjectTemplate>(std::move(name), std::move(where), std::move(doc));
+}
+
+std::shared_ptr<ObjectTemplate> ObjectTemplate::FromText(std::string_view text, std::string name,
+                                                         std::string where) {
+    auto j = ParseJson(text, where);
+    return j ? ReadObjectTemplate(*j, std::move(name), std::move(where)) : nullptr;
 }
 
 SceneObject& ObjectTemplate::Build(World& world) const {
-    auto roots = SceneFile::Build(world, file_, where_);
+    auto roots = SceneFile::Build(world, file_->json, where_);
     if (!roots.empty()) return *roots.front();
     Log::Error(where_ + ": the template could not be built; an empty object stands in");
     return world.Create(name);

@@ -1,9 +1,9 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "engine/core/Asset.h"
-#include "engine/core/Serialize.h"
 #include "engine/math/Math.h"
 
 namespace engine {
@@ -11,23 +11,26 @@ namespace engine {
 class SceneObject;
 class Transform;
 class World;
+struct SceneDocument;
 
 // An object tree described in the scene file format, loaded with Resources::Load<ObjectTemplate>("path") and
 // copied into a world. The file's first root object is the template.
 class ObjectTemplate : public Asset {
   public:
-    static std::shared_ptr<ObjectTemplate> FromJson(const Json& file, std::string name, std::string where);
+    // Made by the template reader (ReadObjectTemplate in engine/io/AssetFiles.h).
+    ObjectTemplate(std::string name, std::string where, std::shared_ptr<const SceneDocument> file);
+    // A template from the text of a template file; null with a logged error when it is not one.
+    static std::shared_ptr<ObjectTemplate> FromText(std::string_view text, std::string name,
+                                                    std::string where);
 
     // The copy's creation hooks have run when these return.
     SceneObject& Instantiate(World& world) const;
     SceneObject& Instantiate(World& world, const Vec3& position, const Quat& rotation) const;
     SceneObject& Instantiate(World& world, Transform* parent) const;  // local pose kept under the parent
 
-    const Json& root() const { return file_["objects"][0]; }
-
   private:
     SceneObject& Build(World& world) const;
-    Json file_;  // {"objects": [root]}
+    std::shared_ptr<const SceneDocument> file_;  // {"objects": [root]}
     std::string where_;
 };
 

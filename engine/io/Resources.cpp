@@ -7,6 +7,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/io/AssetFiles.h"
 #include "engine/io/Files.h"
 #include "engine/io/JsonFile.h"
 #include "engine/io/ObjectTemplate.h"
@@ -40,8 +41,7 @@ std::unordered_map<std::type_index, AssetType>& Types() {
             "AnimationClip",
             {".anim.json"},
             [](const std::vector<uint8_t>& b, const std::string& name, const std::string& where) {
-                return DecodeJson(b, where,
-                                  [&](const Json& j) { return AnimationClip::FromJson(j, name, where); });
+                return DecodeJson(b, where, [&](const Json& j) { return ReadAnimationClip(j, name, where); });
             },
             {}};
         t[typeid(AudioClip)] = {"AudioClip",
@@ -53,7 +53,7 @@ std::unordered_map<std::type_index, AssetType>& Types() {
                                     auto manifest = ReadJsonFile(folder / "sounds.json", where, false);
                                     if (!manifest || !manifest->is_object() || !manifest->contains(name))
                                         return nullptr;
-                                    return AudioClip::FromManifest((*manifest)[name], name, where);
+                                    return ReadSoundManifestEntry((*manifest)[name], name, where);
                                 }};
         AssetType texture = {"Texture2D",
                              {".png"},
@@ -77,7 +77,7 @@ std::unordered_map<std::type_index, AssetType>& Types() {
             {".object.json"},
             [](const std::vector<uint8_t>& b, const std::string& name, const std::string& where) {
                 return DecodeJson(b, where,
-                                  [&](const Json& j) { return ObjectTemplate::FromJson(j, name, where); });
+                                  [&](const Json& j) { return ReadObjectTemplate(j, name, where); });
             },
             {}};
         return t;

@@ -156,7 +156,7 @@ class Builder {
                 continue;
             }
             rc_.where = at + "." + key;
-            f->read(*c, value, rc_);
+            ReadField(value, *f, c, rc_);
             FlushProblems();
         }
         bool enabled = true;

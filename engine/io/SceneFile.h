@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Serialize.h"
+#include "engine/io/JsonFields.h"
 
 namespace engine {
 

@@ -1,6 +1,6 @@
 #pragma once
 #include "engine/core/Component.h"
-#include "engine/core/Serialize.h"
+#include "engine/core/Fields.h"
 
 namespace engine {
 

@@ -2,7 +2,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
-#include "engine/core/Serialize.h"
+#include "engine/core/Fields.h"
 #include "engine/math/Math.h"
 
 namespace engine {

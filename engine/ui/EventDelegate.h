@@ -5,7 +5,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
-#include "engine/core/Serialize.h"
+#include "engine/core/Fields.h"
 
 namespace engine {
 

@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/core/Serialize.h"
+#include "engine/core/Fields.h"
 
 namespace game {
 
@@ -56,16 +56,11 @@ class LocalizedTextObject {
   private:
     static void Slot(engine::FieldList<LocalizedTextObject>& f, const char* name,
                      LocalizedTextData LocalizedTextObject::*member, Language language) {
-        f.fields().push_back(
-            {name,
-             [member, language](const LocalizedTextObject& o, engine::Json& j, engine::WriteContext& c) {
-                 LocalizedTextData entry = o.*member;
-                 entry.language = language;
-                 engine::WriteValue(j, entry, c);
-             },
-             [member](LocalizedTextObject& o, const engine::Json& j, engine::ReadContext& c) {
-                 engine::ReadValue(j, o.*member, c);
-             }});
+        f.FieldWrittenAs(name, member, [member, language](const LocalizedTextObject& o) {
+            LocalizedTextData entry = o.*member;
+            entry.language = language;
+            return entry;
+        });
     }
 };
 

@@ -323,8 +323,8 @@ TEST(HealthEvents, BloodAtTheHeadAndABurstOfOneSecond) {
     s.player->transform().SetRotation(engine::Euler(0.f, 90.f, 0.f));
     s.health->SpawnBloodParticle();  // no template: a warning, nothing made
     EXPECT_TRUE(s.HasLog("no blood particle template"));
-    s.health->bloodParticleTemplate = engine::ObjectTemplate::FromJson(
-        engine::Json::parse(R"({"objects": [{"name": "Blood"}]})"), "Blood", "test");
+    s.health->bloodParticleTemplate =
+        engine::ObjectTemplate::FromText(R"({"objects": [{"name": "Blood"}]})", "Blood", "test");
     s.sounds->headSource->transform().SetLocalPosition({0.f, 1.7f, 0.f});
     s.health->SpawnBloodParticle();
     engine::SceneObject* blood = s->Find("Blood(Clone)") ? s->Find("Blood(Clone)") : s->Find("Blood");

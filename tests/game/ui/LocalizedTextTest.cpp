@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/io/JsonFields.h"
 #include "engine/platform/Platform.h"
 #include "game/GameTestWorld.h"
 #include "game/core/GlobalDataPreferences.h"
