@@ -32,6 +32,7 @@ void RegisterTypes() {
     RUN_REGISTRATION(OrbitCollision);
     RUN_REGISTRATION(PlayerPushBodies);
     RUN_REGISTRATION(PlayerFootStepZone);
+    RUN_REGISTRATION(PlayerFootStepUnevenGround);
     RUN_REGISTRATION(FlashlightBehavior);
     RUN_REGISTRATION(ShadowMapFlashlight);
     RUN_REGISTRATION(ShadowMapFlashlightRender);
