@@ -23,6 +23,8 @@ void RegisterTypes() {
     RUN_REGISTRATION(PlayerController);
     RUN_REGISTRATION(PlayerStates);
     RUN_REGISTRATION(PlayerWeapons);
+    RUN_REGISTRATION(BulletShell);
+    RUN_REGISTRATION(BoneOffsetFollow);
     RUN_REGISTRATION(PlayerSounds);
     RUN_REGISTRATION(PlayerHealth);
     RUN_REGISTRATION(PlayerAnimations);
@@ -52,6 +54,9 @@ void RegisterTypes() {
     // ui
     RUN_REGISTRATION(DynamicHudInventory);
     RUN_REGISTRATION(DynamicHudFlashlightSwitch);
+    RUN_REGISTRATION(DynamicHudManager);
+    RUN_REGISTRATION(DynamicHudWeaponSwitch);
+    RUN_REGISTRATION(AchievementsManager);
     RUN_REGISTRATION(LoadingTextBehavior);
     RUN_REGISTRATION(ScreenFadeManager);
     RUN_REGISTRATION(TouchScreenControl);
@@ -61,6 +66,7 @@ void RegisterTypes() {
     RUN_REGISTRATION(Desaturate);
     RUN_REGISTRATION(NoiseEffectSimple);
     RUN_REGISTRATION(SimpleBlur);
+    RUN_REGISTRATION(AutoDestroyTimed);
     // enemies
     RUN_REGISTRATION(AgentLinkMover);
     RUN_REGISTRATION(FriendBehavior);

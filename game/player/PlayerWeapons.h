@@ -1,49 +1,118 @@
 #pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/audio/AudioClip.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Singleton.h"
+#include "engine/core/Transform.h"
+#include "engine/io/ObjectTemplate.h"
+#include "engine/render/Light.h"
+#include "engine/routine/Routine.h"
+#include "game/core/GameDataManager.h"
+#include "game/player/BoneOffsetFollow.h"
+#include "game/player/FlashlightBehavior.h"
 #include "game/player/PlayerGun.h"
 #include "game/player/PlayerMelee.h"
+#include "game/player/PlayerStates.h"
+#include "game/player/ShadowMapFlashlight.h"
 #include "game/player/Weapons.h"
 
 namespace game {
 
-// The character's weapons: which one is mounted and of which kind.
+class ConsoleCommandArgs;
+
+// The character's weapons: the instances in the hand, which one is mounted, attacks, reload steps, the
+// ammunition books against the inventory, unlocking and the muzzle-flash light.
 class PlayerWeapons : public engine::Component, public engine::Singleton<PlayerWeapons> {
   public:
     static inline engine::Event<> OnReady;
 
+    // Settings
+    std::vector<std::shared_ptr<engine::ObjectTemplate>> weaponsPrefabs;
     Weapons mountedWeapon = Weapons::DesertEagle;
-    WeaponType currentMountedWeaponType = WeaponType::Knife;
-    // The gun and the melee weapon mounted last.
+    engine::Ref<BoneOffsetFollow> handOffsetter;
+    engine::Ref<engine::Transform> weaponHandSocket;
+    engine::Ref<engine::Transform> flashlightTrans;
+    engine::Ref<FlashlightBehavior> flashlightBehavior;
+    engine::Ref<ShadowMapFlashlight> shadowMapFlashlight;
+    engine::Ref<engine::Light> faceLight;
+    std::shared_ptr<engine::AudioClip> noWeaponEquipedAimSound;
+
+    // State. Nothing counts as mounted until the first SwitchWeapon.
+    WeaponType currentMountedWeaponType = WeaponType::None;
+    engine::Ref<PlayerStates> player;
+    engine::Ref<engine::Transform> mainCameraTrans;
+    engine::Ref<GameDataManager> gameManager;
+    std::vector<engine::Ref<engine::SceneObject>> listOfGOs;
+    std::vector<engine::Ref<PlayerGun>> listOfGuns;
+    std::vector<engine::Ref<PlayerMelee>> listOfMelees;
     engine::Ref<PlayerGun> currentMountedGun;
     engine::Ref<PlayerMelee> currentMountedMelee;
-    bool isReady = false;
+    float faceLightIntensityBefore = 0.f;
+    bool flashlightEnabled = false;
 
+    bool isReady = false;  // set once Init has run; raises OnReady
+    bool IsReady() const { return isReady; }
+    void Init();
+    std::string GetAllWeapons(const ConsoleCommandArgs& args);
+
+    // Queries
     Weapons GetMountedWeapon() const { return mountedWeapon; }
     // 0 while not ready or nothing is mounted; else Pistol 1, Shotgun 2, Knife 3, Pipe 4, Bat and others 5.
     int GetMountedWeaponType() const;
+    bool IsCurrentWeaponFireable() const;
     bool IsHeavyWeapon() const;
-    // The current gun's counts; 0 or false without a current gun.
+    static bool IsThisWeaponMelee(Weapons weapon) { return !IsGunIdentity(weapon); }
+    bool IsThereAnyMountedGun() const { return static_cast<bool>(currentMountedGun); }
     int GetMountedWeaponCurrentClipSize() const;
     int GetMountedWeaponClipSize() const;
     bool IsThereClipAmmoToBeFired() const;
+    bool IsCurrentWeaponClipFull() const;
     bool IsThereTotalAmmoToFillClip() const;
-    // 0 when nothing or a gun is mounted; else the melee weapon's factor (1 without one).
     int GetCurrentMeleeStaminaMultiplier() const;
+    PlayerGun* GetWeaponGunByName(Weapons weapon) const;
+    std::string GetWeaponDatabaseName(Weapons weapon) const;
+    static Weapons GetWeaponEnum(const std::string& name);
+    bool IsWeaponOnInventory(Weapons weapon) const;
 
-    // One attack with the mounted weapon.
+    // Commands
+    void SwitchWeapon(Weapons weapon);
     void WeaponAttack(float damageMultiplier, float pushMultiplier);
+    void StartMelee();
+    void StopMelee();
+    void WeaponReloadLaunch();
+    void WeaponReloadLoop();
+    void WeaponReloadEnd();
+    void ReloadShootgunClips();
+    void ReloadGunClips();
     void WeaponTickSound();
-    // A gun (pistol or shotgun) is mounted; otherwise a melee weapon or nothing.
-    bool IsCurrentWeaponFireable() const {
-        return currentMountedWeaponType == WeaponType::Pistol ||
-               currentMountedWeaponType == WeaponType::Shotgun;
-    }
+    void PlayAimSounds();
+    void UpdateGunUIStats();
+    void UnlockWeapon(const std::string& databaseName);
+    void AddWeaponAmmo(const std::string& ammoDatabaseName, int amount);
+    void UnlockAllWeapons();
+    void SaveMountedWeapon() const;
+    engine::Routine WeaponFlash(float initialWait, float duration);
+
+    static std::string ClipKey(const PlayerGun& gun);
 
     void Awake() override;
+    void Start() override;
     void OnApplicationQuit() override;
+
+  private:
+    // The mounted type, or None when nothing is mounted or its instance is missing.
+    WeaponType MountedType() const;
+    PlayerGun* MountedGun() const;
+    PlayerMelee* MountedMelee() const;
+    GameDataManager* Data() const;
+    void StoreClip(const PlayerGun& gun) const;
+    void SetAllInstancesActive(bool active);
+    void SetReady();
 };
 
 }  // namespace game

@@ -1,4 +1,6 @@
 #pragma once
+#include <array>
+#include <string>
 
 namespace game {
 
@@ -23,5 +25,27 @@ enum class WeaponType {
     Bat = 4,
     None = 5,
 };
+
+inline constexpr std::array<const char*, 8> kWeaponNames = {
+    "None", "Magnum", "DesertEagle", "ShotgunSmall", "ShotgunLarge", "KnifeSmall", "WoodenBat", "PipeSmall"};
+
+// The enum name of a weapon; "None" for values outside the enum.
+inline std::string WeaponName(Weapons weapon) {
+    auto i = static_cast<size_t>(weapon);
+    return i < kWeaponNames.size() ? kWeaponNames[i] : kWeaponNames[0];
+}
+
+// Guns are the identities 1 to 4; every other value, None included, counts as melee.
+inline bool IsGunIdentity(Weapons weapon) {
+    return weapon >= Weapons::Magnum && weapon <= Weapons::ShotgunLarge;
+}
+
+inline bool IsGunType(WeaponType type) {
+    return type == WeaponType::Pistol || type == WeaponType::Shotgun;
+}
+
+inline bool IsMeleeType(WeaponType type) {
+    return type == WeaponType::Knife || type == WeaponType::Pipe || type == WeaponType::Bat;
+}
 
 }  // namespace game

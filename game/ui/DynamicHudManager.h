@@ -1,0 +1,26 @@
+#pragma once
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Singleton.h"
+#include "game/player/Weapons.h"
+#include "game/ui/DynamicHudWeaponSwitch.h"
+
+namespace game {
+
+// The gameplay HUD: its weapon slots.
+class DynamicHudManager : public engine::Component, public engine::Singleton<DynamicHudManager> {
+  public:
+    std::vector<engine::Ref<DynamicHudWeaponSwitch>> dynamicHudWeapons;
+
+    // Shows and initialises the slots of an owned weapon.
+    void UnlockHudWeapon(Weapons weapon);
+    // Refreshes the ammunition labels of the slots of an owned weapon.
+    void UpdateGunUIStats(Weapons weapon);
+
+    void Awake() override;
+    void OnApplicationQuit() override;
+};
+
+}  // namespace game
