@@ -128,6 +128,11 @@ class CharacterScene : public GameTestWorld {
         weapons->isReady = true;
         weapons->mountedWeapon = weapon;
         weapons->currentMountedWeaponType = type;
+        // A weapon counts as mounted only with its instance in the hand.
+        if (game::IsGunType(type) && !weapons->currentMountedGun)
+            weapons->currentMountedGun = &world().Create("gun").AddComponent<game::PlayerGun>();
+        if (game::IsMeleeType(type) && !weapons->currentMountedMelee)
+            weapons->currentMountedMelee = &world().Create("melee").AddComponent<game::PlayerMelee>();
     }
 
     // A named sound of a tenth of a second.

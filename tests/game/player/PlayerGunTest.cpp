@@ -310,6 +310,7 @@ TEST_P(HandOffset, FollowsTheGunOnlyWhileAimingInNormalWithoutReloading) {
     GunScene s;
     s.Mount(Weapons::DesertEagle);
     EXPECT_EQ(s.offsetter->target, s.gun->handOffsetTarget);
+    s.player->SetEnabled(false);  // the flags stay as set here
     s.player->playerState = c.state;
     s.player->isAiming = c.aiming;
     s.player->isReloading = c.reloading;
@@ -329,6 +330,7 @@ INSTANTIATE_TEST_SUITE_P(PlayerGun, HandOffset, ::testing::ValuesIn(kOffsets),
 TEST(PlayerGun, UnmountingReleasesTheOffsetterAndAGunWithoutATargetNeverDrivesIt) {
     GunScene s;
     s.Mount(Weapons::DesertEagle);
+    s.player->SetEnabled(false);
     s.player->isAiming = true;
     s.Step();
     ASSERT_TRUE(s.offsetter->isFollowing);
