@@ -168,12 +168,7 @@ void PlayerWeapons::StoreClip(const PlayerGun& gun) const {
 }
 
 WeaponType PlayerWeapons::MountedType() const {
-    if (mountedWeapon == Weapons::None) return WeaponType::None;
-    if (IsGunType(currentMountedWeaponType))
-        return currentMountedGun ? currentMountedWeaponType : WeaponType::None;
-    if (IsMeleeType(currentMountedWeaponType))
-        return currentMountedMelee ? currentMountedWeaponType : WeaponType::None;
-    return WeaponType::None;
+    return mountedWeapon == Weapons::None ? WeaponType::None : currentMountedWeaponType;
 }
 
 PlayerGun* PlayerWeapons::MountedGun() const {
@@ -232,9 +227,8 @@ bool PlayerWeapons::IsThereTotalAmmoToFillClip() const {
 }
 
 int PlayerWeapons::GetCurrentMeleeStaminaMultiplier() const {
-    if (!isReady) return 0;
-    PlayerMelee* melee = MountedMelee();
-    return melee ? melee->staminaMultiplier : 0;
+    if (!isReady || !IsMeleeType(MountedType())) return 0;
+    return currentMountedMelee ? currentMountedMelee->staminaMultiplier : 1;
 }
 
 PlayerGun* PlayerWeapons::GetWeaponGunByName(Weapons weapon) const {

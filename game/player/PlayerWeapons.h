@@ -105,8 +105,9 @@ class PlayerWeapons : public engine::Component, public engine::Singleton<PlayerW
     void OnApplicationQuit() override;
 
   private:
-    // The mounted type, or None when nothing is mounted or its instance is missing.
+    // The mounted type; None until the first SwitchWeapon and after mounting None.
     WeaponType MountedType() const;
+    // The instance of the mounted type, or null: commands never act on a missing weapon.
     PlayerGun* MountedGun() const;
     PlayerMelee* MountedMelee() const;
     GameDataManager* Data() const;

@@ -145,20 +145,20 @@ TEST_F(OrbitCamera, DistanceLimitFollowsWhatTheCharacterHolds) {
     struct Case {
         const char* what;
         bool aiming;
-        game::Weapons weapon;
+        game::WeaponType weapon;
         float expected;
     };
     const Case cases[] = {
-        {"exploring", false, game::Weapons::DesertEagle, 5.f},
-        {"aiming a pistol", true, game::Weapons::DesertEagle, 1.2f},
-        {"aiming a shotgun", true, game::Weapons::ShotgunLarge, 1.2f},
-        {"holding a knife", true, game::Weapons::KnifeSmall, 4.5f},
-        {"holding a bat", true, game::Weapons::WoodenBat, 4.5f},
+        {"exploring", false, game::WeaponType::Pistol, 5.f},
+        {"aiming a pistol", true, game::WeaponType::Pistol, 1.2f},
+        {"aiming a shotgun", true, game::WeaponType::Shotgun, 1.2f},
+        {"holding a knife", true, game::WeaponType::Knife, 4.5f},
+        {"holding a bat", true, game::WeaponType::Bat, 4.5f},
     };
     orbit().distanceOriginal = 5.f;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        game::PlayerWeapons::Ins->SwitchWeapon(c.weapon);
+        game::PlayerWeapons::Ins->currentMountedWeaponType = c.weapon;
         scene.hub->isAiming = c.aiming;
         Settle();
         EXPECT_NEAR(orbit().distance, c.expected, 0.01f);
