@@ -1,7 +1,12 @@
 #include "app/Program.h"
 
+#include <unistd.h>
+
 #include <charconv>
 #include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <optional>
 #include <thread>
 
 #include "engine/RegisterTypes.h"
@@ -18,25 +23,49 @@
 #include "game/GameInfo.h"
 #include "game/RegisterTypes.h"
 #include "game/core/BootScene.h"
+#include "game/core/GameDataManager.h"
 #include "game/core/SimpleConsole.h"
 
 namespace app {
 
 namespace {
 
+namespace fs = std::filesystem;
+
 constexpr const char* kBootSceneName = "Boot";
 
-void StartFirstScene(engine::World& world, const std::string& scene) {
-    auto& scenes = world.scenes();
+// Reports a folder or option the run cannot use: one line on standard error.
+bool Refuse(const std::string& what) {
+    std::fprintf(stderr, "%s\n", engine::Log::Escaped(what).c_str());
+    return false;
+}
+
+// The data folder exists (or is made) and can be written; the shipped folder holds the game's default files.
+bool CheckFolders(const fs::path& data, const fs::path& shipped) {
+    std::error_code ec;
+    const std::string dataName = "data folder " + data.string() + " (--data-dir)";
+    if (fs::exists(data, ec) && !fs::is_directory(data, ec)) return Refuse(dataName + ": not a folder");
+    fs::create_directories(data, ec);
+    if (!fs::is_directory(data)) return Refuse(dataName + ": cannot be created: " + ec.message());
+    if (::access(data.c_str(), W_OK | X_OK) != 0) return Refuse(dataName + ": not writable");
+    const std::string shippedName = "shipped files folder " + shipped.string() + " (--assets)";
+    if (!fs::is_directory(shipped, ec)) return Refuse(shippedName + ": not a folder");
+    for (const char* file : game::GameDataManager::kDefaultFiles)
+        if (!engine::Files::Exists(shipped.string() + file))
+            return Refuse(shippedName + ": holds no " + std::string(file + 1));
+    return true;
+}
+
+// The first scene's name: the option as a build index or a name, build index 0 when empty; nothing when the
+// build list has no such scene.
+std::optional<std::string> FirstScene(const engine::SceneManager& scenes, const std::string& scene) {
     int index = 0;
-    if (!scene.empty()) {
-        auto [p, ec] = std::from_chars(scene.data(), scene.data() + scene.size(), index);
-        if (ec != std::errc() || p != scene.data() + scene.size()) {
-            scenes.LoadScene(scene);
-            return;
-        }
-    }
-    scenes.LoadScene(index);
+    const char* end = scene.data() + scene.size();
+    auto [p, ec] = std::from_chars(scene.data(), end, index);
+    bool byIndex = scene.empty() || (ec == std::errc() && p == end);
+    std::string name = byIndex ? scenes.NameOf(index) : scene;
+    if (name.empty() || !scenes.CanLoad(name)) return std::nullopt;
+    return name;
 }
 
 // Reads the script; bad lines are reported with their numbers and stop the run before it starts.
@@ -69,6 +98,7 @@ int Run(const Options& options, const std::filesystem::path& programFolder) {
     engine::Paths::SetDataFolder(engine::Paths::ResolveDataFolder(options.dataDir));
     engine::Paths::SetShippedFolder(
         engine::Paths::ResolveShippedFolder(options.assets, programFolder, NIGHTWARD_SOURCE_ASSETS));
+    if (!CheckFolders(engine::Paths::dataFolder(), engine::Paths::shippedFolder())) return 2;
 
     engine::InputScript script;
     if (!options.script.empty() && !LoadScript(options.script, script)) return 2;
@@ -86,16 +116,23 @@ int Run(const Options& options, const std::filesystem::path& programFolder) {
     // Echoes and replies of the console go to standard output as well as its own log.
     auto echo = game::SimpleConsole::OnPrint.Add(
         [](const std::string& text) { engine::Log::ToStdout(engine::LogType::Log, "console: " + text); });
-    StartFirstScene(world, options.scene);
+    auto first = FirstScene(world.scenes(), options.scene);
+    if (!first) {
+        Refuse("--scene " + engine::Log::Excerpt(options.scene, 32) + ": no such scene in the build list");
+        return 2;
+    }
+    world.scenes().LoadScene(*first);
     world.scenes().ApplyPendingLoad();
-    if (!world.scenes().GetActiveScene().IsValid()) return 1;
+    if (!world.scenes().GetActiveScene().IsValid()) return 2;
 
     using Clock = std::chrono::steady_clock;
     const auto frameBudget = std::chrono::microseconds(16667);
     auto last = Clock::now();
     for (long frame = 0;; ++frame) {
         if (options.frames && frame >= *options.frames) break;
-        if (options.seconds && engine::Time::unscaledTime >= *options.seconds - 1e-9) break;
+        // A fixed frame time is not exact in binary: a thousandth of a frame short counts as there.
+        const double slack = options.fixedDt ? *options.fixedDt * 1e-3 : 1e-9;
+        if (options.seconds && engine::Time::unscaledTime >= *options.seconds - slack) break;
         if (world.quitRequested()) break;
         float dt;
         if (options.fixedDt) {

@@ -33,8 +33,30 @@ void Log::SetSink(Sink s) {
 }
 
 void Log::ToStdout(LogType type, const std::string& text) {
-    std::fputs(fmt::format("[{:9.3f}] {}: {}\n", Time::time, ToString(type), text).c_str(), stdout);
+    std::string line = fmt::format("[{:9.3f}] {}: {}\n", Time::time, ToString(type), Escaped(text));
+    std::fwrite(line.data(), 1, line.size(), stdout);
     std::fflush(stdout);
+}
+
+std::string Log::Escaped(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (char c : text) {
+        auto byte = static_cast<unsigned char>(c);
+        if ((byte < 0x20 && c != '\t' && c != '\n') || byte == 0x7F)
+            out += fmt::format("\\x{:02X}", byte);
+        else
+            out += c;
+    }
+    return out;
+}
+
+std::string Log::Excerpt(std::string_view text, size_t limit) {
+    if (text.size() <= limit) return std::string(text);
+    size_t cut = limit;
+    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80)
+        --cut;  // not inside a UTF-8 sequence
+    return std::string(text.substr(0, cut)) + "... (" + std::to_string(text.size()) + " bytes)";
 }
 
 void Log::Write(LogType type, const std::string& text, const std::string& stack) {

@@ -1,6 +1,7 @@
 #pragma once
 #include <exception>
 #include <string>
+#include <string_view>
 
 #include "engine/core/Event.h"
 
@@ -23,8 +24,12 @@ class Log {
     // Where lines go besides the event; null means nowhere (the default).
     using Sink = void (*)(LogType, const std::string&);
     static void SetSink(Sink sink);
-    // Writes "[12.345] W: text" to standard output with the game time.
+    // Writes "[12.345] W: text" to standard output with the game time. Control characters other than tab and
+    // line break are written as \xNN, so the line reaches the terminal whole and inert.
     static void ToStdout(LogType type, const std::string& text);
+    static std::string Escaped(std::string_view text);
+    // The text itself when short, else its beginning and how long it was: for echoing input in messages.
+    static std::string Excerpt(std::string_view text, size_t limit = 64);
 };
 
 const char* ToString(LogType type);

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "engine/core/Log.h"
 #include "engine/input/InputSystem.h"
 
 namespace engine {
@@ -43,6 +44,17 @@ bool Number(const std::string& s, T& out) {
     return ec == std::errc() && p == s.data() + s.size();
 }
 
+// A screen position: two finite numbers.
+template <class V>
+bool Position(const std::string& x, const std::string& y, V& out) {
+    return Number(x, out.x) && Number(y, out.y) && std::isfinite(out.x) && std::isfinite(out.y);
+}
+
+// A word of the line as error messages echo it: a long one is cut.
+std::string Shown(const std::string& word) {
+    return Log::Excerpt(word, 40);
+}
+
 bool UpDown(const std::string& s, bool& down) {
     if (s == "down") return down = true;
     if (s == "up") return !(down = false);
@@ -72,7 +84,7 @@ std::optional<ScriptEvent> ParseScriptLine(std::string_view text, std::string& e
     if (!Tokenize(text, w, error)) return std::nullopt;
     ScriptEvent ev;
     if (!Number(w[0], ev.time) || !std::isfinite(ev.time) || ev.time < 0)
-        return Fail(error, "bad time \"" + w[0] + "\" (seconds, a number >= 0)");
+        return Fail(error, "bad time \"" + Shown(w[0]) + "\" (seconds, a number >= 0)");
     if (w.size() < 2) return Fail(error, "missing command after the time");
     const std::string& cmd = w[1];
     size_t n = w.size() - 2;  // arguments
@@ -80,7 +92,12 @@ std::optional<ScriptEvent> ParseScriptLine(std::string_view text, std::string& e
     using T = InputEvent::Type;
 
     if (cmd == "console") {
-        size_t at = text.find("console", first) + 7;
+        // The rest of the line after the bare word: a quoted "console" would leave its quote in the line.
+        size_t word = text.find_first_not_of(" \t\r", text.find_first_of(" \t\r", first));
+        size_t at = word + 7;
+        if (word == std::string_view::npos || text.substr(word, 7) != "console" ||
+            (at < text.size() && text.find_first_of(" \t\r", at) != at))
+            return Fail(error, "console: the command word is written bare: console LINE");
         size_t start = text.find_first_not_of(" \t", at);
         size_t end = text.find_last_not_of(" \t\r");
         if (start == std::string_view::npos || start > end)
@@ -92,35 +109,37 @@ std::optional<ScriptEvent> ParseScriptLine(std::string_view text, std::string& e
     if (cmd == "key") {
         if (n != 2) return Fail(error, "key: expected \"key NAME down|up|tap\"");
         auto k = KeyFromName(w[2]);
-        if (!k) return Fail(error, "key: unknown key \"" + w[2] + "\"");
+        if (!k) return Fail(error, "key: unknown key \"" + Shown(w[2]) + "\"");
         in.type = T::Key;
         in.key = *k;
         if (w[3] == "tap") {
             ev.tap = true;
             in.down = true;
         } else if (!UpDown(w[3], in.down)) {
-            return Fail(error, "key: expected down, up or tap, got \"" + w[3] + "\"");
+            return Fail(error, "key: expected down, up or tap, got \"" + Shown(w[3]) + "\"");
         }
         return ev;
     }
     if (cmd == "touch") {
         if (n != 4) return Fail(error, "touch: expected \"touch FINGER PHASE X Y\"");
         in.type = T::Touch;
-        if (!Number(w[2], in.index) || in.index < 0) return Fail(error, "touch: bad finger \"" + w[2] + "\"");
+        if (!Number(w[2], in.index) || in.index < 0)
+            return Fail(error, "touch: bad finger \"" + Shown(w[2]) + "\"");
         auto p = PhaseFromName(w[3]);
         if (!p)
-            return Fail(error,
-                        "touch: unknown phase \"" + w[3] + "\" (began, moved, stationary, ended, canceled)");
+            return Fail(error, "touch: unknown phase \"" + Shown(w[3]) +
+                                   "\" (began, moved, stationary, ended, canceled)");
         in.phase = *p;
-        if (!Number(w[4], in.position.x) || !Number(w[5], in.position.y))
-            return Fail(error, "touch: bad position \"" + w[4] + " " + w[5] + "\"");
+        if (!Position(w[4], w[5], in.position))
+            return Fail(error, "touch: bad position \"" + Shown(w[4]) + " " + Shown(w[5]) + "\"");
         return ev;
     }
     if (cmd == "button") {
         if (n != 2 || w[2].empty()) return Fail(error, "button: expected \"button \\\"NAME\\\" down|up\"");
         in.type = T::Button;
         in.name = w[2];
-        if (!UpDown(w[3], in.down)) return Fail(error, "button: expected down or up, got \"" + w[3] + "\"");
+        if (!UpDown(w[3], in.down))
+            return Fail(error, "button: expected down or up, got \"" + Shown(w[3]) + "\"");
         return ev;
     }
     if (cmd == "axis") {
@@ -128,21 +147,22 @@ std::optional<ScriptEvent> ParseScriptLine(std::string_view text, std::string& e
         in.type = T::Axis;
         in.name = w[2];
         if (!Number(w[3], in.value) || !std::isfinite(in.value))
-            return Fail(error, "axis: bad value \"" + w[3] + "\"");
+            return Fail(error, "axis: bad value \"" + Shown(w[3]) + "\"");
         return ev;
     }
     if (cmd == "mouse") {
         if (n == 3 && w[2] == "move") {
             in.type = T::MouseMove;
-            if (!Number(w[3], in.position.x) || !Number(w[4], in.position.y))
-                return Fail(error, "mouse: bad position \"" + w[3] + " " + w[4] + "\"");
+            if (!Position(w[3], w[4], in.position))
+                return Fail(error, "mouse: bad position \"" + Shown(w[3]) + " " + Shown(w[4]) + "\"");
             return ev;
         }
         if (n != 2) return Fail(error, "mouse: expected \"mouse 0|1|2 down|up\" or \"mouse move X Y\"");
         in.type = T::MouseButton;
         if (!Number(w[2], in.index) || in.index < 0 || in.index > 2)
-            return Fail(error, "mouse: bad button \"" + w[2] + "\" (0, 1 or 2)");
-        if (!UpDown(w[3], in.down)) return Fail(error, "mouse: expected down or up, got \"" + w[3] + "\"");
+            return Fail(error, "mouse: bad button \"" + Shown(w[2]) + "\" (0, 1 or 2)");
+        if (!UpDown(w[3], in.down))
+            return Fail(error, "mouse: expected down or up, got \"" + Shown(w[3]) + "\"");
         return ev;
     }
     if (cmd == "text") {
@@ -151,11 +171,12 @@ std::optional<ScriptEvent> ParseScriptLine(std::string_view text, std::string& e
         in.name = w[2];
         return ev;
     }
-    return Fail(error, "unknown command \"" + cmd + "\"");
+    return Fail(error, "unknown command \"" + Shown(cmd) + "\"");
 }
 
 InputScript InputScript::Parse(std::string_view text, std::vector<std::string>& errors) {
     InputScript s;
+    if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);  // a byte-order mark of UTF-8
     int line = 0;
     size_t pos = 0;
     while (pos <= text.size()) {

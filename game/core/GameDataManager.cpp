@@ -38,11 +38,6 @@ constexpr const char* kSaveFolder = "/GameData/DataSave";
 constexpr const char* kDatabaseFolder = "/GameData/DataBase";
 constexpr int kLastGameplayScene = 33;
 
-// The default files, in the order they are copied.
-constexpr std::array<const char*, 5> kDefaultFiles = {
-    "/GameData/DataBase/itemsDB.xml", "/GameData/DataSave/inventory.xml", "/GameData/DataSave/entities.xml",
-    "/GameData/DataSave/spawners.xml", "/GameData/DataSave/notes.xml"};
-
 }  // namespace
 
 void GameDataManager::Awake() {

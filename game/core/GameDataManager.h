@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <memory>
 #include <optional>
 #include <string>
@@ -22,6 +23,10 @@ class LoadingTextBehavior;
 class GameDataManager : public engine::Component, public engine::Singleton<GameDataManager> {
   public:
     static inline engine::Event<> OnReady;
+    // The default files of the data folder, copied from the shipped files in this order when missing.
+    static constexpr std::array<const char*, 5> kDefaultFiles = {
+        "/GameData/DataBase/itemsDB.xml", "/GameData/DataSave/inventory.xml",
+        "/GameData/DataSave/entities.xml", "/GameData/DataSave/spawners.xml", "/GameData/DataSave/notes.xml"};
 
     int gameLanguage = 0;
     int gameDifficulty = 3;  // 1 to 5; 2 is the easy game, 4 the hard one

@@ -32,4 +32,31 @@ for want in "console: > gamesave" \
 done
 check "unknown option" 2 "--bogus" "$bin" --bogus
 check "help" 0 "--script" "$bin" --help
+check "seconds count whole frames" 0 "Stopped after 250 frames" "$bin" --seconds 5 --fixed-dt 0.02 --data-dir "$work/data"
+
+# Bad options and folders: one line, exit 2, before the run.
+mkdir -p "$work/empty"
+: >"$work/file"
+for bad in "--fixed-dt nan" "--seconds nan" "--fixed-dt 0.5" "--frames 99999999999999999999" "--frames 0" \
+    "--frames 0x10" "--seconds -1"; do
+    # shellcheck disable=SC2086
+    check "refused: $bad" 2 "${bad%% *}" "$bin" $bad --data-dir "$work/data"
+done
+check "long value cut" 2 "... (400 bytes)" "$bin" --frames "$(printf '9%.0s' $(seq 400))" --data-dir "$work/data"
+check "assets empty" 2 "holds no GameData/DataBase/itemsDB.xml" "$bin" --frames 1 --assets "$work/empty" --data-dir "$work/data"
+check "assets missing" 2 "(--assets): not a folder" "$bin" --frames 1 --assets "$work/nothing" --data-dir "$work/data"
+check "assets a file" 2 "(--assets): not a folder" "$bin" --frames 1 --assets "$work/file" --data-dir "$work/data"
+check "data dir a file" 2 "(--data-dir): not a folder" "$bin" --frames 1 --data-dir "$work/file"
+check "unknown scene" 2 "--scene Nope: no such scene in the build list" "$bin" --frames 1 --scene Nope --data-dir "$work/data"
+check "scene index outside" 2 "--scene 99: no such scene" "$bin" --frames 1 --scene 99 --data-dir "$work/data"
+if [ "$(id -u)" -eq 0 ] && command -v setpriv >/dev/null; then
+    mkdir -p "$work/shared/ro" && chmod 755 "$work" "$work/shared" && chmod 555 "$work/shared/ro"
+    check "data dir not writable" 2 "(--data-dir): not writable" setpriv --reuid=65534 --regid=65534 --clear-groups \
+        "$bin" --frames 1 --data-dir "$work/shared/ro"
+fi
+
+# Script lines: a byte-order mark, and a NUL byte that reaches the log as an escape on its own line.
+printf '\xef\xbb\xbf0.1 console help\n0.2 console he\0lp\n' >"$work/bom.txt"
+check "byte-order mark" 0 "console: > help" "$bin" --frames 20 --fixed-dt 0.05 --data-dir "$work/data" --script "$work/bom.txt"
+check "escaped NUL" 0 'he\x00lp' "$bin" --frames 20 --fixed-dt 0.05 --data-dir "$work/data" --script "$work/bom.txt"
 exit $fail

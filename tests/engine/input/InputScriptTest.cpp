@@ -93,6 +93,12 @@ TEST(InputScript, BadLinesSayWhy) {
         {"1.0 axis Horizontal fast", "axis: bad value \"fast\""},
         {"1.0 mouse 3 down", "mouse: bad button \"3\""},
         {"1.0 console", "console: missing command line"},
+        {"1 \"console\" help", "console: the command word is written bare: console LINE"},
+        {"1 consoles help", "unknown command \"consoles\""},
+        {"1.0 touch 0 began nan 2", "touch: bad position \"nan 2\""},
+        {"1.0 touch 0 began 1 inf", "touch: bad position \"1 inf\""},
+        {"1.0 mouse move nan -inf", "mouse: bad position \"nan -inf\""},
+        {"1.0 mouse move 1e999 0", "mouse: bad position"},
     };
     for (auto& c : cases) {
         std::string error;
@@ -111,6 +117,29 @@ TEST(InputScript, ParseNumbersLinesAndOrdersByTime) {
     EXPECT_EQ(s.events()[0].line, 3);
     EXPECT_EQ(s.events()[1].line, 5) << "equal times keep file order";
     EXPECT_EQ(s.events()[2].line, 2);
+}
+
+TEST(InputScript, AByteOrderMarkAtTheStartIsSkipped) {
+    std::vector<std::string> errors;
+    auto s = InputScript::Parse(
+        "\xEF\xBB\xBF"
+        "1.0 key E down\n\xEF\xBB\xBF"
+        "2.0 key E up\n",
+        errors);
+    ASSERT_EQ(errors.size(), 1u) << "only at the start of the file";
+    EXPECT_EQ(errors[0].rfind("line 2: bad time", 0), 0u) << errors[0];
+    ASSERT_EQ(s.events().size(), 1u);
+    EXPECT_EQ(s.events()[0].line, 1);
+}
+
+TEST(InputScript, LongWordsAreCutInMessages) {
+    const std::string huge(1000000, '9');
+    std::string error;
+    EXPECT_FALSE(ParseScriptLine(huge + " key E down", error));
+    EXPECT_LT(error.size(), 120u) << error.substr(0, 200);
+    EXPECT_NE(error.find("... (1000000 bytes)"), std::string::npos) << error.substr(0, 200);
+    EXPECT_FALSE(ParseScriptLine("1 key " + huge + " down", error));
+    EXPECT_LT(error.size(), 120u);
 }
 
 TEST(InputScript, AdvanceQueuesInputAndReturnsConsoleLines) {

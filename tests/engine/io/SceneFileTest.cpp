@@ -140,3 +140,38 @@ TEST(SceneFile, CreationHooksSeeFieldsAndReferencesAndTemplatesCopyIntoThemselve
     EXPECT_EQ(b.transform().GetChild(0)->position(), Vec3(-5, 1, 0));
     EXPECT_EQ(s.tw.CountLogs(LogType::Warning) + s.tw.CountLogs(LogType::Error), 0);
 }
+
+TEST(SceneFile, FilesNestedPastTheLimitAreRefusedWithAnError) {
+    auto nested = [](int levels) {
+        std::string open, close;
+        for (int i = 0; i < levels; ++i) {
+            open += R"({"name": "n", "children": [)";
+            close += "]}";
+        }
+        return R"({"objects": [)" + open + R"({"name": "leaf"})" + close + "]}";
+    };
+    struct Case {
+        const char* what;
+        std::string text;
+        size_t objects;  // built from the scene file
+    };
+    const Case cases[] = {
+        {"120 levels of children", nested(120), 121},
+        {"14,000 levels of children", nested(14000), 0},
+        {"a deep field value",
+         R"({"objects": [{"name": "a", "layer": )" + std::string(100000, '[') + std::string(100000, ']') +
+             "}]}",
+         0},
+    };
+    for (const Case& c : cases) {
+        Shipped s;
+        s.Write("scenes/Deep.json", c.text);
+        s.Write("Resources/Deep.object.json", c.text);
+        size_t before = s.tw->objects().size();
+        bool loaded = SceneFile::Load(s.tw.world(), "Deep");
+        EXPECT_EQ(loaded, c.objects > 0) << c.what;
+        EXPECT_EQ(s.tw->objects().size() - before, c.objects) << c.what;
+        EXPECT_EQ(Resources::Load<ObjectTemplate>("Deep") != nullptr, c.objects > 0) << c.what;
+        EXPECT_EQ(s.tw.HasLog("nested deeper than 256 levels; not loaded"), c.objects == 0) << c.what;
+    }
+}
