@@ -147,7 +147,8 @@ class Builder {
         engine::Component* c = obj.AddComponent(typeName);
         if (!c) return;
         at += ": " + typeName;
-        for (auto& [key, value] : j.items()) {
+        for (auto& [name, value] : j.items()) {
+            const std::string& key = name;  // a lambda may not capture a structured binding
             if (key == "type" || key == "enabled") continue;
             const auto& fields = type->fields.fields();
             auto f = std::find_if(fields.begin(), fields.end(), [&](const auto& x) { return x.name == key; });

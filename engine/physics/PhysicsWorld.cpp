@@ -874,7 +874,9 @@ std::vector<RaycastHit> PhysicsWorld::RaycastAll(const Vec3& origin, const Vec3&
     float len;
     RayQuery cb;
     if (!CastRay(origin, direction, maxDistance, layerMask, q, true, cb, dir, len)) return out;
-    for (auto& [c, r] : cb.found) {
+    for (auto& entry : cb.found) {
+        auto& [c0, r] = entry;
+        auto c = c0;  // a lambda may not capture a structured binding
         float distance = r.m_hitFraction * len;
         auto same = std::find_if(out.begin(), out.end(), [&](auto& h) { return h.collider == c; });
         if (same != out.end()) {

@@ -38,6 +38,7 @@ class PreferenceTable {
     void DeleteKey(const std::string& key) { entries_.erase(key); }
     void DeleteAll() { entries_.clear(); }
     size_t size() const { return entries_.size(); }
+    const std::unordered_map<std::string, PreferenceValue>& entries() const { return entries_; }
 
     bool Exists() const;  // the file exists and its first line is not empty
     void Load();          // adds the file's entries; keys already in memory keep their values

@@ -1,0 +1,7 @@
+// The entities list file, read, written and read again.
+#include "fuzz/support/ListTarget.h"
+#include "game/core/EM.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    return fuzz::RoundTripList(data, size, &game::EM::LoadEntityStateList, &game::EM::EntityStateListText);
+}
