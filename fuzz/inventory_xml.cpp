@@ -1,4 +1,7 @@
 // The inventory file against a small item database: read, refreshed within the slots, written, read again.
+#include <algorithm>
+#include <cstdint>
+
 #include "fuzz/support/ListTarget.h"
 #include "game/interaction/IM.h"
 
@@ -20,7 +23,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (int(im.inventory.size()) > im.inventorySlots) fuzz::Broken("more entries than slots");
     for (const auto& e : im.inventory)
         if (e->quantity < 0) fuzz::Broken("a negative quantity");
-    if (!im.inventory.empty()) im.AddInventoryItemQuantity(im.inventory.front()->name, int(size) * 1000003);
+    if (!im.inventory.empty())
+        im.AddInventoryItemQuantity(im.inventory.front()->name,
+                                    int(std::min<int64_t>(int64_t(size) * 1000003, INT32_MAX)));
     if (int(im.inventory.size()) > im.inventorySlots) fuzz::Broken("more entries than slots after an add");
     fuzz::CheckRoundTrip(
         game::IM::InventoryPath(), [&] { im.LoadInventory(); },
