@@ -10,11 +10,11 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::Setup();
     static auto world = std::make_unique<engine::World>();
-    auto json = engine::ParseJson(std::string_view(reinterpret_cast<const char*>(data), size), "fuzz.json");
-    if (!json) return 0;
-    for (engine::SceneObject* root : engine::SceneFile::Build(*world, *json, "fuzz.json"))
-        world->DestroyImmediate(*root);
-    if (auto t = engine::ObjectTemplate::FromJson(*json, "fuzz", "fuzz.object.json"))
+    const std::string_view text(reinterpret_cast<const char*>(data), size);
+    if (auto json = engine::ParseJson(text, "fuzz.json"))
+        for (engine::SceneObject* root : engine::SceneFile::Build(*world, *json, "fuzz.json"))
+            world->DestroyImmediate(*root);
+    if (auto t = engine::ObjectTemplate::FromText(text, "fuzz", "fuzz.object.json"))
         world->DestroyImmediate(t->Instantiate(*world));
     static int calls = 0;
     if (++calls % 64 == 0) world->Step(0.02f);  // destroys what the hooks left for the end of a frame
