@@ -42,7 +42,7 @@ struct EntryRow {
     const char* sound;  // empty: none
 };
 
-TEST_F(PlayerStatesTest, EachStateOnEntryPlaysItsClipSetsItsFlagsAndReturnsInTime) {
+TEST(PlayerStates, EachStateOnEntryPlaysItsClipSetsItsFlagsAndReturnsInTime) {
     auto set = [](PlayerState state) {
         return [state](CharacterScene& c) { c.states->SetPlayerState(state); };
     };
@@ -153,7 +153,7 @@ TEST_F(PlayerStatesTest, NormalEndsTheCentringAndTheGrab) {
 
 // A pending timed return to Normal used to overwrite Dead while the state machine stood still (slow
 // motion, inventory), reviving the character during its game over.
-TEST_F(PlayerStatesTest, APendingReturnNeverRevivesTheDead) {
+TEST(PlayerStates, APendingReturnNeverRevivesTheDead) {
     struct Row {
         const char* name;
         float timeScale;
@@ -215,7 +215,7 @@ TEST_F(PlayerStatesTest, AReleasedGrabReturnsThroughNormalAndEndsTheCentring) {
     EXPECT_EQ(s.CountLogs("Breaking player strungled."), 1);
 }
 
-TEST_F(PlayerStatesTest, AStruggleEndsOnThePressAfterTheNeededOnesOrAtTheTimeLimit) {
+TEST(PlayerStates, AStruggleEndsOnThePressAfterTheNeededOnesOrAtTheTimeLimit) {
     struct Row {
         int presses;
         float escapeAfter;  // seconds in Grabbed, roughly
@@ -295,6 +295,194 @@ TEST_F(PlayerStatesTest, StealthEndsOnlyForItsOwnZoneAndInDanger) {
     s.states->isInDanger = true;
     s.Step();
     EXPECT_FALSE(s.states->IsStealthing());
+}
+
+// ---- Normal: the exploration and aiming clips ----
+
+struct NormalRow {
+    const char* name;
+    std::function<void(CharacterScene&)> setUp;
+    const char* clip;
+    float speed;  // of the clip
+    float fade;   // seconds
+};
+
+TEST(PlayerStates, NormalChoosesTheClipItsSpeedAndFadeFromTheMovement) {
+    auto moving = [](float amount, bool backwards = false) {
+        return [amount, backwards](CharacterScene& c) {
+            c.states->isMoving = true;
+            c.states->isMovingBackwards = backwards;
+            c.controller->targetDirection = engine::Vec3(0, 0, amount);
+        };
+    };
+    auto turning = [](float rate) { return [rate](CharacterScene& c) { c.controller->turnRate = rate; }; };
+    auto both = [](auto a, auto b) {
+        return [a, b](CharacterScene& c) {
+            a(c);
+            b(c);
+        };
+    };
+    auto running = [](CharacterScene& c) { c.hub->isRunning = true; };
+    auto aiming = [](CharacterScene& c) { c.hub->isAiming = true; };
+    auto stairs = [](CharacterScene& c) { c.anims->groundSlope = game::GroundSlope::StairsUp; };
+    const NormalRow rows[] = {
+        {"standing", [](CharacterScene&) {}, "clip_explo_idle", 1.f, 0.7f},
+        {"idle for long", [](CharacterScene& c) { c.states->idleTime = 20.f; }, "clip_explo_idle_long", 1.f,
+         0.7f},
+        {"idle for long but wounded",
+         [](CharacterScene& c) {
+             c.states->idleTime = 20.f;
+             c.health->isWounded = true;
+         },
+         "clip_explo_idle_wounded", 1.f, 0.7f},
+        {"turning right slowly", turning(0.3f), "clip_explo_turn_left", -0.3f, 0.7f},
+        {"turning right barely", turning(0.05f), "clip_explo_turn_left", -0.2f, 0.8f},
+        {"turning left fast", turning(-1.5f), "clip_explo_turn_left", 1.f, 0.5f},
+        {"walking slowly", moving(0.3f), "clip_explo_walk_gun_knife_flashlight", 0.3f, 0.7f},
+        {"walking", moving(0.8f), "clip_explo_walk_gun_knife_flashlight", 0.8f, 0.5f},
+        {"walking up stairs", both(moving(1.f), stairs), "clip_explo_walk_stairs_up", 1.5f, 0.5f},
+        {"running", both(moving(1.f), running), "clip_explo_run_gun_knife_flashlight", 0.8f, 0.3f},
+        {"running up stairs", both(both(moving(1.f), running), stairs), "clip_explo_run_stairs_up", 1.f,
+         0.3f},
+        {"running while critical walks",
+         both(both(moving(1.f), running), [](CharacterScene& c) { c.health->isCritical = true; }),
+         "clip_explo_walk_gun_knife_flashlight", 1.f, 0.5f},
+        {"aiming", aiming, "clip_aim_flashlight", 1.f, 0.2f},
+        {"aiming, walking backwards", both(aiming, moving(0.6f, true)), "clip_aim_walk_flashlight", -0.6f,
+         0.15f},
+        {"aiming, creeping", both(aiming, moving(0.1f)), "clip_aim_walk_flashlight", 0.2f, 0.9f},
+    };
+    for (const auto& r : rows) {
+        CharacterScene c;
+        c.BuildReady();
+        SCOPED_TRACE(r.name);
+        c.animation->Stop();
+        r.setUp(c);
+        c.Step();
+        ASSERT_TRUE(c.Playing(r.clip));
+        EXPECT_FLOAT_EQ(c.State(r.clip).speed, r.speed);
+        // One frame into a linear fade from nothing.
+        EXPECT_NEAR(c.State(r.clip).weight, c.frameTime() / r.fade, 1e-4);
+        EXPECT_EQ(c.states->isRunning, r.clip == std::string("clip_explo_run_gun_knife_flashlight") ||
+                                           r.clip == std::string("clip_explo_run_stairs_up"));
+    }
+}
+
+TEST_F(PlayerStatesTest, AimingIsTakenOnlyBetweenAttacks) {
+    s.MountMelee(Weapons::KnifeSmall, WeaponType::Knife);
+    s.hub->isAiming = true;
+    s.Step();
+    ASSERT_TRUE(s.states->isAiming);
+    game::GameEventManager::OnPlayerAttackEvent.Raise();
+    s.hub->isAiming = false;
+    s.controller->targetDirection = engine::Vec3(0, 0, 1);
+    s.Step(3);
+    EXPECT_TRUE(s.states->isAiming);  // the swing's cool-down holds the aim
+    EXPECT_EQ(s.controller->targetDirection, engine::Vec3(0.f)) << "a melee swing stops the character";
+    s.StepSeconds(1.f);
+    EXPECT_FALSE(s.states->isAiming);
+}
+
+TEST_F(PlayerStatesTest, WhileTheInventoryIsOpenOnlyTheIdleIsAskedFor) {
+    s.MountMelee(Weapons::KnifeSmall, WeaponType::Knife);
+    game::GameEventManager::OnPlayerAttackEvent.Raise();
+    const float attack = s.states->attackTimer();
+    s.hub->isInventoryOn = true;
+    s.states->isMoving = true;
+    s.Step(10);
+    EXPECT_EQ(s.states->attackTimer(), attack);
+    EXPECT_TRUE(s.Playing("clip_explo_idle"));
+    EXPECT_FALSE(s.Playing("clip_explo_walk_gun_knife_flashlight"));
+}
+
+TEST_F(PlayerStatesTest, IdleTimeCountsOnlyWhileStillAndUntouched) {
+    s.StepSeconds(1.f);
+    EXPECT_NEAR(s.states->idleTime, 1.f, 2 * s.frameTime());
+    s.Tap(engine::KeyCode::W);
+    s.Step();
+    EXPECT_EQ(s.states->idleTime, 0.f);
+    s.Step(10);
+    s.states->isMoving = true;
+    s.Step();
+    EXPECT_EQ(s.states->idleTime, 0.f);
+}
+
+// ---- Saved position and facing ----
+
+TEST(PlayerStates, SerializeWritesPositionAndFacing) {
+    CharacterScene c;
+    c.BuildReady();
+    c.character->transform().SetPosition({1.5f, 0.25f, -3.f});
+    c.character->transform().SetForward({1.f, 0.f, 0.f});
+    c.states->Serialize();
+    EXPECT_FLOAT_EQ(c.data->GetFloat("playerPositionX"), 1.5f);
+    EXPECT_FLOAT_EQ(c.data->GetFloat("playerPositionY"), 0.25f);
+    EXPECT_FLOAT_EQ(c.data->GetFloat("playerPositionZ"), -3.f);
+    EXPECT_NEAR(c.data->GetFloat("playerDirectionX"), 1.f, 1e-5);
+    EXPECT_NEAR(c.data->GetFloat("playerDirectionY"), 0.f, 1e-5);
+    EXPECT_NEAR(c.data->GetFloat("playerDirectionZ"), 0.f, 1e-5);
+}
+
+TEST(PlayerStates, TheSavedPlaceIsRestoredOnlyWhenNoDoorIsNamed) {
+    struct Row {
+        std::optional<std::string> currentDoorName;
+        bool restored;
+    };
+    const Row rows[] = {{"", true}, {std::nullopt, false}, {"area_floor_room_door_1", false}};
+    for (const auto& r : rows) {
+        CharacterScene c;
+        c.CreateData();
+        c.StepUntil([&] { return c.data->IsReady(); });
+        if (r.currentDoorName) c.data->SetString("currentDoorName", *r.currentDoorName);
+        c.data->SetFloat("playerPositionX", 4.f);
+        c.data->SetFloat("playerPositionY", 0.5f);
+        c.data->SetFloat("playerPositionZ", 2.f);
+        c.data->SetFloat("playerDirectionX", -1.f);
+        c.data->SetFloat("playerDirectionZ", 0.f);
+        c.CreateLevel();
+        c.CreateCharacter();
+        c.character->transform().SetPosition({7.f, 0.f, 7.f});
+        c.Step(3);
+        if (!c.states->isReady()) c.doors->SetReady(true);  // the named door has placed the player
+        SCOPED_TRACE(r.currentDoorName.value_or("<no key>"));
+        ASSERT_TRUE(c.states->isReady());
+        const engine::Vec3 p = c.character->transform().position();
+        const engine::Vec3 f = c.character->transform().forward();
+        EXPECT_EQ(p, r.restored ? engine::Vec3(4.f, 0.5f, 2.f) : engine::Vec3(7.f, 0.f, 7.f));
+        EXPECT_NEAR(f.x, r.restored ? -1.f : 0.f, 1e-5);
+        EXPECT_EQ(c.CountLogs("Player position/direction setted from save data."), r.restored ? 1 : 0);
+    }
+}
+
+TEST_F(PlayerStatesTest, WeaponCodesForTheLookRotations) {
+    struct Row {
+        Weapons weapon;
+        WeaponType type;
+        int code;
+        bool gun;
+    };
+    const Row rows[] = {{Weapons::None, WeaponType::None, -1, false},
+                        {Weapons::DesertEagle, WeaponType::Pistol, 0, true},
+                        {Weapons::ShotgunSmall, WeaponType::Shotgun, 1, true},
+                        {Weapons::ShotgunLarge, WeaponType::Shotgun, 2, true},
+                        {Weapons::KnifeSmall, WeaponType::Knife, 3, false},
+                        {Weapons::PipeSmall, WeaponType::Pipe, 4, false},
+                        {Weapons::WoodenBat, WeaponType::Bat, 5, false}};
+    for (const auto& r : rows) {
+        s.Mount(r.weapon, r.type);
+        EXPECT_EQ(s.states->GetMountedWeapon(), r.code);
+        EXPECT_EQ(s.states->HasAnyMountedWeapon(), r.gun);
+    }
+}
+
+TEST_F(PlayerStatesTest, WalkingSlowReadsBothAxesAndTheTouchStick) {
+    auto& stick = s->Create("stick").AddComponent<game::TouchScreenControl>();
+    s.hub->moveTouchControl = &stick;
+    stick.stickValue = {0.25f, -0.5f};
+    s.input().SetAxis("Horizontal", -1.f);
+    s.input().SetAxis("Vertical", 0.25f);
+    s.Step();
+    EXPECT_EQ(s.states->IsWalkingSlow(), engine::Vec2(0.75f, 0.25f));
 }
 
 }  // namespace
