@@ -64,7 +64,9 @@ TEST(PlayerAttack, TheMeleeComboByPressTimesAndTiredness) {
         {"fresh: a press in the cool-down counts for nothing",
          Stamina::Fresh,
          {{0.0, 1}, {0.2, 0}, {0.3, 2}}},
-        {"medium tired: no third swing", Stamina::MediumTired, {{0.0, 1}, {0.3, 2}, {0.65, 0}, {1.35, 1}}},
+        {"medium tired: no third swing, the next press starts over",
+         Stamina::MediumTired,
+         {{0.0, 1}, {0.3, 2}, {0.65, 0}, {0.72, 1}, {1.5, 1}}},
         {"tired: the first swing again and again", Stamina::Tired, {{0.0, 1}, {0.5, 0}, {0.6, 0}, {1.35, 1}}},
     };
     const char* clips[] = {"", "clip_aim_attack_knife_1a", "clip_aim_attack_knife_1b",
@@ -117,6 +119,7 @@ TEST_F(PlayerAttackTest, AShotPlaysItsClipAndWaitsOutItsCoolDown) {
     EXPECT_TRUE(Restarted("clip_aim_shoot_gun"));
     EXPECT_FLOAT_EQ(s.states->attackTimer(), s.State("clip_aim_shoot_gun").length() - 0.1f);
     s.Step();
+    EXPECT_NEAR(s.State("clip_aim_shoot_gun").weight, s.frameTime() / 0.1f, 1e-4);  // a 0.1 s cross-fade
     EXPECT_TRUE(s.states->isAttacking);
     EXPECT_TRUE(s.states->IsFiring());
     EXPECT_FALSE(s.states->IsMeleeing());
@@ -143,6 +146,8 @@ TEST_F(PlayerAttackTest, AnEmptyClipTicksAndReloadsOnceAfterFourTenths) {
     At(0.45);
     EXPECT_TRUE(s.states->isReloading);
     EXPECT_TRUE(s.Playing("clip_aim_reload_gun"));
+    At(0.55);  // a second reload, 0.4 s after the second press, would have rewound the clip
+    EXPECT_GT(s.State("clip_aim_reload_gun").time(), 0.1f);
     // One reload: it ends 1.8 s after it began, which a second one begun at 0.5 s would not.
     At(0.4 + 1.8 + 0.06);
     EXPECT_FALSE(s.states->isReloading);
@@ -183,6 +188,8 @@ TEST(PlayerAttack, PistolAndRevolverReloadPlayTheirClipToTheEnd) {
         EXPECT_EQ(c.states->reloadStep(), 1);
         EXPECT_TRUE(c.Playing(r.clip));
         EXPECT_FALSE(c.states->CanPlayerReload());
+        c.Step();
+        EXPECT_NEAR(c.State(r.clip).weight, c.frameTime() / 0.3f, 1e-4);  // a 0.3 s cross-fade
         const float length = c.State(r.clip).length();
         c.StepUntil([&] { return engine::Time::time - begin >= length - 0.05; }, 100000);
         EXPECT_TRUE(c.states->isReloading);
@@ -218,6 +225,8 @@ TEST_F(PlayerAttackTest, ShotgunReloadLaunchLoopsUntilFullThenEnds) {
     game::PlayerGun* gun = s.MountGun(Weapons::ShotgunLarge, WeaponType::Shotgun, 2, 10, 4);
     reloadToggle->SetValue(true);
     Reload();
+    s.Step();
+    EXPECT_NEAR(s.State("clip_aim_reload_shotgun_launch").weight, s.frameTime() / 0.3f, 1e-4);
     const ShotgunCheck checks[] = {
         {0.25, 1, true, "clip_aim_reload_shotgun_launch"},
         {0.6, 2, true, "clip_aim_reload_shotgun_loop"},
@@ -238,6 +247,10 @@ TEST_F(PlayerAttackTest, ShotgunReloadLaunchLoopsUntilFullThenEnds) {
     }
     EXPECT_EQ(s.State("clip_aim_reload_shotgun_loop").wrapMode, engine::WrapMode::Loop);
     EXPECT_FALSE(reloadToggle->value());
+    // The next shot starts the reload bookkeeping over.
+    Attack();
+    EXPECT_EQ(gun->currentClipSize, 3);
+    EXPECT_EQ(s.states->reloadStep(), 1);
 }
 
 TEST_F(PlayerAttackTest, AnAttackDuringTheShotgunLoopEndsTheReloadAfterThisPass) {
@@ -254,6 +267,19 @@ TEST_F(PlayerAttackTest, AnAttackDuringTheShotgunLoopEndsTheReloadAfterThisPass)
     EXPECT_TRUE(s.Playing("clip_aim_reload_shotgun_small_end"));
     At(0.95 + 0.63 + 0.2 + 0.05);
     EXPECT_FALSE(s.states->isReloading);
+}
+
+TEST_F(PlayerAttackTest, AReloadResetClearsTheFlagAndTheStepButTheSequenceGoesOn) {
+    s.MountGun(Weapons::ShotgunLarge, WeaponType::Shotgun, 1, 10, 8);
+    Reload();
+    At(0.6);
+    ASSERT_EQ(s.states->reloadStep(), 2);
+    s.states->ResetPlayerReloadEvent();
+    EXPECT_FALSE(s.states->isReloading);
+    EXPECT_EQ(s.states->reloadStep(), 1);
+    At(1.0);  // the loop noticed the cleared flag at the end of its pass
+    EXPECT_EQ(s.states->reloadStep(), 3);
+    EXPECT_TRUE(s.Playing("clip_aim_reload_shotgun_end"));
 }
 
 TEST_F(PlayerAttackTest, ResetsClearTheReloadAndAttackBookkeeping) {
@@ -290,6 +316,27 @@ TEST(PlayerAttack, EventsBeforeReadyAreIgnored) {
     GameEventManager::OnPlayerReloadEvent.Raise();
     EXPECT_EQ(gun->currentClipSize, 5);
     EXPECT_FALSE(c.states->isReloading);
+}
+
+// Only death and a grab stop a running reload; a hit plays over it.
+TEST_F(PlayerAttackTest, DeathStopsARunningReloadAtOnceAndAHitDoesNot) {
+    s.MountGun(Weapons::DesertEagle, WeaponType::Pistol, 3, 10, 9);
+    reloadToggle->SetValue(true);
+    Reload();
+    At(0.5);
+    s.states->SetPlayerState(PlayerState::Hurt);
+    At(2.0);
+    EXPECT_FALSE(s.states->isReloading);
+    EXPECT_FALSE(reloadToggle->value());
+
+    reloadToggle->SetValue(true);
+    Reload();
+    At(2.5);
+    engine::Time::SetTimeScale(0.3f);  // the state machine stands still; only the set stops the reload
+    s.states->SetPlayerState(PlayerState::Dead);
+    s.StepSeconds(10.f);
+    EXPECT_TRUE(s.states->isReloading);
+    EXPECT_TRUE(reloadToggle->value());
 }
 
 }  // namespace

@@ -130,6 +130,9 @@ TEST(PlayerStates, EachStateOnEntryPlaysItsClipSetsItsFlagsAndReturnsInTime) {
         EXPECT_EQ(c.states->playerState, entered);
         c.StepSeconds(0.1f);
         EXPECT_EQ(c.states->playerState, r.backBeforeEnd ? PlayerState::Normal : entered);
+        if (r.backBeforeEnd) {
+            EXPECT_FALSE(c.states->isInHitReaction);
+        }
     }
 }
 
@@ -351,6 +354,7 @@ TEST(PlayerStates, NormalChoosesTheClipItsSpeedAndFadeFromTheMovement) {
         {"aiming, walking backwards", both(aiming, moving(0.6f, true)), "clip_aim_walk_flashlight", -0.6f,
          0.15f},
         {"aiming, creeping", both(aiming, moving(0.1f)), "clip_aim_walk_flashlight", 0.2f, 0.9f},
+        {"aiming, walking at half", both(aiming, moving(0.5f)), "clip_aim_walk_flashlight", 0.5f, 0.15f},
     };
     for (const auto& r : rows) {
         CharacterScene c;
@@ -378,6 +382,8 @@ TEST_F(PlayerStatesTest, AimingIsTakenOnlyBetweenAttacks) {
     s.controller->targetDirection = engine::Vec3(0, 0, 1);
     s.Step(3);
     EXPECT_TRUE(s.states->isAiming);  // the swing's cool-down holds the aim
+    EXPECT_TRUE(s.states->IsMeleeing());
+    EXPECT_FALSE(s.states->IsFiring());
     EXPECT_EQ(s.controller->targetDirection, engine::Vec3(0.f)) << "a melee swing stops the character";
     s.StepSeconds(1.f);
     EXPECT_FALSE(s.states->isAiming);
@@ -389,6 +395,9 @@ TEST_F(PlayerStatesTest, WhileTheInventoryIsOpenOnlyTheIdleIsAskedFor) {
     const float attack = s.states->attackTimer();
     s.hub->isInventoryOn = true;
     s.states->isMoving = true;
+    s.animation->Stop();
+    s.Step();
+    EXPECT_NEAR(s.State("clip_explo_idle").weight, s.frameTime() / 0.7f, 1e-4);
     s.Step(10);
     EXPECT_EQ(s.states->attackTimer(), attack);
     EXPECT_TRUE(s.Playing("clip_explo_idle"));
@@ -396,6 +405,7 @@ TEST_F(PlayerStatesTest, WhileTheInventoryIsOpenOnlyTheIdleIsAskedFor) {
 }
 
 TEST_F(PlayerStatesTest, IdleTimeCountsOnlyWhileStillAndUntouched) {
+    s.states->idleTime = 0.f;
     s.StepSeconds(1.f);
     EXPECT_NEAR(s.states->idleTime, 1.f, 2 * s.frameTime());
     s.Tap(engine::KeyCode::W);
