@@ -46,11 +46,20 @@ TEST(ControllerStart, NotReadyUntilTheDoorManagerIs) {
     EXPECT_TRUE(s.controller->IsInitialized());
 }
 
+TEST(ControllerStart, WithoutACharacterControllerItSwitchesItselfOff) {
+    PlayerScene s;
+    auto& other = s->Create("Walker");
+    other.AddComponent<game::PlayerStates>();
+    auto& lone = other.AddComponent<PlayerController>();
+    s.Step(2);
+    EXPECT_FALSE(lone.enabled());
+    EXPECT_TRUE(s.HasLog("PlayerController needs a CharacterController"));
+}
+
 TEST(ControllerStart, WithoutTheDataManagerTheCharacterIsSwitchedOff) {
     GameTestWorld tw;
     auto& player = tw->Create("Player");
     player.AddComponent<engine::CharacterController>();
-    player.AddComponent<game::PlayerStates>();
     player.AddComponent<PlayerController>();
     tw.Step(2);
     EXPECT_FALSE(player.activeSelf());
@@ -71,6 +80,7 @@ TEST_F(ControllerTest, DirectionTable) {
         {0, 0, {0, 0}, false, 0, {0, 0, 0}, false},
         {0, 1, {0, 0}, false, 0, {0, 0, 1}, false},
         {0, 0.1f, {0, 0}, false, 0, {0, 0, 0.2f}, false},  // scaled up to 0.2
+        {0, 0.3f, {0, 0}, false, 0, {0, 0, 0.3f}, false},  // long enough as it is
         {0, 0.1f, {0, 0}, true, 0, {0, 0, 1}, false},      // running: full length
         {1, 0, {0, 0}, false, 0, {1, 0, 0.01f}, false},    // sideways drifts forward
         {0.05f, 0, {0, 0}, false, 0, {0.05f * side, 0, 0.01f * side}, false},
@@ -143,12 +153,18 @@ TEST_F(ControllerTest, MovingTheCameraStickSetsOffAtOnce) {
     EXPECT_FLOAT_EQ(s.controller->GetPlayerRightRotation(), 0.3f);
 }
 
+// The turn rate of a frame is ten times the sine of the turn the character made in the frame before.
 TEST_F(ControllerTest, TurnRateIsPositiveToTheRightAndNegativeToTheLeft) {
     for (float h : {1.f, -1.f}) {
         s.player->transform().SetRotation(engine::Identity());
         s.SetAxes(h, 0.f);
-        s.Step(4);
+        s.Step(2);
+        Vec3 before = s.player->transform().forward();
+        s.Step();
+        Vec3 after = s.player->transform().forward();
+        s.Step();
         EXPECT_EQ(engine::Sign(s.controller->GetPlayerRightTurning()), h) << h;
+        EXPECT_NEAR(s.controller->GetPlayerRightTurning(), 10.f * engine::Cross(before, after).y, 1e-4f) << h;
         s.SetAxes(0.f, 0.f);
         s.Step(30);
     }
@@ -221,6 +237,11 @@ TEST_F(ControllerTest, CenteringStandsAndTurnsTowardTheGivenDirection) {
     s.controller->CenterPlayerDirection({1.f, 0.5f, 0.f}, 10.f);
     s.controller->CenterPlayer(true);
     Vec3 start = s.player->transform().position();
+    float angle = engine::Angle(s.controller->moveDirection, Vec3(1, 0, 0));
+    s.Step();
+    // One frame turns the facing by speed x 0.5 x frame time of the remaining angle.
+    EXPECT_NEAR(engine::Angle(s.controller->moveDirection, Vec3(1, 0, 0)),
+                angle * (1.f - 5.f * s.frameTime()), 0.05f);
     s.StepSeconds(1.f);
     EXPECT_FALSE(s.controller->IsMoving());
     EXPECT_EQ(s.controller->GetCurrentSpeed(), 0.f);
@@ -246,6 +267,11 @@ TEST_F(ControllerTest, WhileAimingTheBodyFollowsTheCameraYaw) {
     EXPECT_TRUE(s.controller->IsMoving());
     EXPECT_NEAR(s.Yaw(), 90.f, 0.5f);
     EXPECT_LT(s.player->transform().position().x, start.x - 0.3f);
+    // Leaving the aim keeps the facing it had, not the direction it walked in.
+    s.SetAxes(0.f, 0.f);
+    s.SetAiming(false);
+    s.Step();
+    EXPECT_NEAR(s.Yaw(), 90.f, 1.f);
 }
 
 TEST_F(ControllerTest, FrozenWhenItCannotMovePausedOrInTheInventory) {
@@ -286,8 +312,11 @@ TEST_F(ControllerTest, ADeadCharacterStopsMoving) {
     s.states->SetPlayerState(PlayerState::Dead);
     s.states->isAlive = false;
     Vec3 start = s.player->transform().position();
+    engine::Quat facing = s.player->transform().rotation();
+    s.SetAxes(1.f, 1.f);
     s.StepSeconds(0.5f);
     EXPECT_EQ(s.player->transform().position(), start);
+    EXPECT_EQ(s.player->transform().rotation(), facing);
 }
 
 // The vertical push keeps its model but stops at a terminal value: standing is unchanged, walking stays on

@@ -332,12 +332,36 @@ TEST(HealthEvents, BloodAtTheHeadAndABurstOfOneSecond) {
     EXPECT_NEAR(blood->transform().position().y, s.player->transform().position().y + 1.7f, 1e-4f);
     EXPECT_NEAR(blood->transform().eulerAngles().y, 90.f, 1e-3f);
 
+    auto& sparks = s->Create("sparks").AddComponent<engine::ParticleSystem>();
+    sparks.main.playOnAwake = false;
+    sparks.transform().SetParent(&s.burst->transform(), false);
     s.health->StartRoutine(s.health->BloodBurst());
     EXPECT_TRUE(s.burst->isEmitting());
+    EXPECT_TRUE(sparks.isEmitting());  // with its children
     s.StepSeconds(0.9f);
     EXPECT_TRUE(s.burst->isEmitting());
     s.StepSeconds(0.2f);
     EXPECT_FALSE(s.burst->isEmitting());
+    EXPECT_FALSE(sparks.isEmitting());
+}
+
+TEST(HealthStart, WithoutPlayerStatesItSwitchesItselfOff) {
+    PlayerScene s;
+    auto& lone = s->Create("Other").AddComponent<PlayerHealth>();
+    s.Step(2);
+    EXPECT_FALSE(lone.enabled());
+    EXPECT_TRUE(s.HasLog("PlayerHealth needs PlayerStates"));
+}
+
+TEST(HealthBands, TheDeadDoNotBreathe) {
+    HealthScene s;
+    s.sounds->breathClip = PlayerScene::Clip("breath", 0.3f);
+    s.health->stamina = 10;  // medium tired
+    s.health->energy = 0;
+    s.StepSeconds(1.f);
+    ASSERT_TRUE(s.health->IsMedTired());
+    ASSERT_TRUE(s.health->IsDeath());
+    EXPECT_FALSE(s.sounds->breathSource->isPlaying());
 }
 
 TEST(HealthStart, WithoutTheDataManagerTheCharacterIsSwitchedOff) {

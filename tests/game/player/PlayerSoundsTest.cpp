@@ -190,7 +190,7 @@ TEST_F(SoundsTest, RandomPicksPlayNothingWithoutAClip) {
         for (const Contents& k : contents) {
             sounds.headSource->Stop();
             sounds.*l.clips = k.clips;
-            engine::Random::Script({double(l.pitchMax), double(k.roll)});
+            engine::Random::Script({99.0, double(k.roll)});  // a roll past the range gives its top
             l.play(sounds);
             engine::Random::ClearScript();
             auto shots = OneShots(*sounds.headSource);
