@@ -8,6 +8,7 @@
 #include "game/core/GlobalDataPreferences.h"
 #include "game/core/SimpleConsole.h"
 #include "game/player/CameraScene.h"
+#include "game/ui/TouchScreenControl.h"
 
 using engine::Vec3;
 
@@ -40,6 +41,8 @@ TEST(OrbitClampAngle, WrapsByTurnsThenClampsToTheNearerLimit) {
         {nan, -35.f, 50.f, -35.f},    // NaN fails every comparison: the lower limit
         {inf, -35.f, 50.f, -35.f},
         {-inf, -35.f, 50.f, -35.f},
+        {400.f, -360.f, 360.f, 40.f},  // limits a whole turn apart: one turn off, no more
+        {-400.f, -360.f, 360.f, -40.f},
         {10.f, -35.f, -inf, 10.f},  // limits that never settle leave the angle alone
         {nan, nan, 50.f, 0.f},
     };
@@ -519,4 +522,40 @@ TEST_F(OrbitCamera, FollowsTheWalkingCharacterWithoutPassingThroughWalls) {
         ASSERT_LT(to.x, 1.f);
     }
     EXPECT_GT(scene.cameraTransform().position().z, 3.f);  // it came along
+}
+
+TEST_F(OrbitCamera, TheTouchPadTurnsATenthAsFastAsTheStick) {
+    Settle(0.5f);
+    orbit().cameraSensibilityExplo = 1.f;
+    auto& pad = scene.world().Create("LookPad").AddComponent<game::TouchScreenControl>();
+    scene.hub->lookTouchControl = &pad;
+    const float yaw = orbit().yaw, pitch = orbit().pitch;
+    pad.stickValue = {10.f, 2.f};  // as far as the stick at full x and a fifth of its y
+    scene.Step(10);
+    pad.stickValue = {0.f, 0.f};
+    const float dt = scene.frameTime();
+    EXPECT_NEAR(orbit().yaw - yaw, 10 * dt * 1.f * 160.f * 2.f, 1e-3f);
+    EXPECT_NEAR(orbit().pitch - pitch, -10 * dt * 0.2f * 160.f * 2.f, 1e-3f);
+}
+
+TEST_F(OrbitCamera, ADeadCharacterFreezesTheCameraRotation) {
+    Settle();
+    const engine::Quat held = orbit().targetRotation;
+    const Vec3 forward = scene.cameraTransform().forward();
+    states().isAlive = false;
+    scene.input().SetAxis("Right Stick X Mobile", 1.f);
+    scene.Step(30);
+    EXPECT_EQ(orbit().targetRotation, held);
+    EXPECT_LT(engine::Angle(scene.cameraTransform().forward(), forward), 0.5f);  // the stick turns nothing
+    EXPECT_FALSE(orbit().IsReplacingBehindPlayer());
+}
+
+TEST_F(OrbitCamera, StandingStillTheViewSwaysWithTheGameClock) {
+    orbit().idleSwaySpeed = 2.f;
+    orbit().swayAngle = 10.f;
+    for (int i = 0; i < 5; ++i) {
+        scene.Step(7);
+        const float roll = engine::DeltaAngle(0.f, engine::EulerAngles(orbit().targetRotation).z);
+        EXPECT_NEAR(roll, std::sin(static_cast<float>(engine::Time::time) * 2.f) * 10.f, 0.05f);
+    }
 }
