@@ -168,3 +168,18 @@ TEST(PlayerInteractionTransform, ProbeFacesLikeItsSource) {
     r.Step();
     EXPECT_NEAR(Angle(probe->forward(), r.camera.transform().forward()), 0.f, 1e-3f);
 }
+
+TEST(PlayerIK, TurnBodyTurnsTheBodysAimAxisByTheTurnAngle) {
+    IKRig r;
+    r.aimTarget->SetLocalPosition({6, 0, 3});
+    r.aimTarget->SetRotation(Euler(0, 30, 0));
+    r.Step(30);
+    ASSERT_GT(std::abs(r.ik->turnAngle()), 1.f);
+    // From the animated pose, one pre-pass turns the aim axis about the character's up by the turn angle.
+    r.bodyAim->bones[0]->SetLocalRotation(Identity());
+    r.bodyAim->bones[1]->SetLocalRotation(Identity());
+    const Vec3 before = r.bodyAim->AimAxis();
+    r.ik->TurnBody();
+    const Vec3 expected = AngleAxis(r.ik->turnAngle(), vec3::up) * before;
+    EXPECT_LT(Angle(r.bodyAim->AimAxis(), expected), 1.f);
+}
