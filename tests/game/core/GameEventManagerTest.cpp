@@ -420,6 +420,18 @@ TEST_F(Hub, GrabFlashCurveAndDangerEffect) {
     EXPECT_FALSE(post.desaturate->flashDangerEffect());
 }
 
+// The flash is skipped without a post-effects manager or without its desaturate effect.
+TEST_F(Hub, GrabFlashWithoutTheEffect) {
+    for (bool withManager : {false, true}) {
+        if (withManager) s->Create("effects").AddComponent<game::PostEffectsManager>();
+        s.hub->SetPlayerGrabbed(true);
+        s.StepSeconds(0.7f);
+        s.hub->SetPlayerGrabbed(false);
+        s.Step();
+        EXPECT_FALSE(s.hub->IsPlayerGrabbed()) << withManager;
+    }
+}
+
 // Death ends the per-frame step, so it switches the flash off itself.
 TEST_F(Hub, DeathDuringAGrabSwitchesTheFlashOff) {
     auto& cam = s->Create("effects");

@@ -269,6 +269,14 @@ TEST(LevelWarmup, RendersTheLayersOnceFromAbove) {
     LevelScene s;
     auto& warm = s->Create("warmup").AddComponent<game::LevelWarmup>();
     warm.warmupLayers = 5;
+    const engine::Camera& cam = *warm.warmupCamera;
+    EXPECT_FALSE(cam.useOcclusionCulling);
+    EXPECT_FALSE(cam.orthographic);
+    EXPECT_FLOAT_EQ(cam.depth, -3.f);
+    EXPECT_EQ(cam.clearFlags, engine::CameraClearFlags::Nothing);
+    EXPECT_EQ(cam.renderingPath, engine::RenderingPath::UsePlayerSettings);
+    EXPECT_EQ(cam.targetTexture, warm.warmupTexture);
+    EXPECT_TRUE(warm.warmupCameraObject->hideFlags == engine::HideFlags::HideAndDontSave);
     engine::Vec3 position, forward, right;
     uint32_t renderedMask = 0;
     int renders = 0;
@@ -324,6 +332,39 @@ TEST(LevelWarmup, WarmupObjectOnlyWarns) {
         s.HasLog("Individual warmup is currently disabled, please re-enable it in this component if you "
                  "want to use it. No action taken."));
     EXPECT_TRUE(thing.activeSelf());
+}
+
+}  // namespace
+
+namespace {
+
+// The level's singletons are cleared when the application quits.
+TEST(LevelSingletons, ClearedAtQuit) {
+    LevelScene s;
+    s.BuildReady();
+    s->Create("warmup").AddComponent<game::LevelWarmup>();
+    ASSERT_TRUE(game::LevelManager::Ins && game::GameEventManager::Ins && game::LevelWarmup::Ins);
+    s->Quit();
+    EXPECT_FALSE(game::LevelManager::Ins);
+    EXPECT_FALSE(game::GameEventManager::Ins);
+    EXPECT_FALSE(game::LevelWarmup::Ins);
+}
+
+// The title is skipped without an event hub or without its title label.
+TEST(LevelManager, TitleNeedsTheHubAndItsLabel) {
+    for (bool withHub : {false, true}) {
+        LevelScene s;
+        s.CreateData();
+        s.CreatePlayer();
+        if (withHub) {
+            s.CreateHub();
+            s.hub->levelTitleLabel = nullptr;
+        }
+        s.CreateLevel("Cellar");
+        ASSERT_TRUE(s.StepUntil([&] { return s.level->isReady(); }, 600)) << withHub;
+        s.StepSeconds(5.5f);
+        EXPECT_EQ(s.titleLabel ? s.titleLabel->text : "", "") << withHub;
+    }
 }
 
 }  // namespace

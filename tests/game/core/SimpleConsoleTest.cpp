@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/World.h"
+#include "engine/platform/Application.h"
 #include "engine/ui/GUI.h"
 #include "engine/ui/GUISystem.h"
 #include "game/GameTestWorld.h"
@@ -405,4 +406,24 @@ TEST_F(ConsoleTest, UpAndDownWalkTheHistory) {
     EXPECT_EQ(console->inputText, "b");
     press("Down");
     EXPECT_EQ(console->inputText, "");
+}
+
+// Suggestions are offered only in the editor, for prefixes of three characters or more.
+TEST_F(ConsoleTest, SuggestionsInTheEditorOnly) {
+    SimpleConsole::AddCommand("gamesave", "Save the current state of the game.",
+                              [](const ConsoleCommandArgs&) { return std::string(); });
+    SimpleConsole::AddCommand("gameload", "Load the last saved game.",
+                              [](const ConsoleCommandArgs&) { return std::string(); });
+    SimpleConsole::AddCommand("savegame", "Not a match.",
+                              [](const ConsoleCommandArgs&) { return std::string(); });
+    EXPECT_TRUE(SimpleConsole::getSuggestions("game").empty()) << "not in the editor";
+    engine::Application::isEditor = true;
+    EXPECT_EQ(SimpleConsole::getSuggestions("game"),
+              (std::vector<std::string>{"gamesave\nSave the current state of the game.",
+                                        "gameload\nLoad the last saved game."}));
+    EXPECT_EQ(SimpleConsole::getSuggestions("games"),
+              (std::vector<std::string>{"gamesave\nSave the current state of the game."}));
+    EXPECT_TRUE(SimpleConsole::getSuggestions("ga").empty());
+    EXPECT_FALSE(SimpleConsole::hasSuggestions("game"));
+    engine::Application::isEditor = false;
 }
