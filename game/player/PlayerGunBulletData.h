@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/core/Serialize.h"
+#include "engine/core/Fields.h"
 
 namespace game {
 

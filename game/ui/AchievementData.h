@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "engine/core/Serialize.h"
+#include "engine/core/Fields.h"
 
 namespace game {
 

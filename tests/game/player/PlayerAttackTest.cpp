@@ -151,7 +151,9 @@ TEST_F(PlayerAttackTest, AnEmptyClipTicksAndReloadsOnceAfterFourTenths) {
     // One reload: it ends 1.8 s after it began, which a second one begun at 0.5 s would not.
     At(0.4 + 1.8 + 0.06);
     EXPECT_FALSE(s.states->isReloading);
-    // A new empty shot may start the next automatic reload.
+    // A new empty shot may start the next automatic reload (the reload refilled the clip).
+    gun->currentClipSize = 0;
+    gun->spareAmmo = 10;
     At(2.5);
     Attack();
     At(2.95);
