@@ -13,6 +13,7 @@
 #include "game/core/InteractionTexts.h"
 #include "game/core/LevelManager.h"
 #include "game/core/NM.h"
+#include "game/core/ReadyChain.h"
 #include "game/core/SimpleConsole.h"
 #include "game/interaction/InteractInput.h"
 #include "game/player/PlayerController.h"
@@ -103,14 +104,8 @@ void GameEventManager::OnApplicationQuit() {
 }
 
 void GameEventManager::Start() {
-    if (!GameDataManager::Ins) {
-        gameObject().SetActive(false);
-        return;
-    }
-    if (GameDataManager::Ins->IsReady())
-        OnDataReady();
-    else
-        GameDataManager::OnReady.Add(this, &GameEventManager::OnDataReady);
+    StartWhenReady(*this, bool(GameDataManager::Ins), GameDataManager::Ins && GameDataManager::Ins->IsReady(),
+                   GameDataManager::OnReady, &GameEventManager::OnDataReady);
 }
 
 void GameEventManager::OnDataReady() {

@@ -12,6 +12,7 @@
 #include "game/core/GameDataManager.h"
 #include "game/core/GameEventManager.h"
 #include "game/core/GlobalDataPreferences.h"
+#include "game/core/ReadyChain.h"
 #include "game/core/SimpleConsole.h"
 #include "game/player/FlashlightBehavior.h"
 #include "game/player/PlayerController.h"
@@ -99,14 +100,8 @@ void OrbitCollision::OnApplicationQuit() {
 }
 
 void OrbitCollision::Start() {
-    if (!GameDataManager::Ins) {
-        gameObject().SetActive(false);
-        return;
-    }
-    if (DoorManager::Ins && DoorManager::Ins->isReady())
-        OnDataReady();
-    else
-        DoorManager::OnReady.Add(this, &OrbitCollision::OnDataReady);
+    StartWhenReady(*this, bool(GameDataManager::Ins), DoorManager::Ins && DoorManager::Ins->isReady(),
+                   DoorManager::OnReady, &OrbitCollision::OnDataReady);
 }
 
 void OrbitCollision::OnDataReady() {

@@ -6,6 +6,7 @@
 #include "engine/input/Input.h"
 #include "game/core/GameDataManager.h"
 #include "game/core/GlobalDataPreferences.h"
+#include "game/core/ReadyChain.h"
 #include "game/world/DoorManager.h"
 
 namespace game {
@@ -34,14 +35,8 @@ Vec3 Flat(Vec3 v) {
 }  // namespace
 
 void PlayerLookRotations::Start() {
-    if (!GameDataManager::Ins) {
-        gameObject().SetActive(false);
-        return;
-    }
-    if (DoorManager::Ins && DoorManager::Ins->isReady())
-        OnDataReady();
-    else
-        DoorManager::OnReady.Add(this, &PlayerLookRotations::OnDataReady);
+    StartWhenReady(*this, bool(GameDataManager::Ins), DoorManager::Ins && DoorManager::Ins->isReady(),
+                   DoorManager::OnReady, &PlayerLookRotations::OnDataReady);
 }
 
 void PlayerLookRotations::OnDestroy() {

@@ -10,6 +10,7 @@
 #include "engine/input/Input.h"
 #include "game/core/GameDataManager.h"
 #include "game/core/GameEventManager.h"
+#include "game/core/ReadyChain.h"
 #include "game/player/PlayerAnimations.h"
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerHealth.h"
@@ -86,14 +87,8 @@ void PlayerStates::OnDisable() {
 }
 
 void PlayerStates::Start() {
-    if (!GameDataManager::Ins) {
-        gameObject().SetActive(false);
-        return;
-    }
-    if (DoorManager::Ins && DoorManager::Ins->isReady())
-        OnDataReady();
-    else
-        DoorManager::OnReady.Add(this, &PlayerStates::OnDataReady);
+    StartWhenReady(*this, bool(GameDataManager::Ins), DoorManager::Ins && DoorManager::Ins->isReady(),
+                   DoorManager::OnReady, &PlayerStates::OnDataReady);
 }
 
 void PlayerStates::OnDataReady() {

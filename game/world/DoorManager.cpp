@@ -3,6 +3,7 @@
 #include "engine/core/Registry.h"
 #include "engine/core/SceneObject.h"
 #include "game/core/GameDataManager.h"
+#include "game/core/ReadyChain.h"
 
 namespace game {
 
@@ -22,14 +23,8 @@ void DoorManager::SetReady(bool value) {
 }
 
 void DoorManager::Start() {
-    if (!GameDataManager::Ins) {
-        gameObject().SetActive(false);
-        return;
-    }
-    if (GameDataManager::Ins->IsReady())
-        OnDataReady();
-    else
-        GameDataManager::OnReady.Add(this, &DoorManager::OnDataReady);
+    StartWhenReady(*this, bool(GameDataManager::Ins), GameDataManager::Ins && GameDataManager::Ins->IsReady(),
+                   GameDataManager::OnReady, &DoorManager::OnDataReady);
 }
 
 void DoorManager::OnDataReady() {
