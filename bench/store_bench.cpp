@@ -15,7 +15,7 @@
 #include "engine/io/Paths.h"
 #include "game/RegisterTypes.h"
 #include "game/core/EM.h"
-#include "game/core/GlobalDataPreferences.h"
+#include "game/util/GlobalDataPreferences.h"
 
 namespace {
 

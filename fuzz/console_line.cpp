@@ -4,8 +4,8 @@
 #include "engine/core/World.h"
 #include "fuzz/support/FuzzTarget.h"
 #include "game/core/BootScene.h"
-#include "game/core/ConsoleCommandArgs.h"
 #include "game/core/SimpleConsole.h"
+#include "game/util/ConsoleCommandArgs.h"
 
 namespace {
 

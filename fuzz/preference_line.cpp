@@ -1,7 +1,7 @@
 // A preference file line, read; what the table writes must read back into the same entries, and any text
 // must survive the escape.
 #include "fuzz/support/FuzzTarget.h"
-#include "game/core/PreferenceTable.h"
+#include "game/util/PreferenceTable.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Registry.h"
-#include "game/core/DataFiles.h"
 #include "game/core/GameDataManager.h"
-#include "game/core/XmlList.h"
+#include "game/util/DataFiles.h"
+#include "game/util/XmlList.h"
 
 namespace game {
 

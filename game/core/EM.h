@@ -5,7 +5,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Singleton.h"
-#include "game/core/RecordList.h"
+#include "game/util/RecordList.h"
 
 namespace game {
 

@@ -12,16 +12,16 @@
 #include "engine/io/SaveTransaction.h"
 #include "engine/io/ShippedFiles.h"
 #include "engine/platform/Platform.h"
-#include "game/core/ConsoleCommandArgs.h"
-#include "game/core/DataFiles.h"
 #include "game/core/EM.h"
-#include "game/core/GlobalDataPreferences.h"
 #include "game/core/NM.h"
 #include "game/core/SM.h"
-#include "game/core/SaveDataPreferences.h"
 #include "game/core/SimpleConsole.h"
 #include "game/interaction/IM.h"
 #include "game/ui/LoadingTextBehavior.h"
+#include "game/util/ConsoleCommandArgs.h"
+#include "game/util/DataFiles.h"
+#include "game/util/GlobalDataPreferences.h"
+#include "game/util/SaveDataPreferences.h"
 
 namespace game {
 

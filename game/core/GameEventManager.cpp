@@ -13,7 +13,6 @@
 #include "game/core/InteractionTexts.h"
 #include "game/core/LevelManager.h"
 #include "game/core/NM.h"
-#include "game/core/ReadyChain.h"
 #include "game/core/SimpleConsole.h"
 #include "game/interaction/InteractInput.h"
 #include "game/player/PlayerController.h"
@@ -24,6 +23,7 @@
 #include "game/ui/DynamicHudInventory.h"
 #include "game/ui/TouchScreenControl.h"
 #include "game/ui/TouchScreenTap.h"
+#include "game/util/ReadyChain.h"
 
 namespace game {
 

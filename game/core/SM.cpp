@@ -3,9 +3,9 @@
 #include "engine/core/Log.h"
 #include "engine/core/Registry.h"
 #include "engine/core/World.h"
-#include "game/core/DataFiles.h"
 #include "game/core/GameDataManager.h"
-#include "game/core/XmlList.h"
+#include "game/util/DataFiles.h"
+#include "game/util/XmlList.h"
 
 namespace game {
 

@@ -6,7 +6,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Singleton.h"
 #include "engine/math/Math.h"
-#include "game/core/RecordList.h"
+#include "game/util/RecordList.h"
 
 namespace engine {
 class SceneObject;

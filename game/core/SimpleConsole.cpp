@@ -14,8 +14,8 @@
 #include "engine/ui/GUISystem.h"
 #include "engine/ui/TextMetric.h"
 #include "game/core/GameEventManager.h"
-#include "game/core/NumberText.h"
 #include "game/rendering/PostEffectsManager.h"
+#include "game/util/NumberText.h"
 
 namespace game {
 

@@ -12,7 +12,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/math/Math.h"
 #include "engine/render/Rect.h"
-#include "game/core/ConsoleCommandArgs.h"
+#include "game/util/ConsoleCommandArgs.h"
 
 namespace game {
 

@@ -8,10 +8,10 @@
 #include "engine/core/Registry.h"
 #include "engine/core/World.h"
 #include "engine/io/Files.h"
-#include "game/core/DataFiles.h"
 #include "game/core/GameDataManager.h"
-#include "game/core/NumberText.h"
-#include "game/core/XmlList.h"
+#include "game/util/DataFiles.h"
+#include "game/util/NumberText.h"
+#include "game/util/XmlList.h"
 
 namespace game {
 

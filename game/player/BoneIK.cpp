@@ -4,7 +4,7 @@
 #include "engine/core/Registry.h"
 #include "engine/core/Time.h"
 #include "engine/ik/TwoBone.h"
-#include "game/core/NumberText.h"
+#include "game/util/NumberText.h"
 
 namespace game {
 

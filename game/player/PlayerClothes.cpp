@@ -7,10 +7,10 @@
 #include "engine/core/Registry.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
-#include "game/core/ConsoleCommandArgs.h"
 #include "game/core/GameDataManager.h"
 #include "game/core/LevelManager.h"
 #include "game/core/SimpleConsole.h"
+#include "game/util/ConsoleCommandArgs.h"
 
 namespace game {
 

@@ -5,8 +5,8 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "game/core/GameDataManager.h"
-#include "game/core/GlobalDataPreferences.h"
-#include "game/core/ReadyChain.h"
+#include "game/util/GlobalDataPreferences.h"
+#include "game/util/ReadyChain.h"
 #include "game/world/DoorManager.h"
 
 namespace game {

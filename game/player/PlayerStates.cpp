@@ -10,12 +10,12 @@
 #include "engine/input/Input.h"
 #include "game/core/GameDataManager.h"
 #include "game/core/GameEventManager.h"
-#include "game/core/ReadyChain.h"
 #include "game/player/PlayerAnimations.h"
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerHealth.h"
 #include "game/player/PlayerSounds.h"
 #include "game/player/PlayerWeapons.h"
+#include "game/util/ReadyChain.h"
 #include "game/world/DoorManager.h"
 
 namespace game {

@@ -5,8 +5,8 @@
 #include "engine/core/World.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/GUI.h"
-#include "game/core/GlobalDataPreferences.h"
-#include "game/core/NumberText.h"
+#include "game/util/GlobalDataPreferences.h"
+#include "game/util/NumberText.h"
 
 namespace game {
 

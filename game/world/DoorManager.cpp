@@ -3,7 +3,7 @@
 #include "engine/core/Registry.h"
 #include "engine/core/SceneObject.h"
 #include "game/core/GameDataManager.h"
-#include "game/core/ReadyChain.h"
+#include "game/util/ReadyChain.h"
 
 namespace game {
 

@@ -5,8 +5,8 @@
 
 #include "engine/io/Files.h"
 #include "game/core/GameDataManager.h"
-#include "game/core/GlobalDataPreferences.h"
-#include "game/core/SaveDataPreferences.h"
+#include "game/util/GlobalDataPreferences.h"
+#include "game/util/SaveDataPreferences.h"
 #include "support/TestWorld.h"
 
 // A test world with the game's process-wide state (preference tables, the ready event) emptied before and

@@ -7,13 +7,13 @@
 #include "engine/platform/Platform.h"
 #include "game/GameTestWorld.h"
 #include "game/core/BootScene.h"
-#include "game/core/ConsoleCommandArgs.h"
 #include "game/core/EM.h"
 #include "game/core/GameStart.h"
 #include "game/core/NM.h"
 #include "game/core/SM.h"
 #include "game/interaction/IM.h"
 #include "game/ui/LoadingTextBehavior.h"
+#include "game/util/ConsoleCommandArgs.h"
 
 using game::GameDataManager;
 using game::GlobalDataPreferences;

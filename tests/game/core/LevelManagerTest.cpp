@@ -6,8 +6,8 @@
 #include "engine/core/Time.h"
 #include "engine/render/Graphics.h"
 #include "game/core/LevelScene.h"
-#include "game/core/SaveDataPreferences.h"
 #include "game/ui/ScreenFadeManager.h"
+#include "game/util/SaveDataPreferences.h"
 
 namespace {
 

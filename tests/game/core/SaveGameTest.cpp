@@ -11,12 +11,12 @@
 
 #include "engine/io/Files.h"
 #include "engine/io/SaveTransaction.h"
-#include "game/core/ConsoleCommandArgs.h"
 #include "game/core/EM.h"
 #include "game/core/GameStart.h"
 #include "game/core/NM.h"
 #include "game/core/SM.h"
 #include "game/interaction/IM.h"
+#include "game/util/ConsoleCommandArgs.h"
 
 using engine::SaveTransaction;
 using game::GameDataManager;

@@ -5,10 +5,10 @@
 
 #include "engine/core/Time.h"
 #include "engine/physics/Physics.h"
-#include "game/core/GlobalDataPreferences.h"
 #include "game/core/SimpleConsole.h"
 #include "game/player/CameraScene.h"
 #include "game/ui/TouchScreenControl.h"
+#include "game/util/GlobalDataPreferences.h"
 
 using engine::Vec3;
 

@@ -6,10 +6,10 @@
 
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
-#include "game/core/ConsoleCommandArgs.h"
 #include "game/core/LevelManager.h"
 #include "game/core/SimpleConsole.h"
 #include "game/player/PlayerScene.h"
+#include "game/util/ConsoleCommandArgs.h"
 
 using game::PlayerClothes;
 using game::ZavuClothes;

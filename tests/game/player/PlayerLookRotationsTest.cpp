@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Time.h"
-#include "game/core/GlobalDataPreferences.h"
 #include "game/player/CharacterRig.h"
+#include "game/util/GlobalDataPreferences.h"
 
 using namespace engine;
 using namespace game;

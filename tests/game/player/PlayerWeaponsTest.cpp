@@ -4,11 +4,11 @@
 
 #include "engine/core/Time.h"
 #include "engine/render/Light.h"
-#include "game/core/ConsoleCommandArgs.h"
 #include "game/core/SimpleConsole.h"
 #include "game/player/FlashlightBehavior.h"
 #include "game/player/ShadowMapFlashlight.h"
 #include "game/player/WeaponsScene.h"
+#include "game/util/ConsoleCommandArgs.h"
 
 using game::PlayerGun;
 using game::Weapons;

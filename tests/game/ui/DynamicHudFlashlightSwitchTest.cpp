@@ -5,7 +5,6 @@
 #include "engine/ui/UIToggle.h"
 #include "engine/ui/UIWidget.h"
 #include "game/GameTestWorld.h"
-#include "game/core/ConsoleCommandArgs.h"
 #include "game/core/GameDataManager.h"
 #include "game/core/SimpleConsole.h"
 #include "game/player/FlashlightBehavior.h"
@@ -13,6 +12,7 @@
 #include "game/player/ShadowMapFlashlight.h"
 #include "game/ui/DynamicHudFlashlightSwitch.h"
 #include "game/ui/LoadingTextBehavior.h"
+#include "game/util/ConsoleCommandArgs.h"
 
 namespace {
 

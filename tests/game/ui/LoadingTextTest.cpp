@@ -7,9 +7,9 @@
 #include "engine/ui/GUISystem.h"
 #include "game/GameTestWorld.h"
 #include "game/core/BootScene.h"
-#include "game/core/GlobalDataPreferences.h"
 #include "game/ui/LoadingTextBehavior.h"
 #include "game/ui/LocalizedTextObject.h"
+#include "game/util/GlobalDataPreferences.h"
 
 using game::GameDataManager;
 using game::LocalizedTextObject;

@@ -3,9 +3,9 @@
 #include "engine/io/JsonFields.h"
 #include "engine/platform/Platform.h"
 #include "game/GameTestWorld.h"
-#include "game/core/GlobalDataPreferences.h"
 #include "game/ui/LoadingTextBehavior.h"
 #include "game/ui/LocalizedTextObject.h"
+#include "game/util/GlobalDataPreferences.h"
 
 using game::GameDataManager;
 using game::LocalizedTextObject;

@@ -3,8 +3,8 @@
 #include <optional>
 #include <string>
 
-#include "game/core/SaveDataPreferences.h"
 #include "game/player/CharacterScene.h"
+#include "game/util/SaveDataPreferences.h"
 
 using game::DoorManager;
 using game::PlayerStates;

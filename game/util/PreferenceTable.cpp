@@ -1,4 +1,4 @@
-#include "game/core/PreferenceTable.h"
+#include "game/util/PreferenceTable.h"
 
 #include <algorithm>
 #include <climits>
@@ -7,8 +7,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/io/Files.h"
-#include "game/core/DataFiles.h"
-#include "game/core/NumberText.h"
+#include "game/util/DataFiles.h"
+#include "game/util/NumberText.h"
 
 namespace game {
 

@@ -1,4 +1,4 @@
-#include "game/core/NumberText.h"
+#include "game/util/NumberText.h"
 
 #include <gtest/gtest.h>
 

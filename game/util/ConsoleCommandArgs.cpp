@@ -1,8 +1,8 @@
-#include "game/core/ConsoleCommandArgs.h"
+#include "game/util/ConsoleCommandArgs.h"
 
 #include <stdexcept>
 
-#include "game/core/NumberText.h"
+#include "game/util/NumberText.h"
 
 namespace game {
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "game/core/PreferenceFile.h"
+#include "game/util/PreferenceFile.h"
 
 namespace game {
 

@@ -1,4 +1,4 @@
-#include "game/core/DataFiles.h"
+#include "game/util/DataFiles.h"
 
 #include "engine/io/Paths.h"
 

@@ -5,8 +5,8 @@
 #include "game/core/EM.h"
 #include "game/core/NM.h"
 #include "game/core/SM.h"
-#include "game/core/XmlList.h"
 #include "game/interaction/IM.h"
+#include "game/util/XmlList.h"
 
 using game::NM;
 using game::NoteStateData;

@@ -1,11 +1,11 @@
-#include "game/core/XmlList.h"
+#include "game/util/XmlList.h"
 
 #include <filesystem>
 #include <sstream>
 
 #include "engine/core/Log.h"
 #include "engine/io/Files.h"
-#include "game/core/NumberText.h"
+#include "game/util/NumberText.h"
 
 namespace game::xml {
 

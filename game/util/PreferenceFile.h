@@ -2,7 +2,7 @@
 #include <optional>
 #include <string>
 
-#include "game/core/PreferenceTable.h"
+#include "game/util/PreferenceTable.h"
 
 namespace game {
 

@@ -1,4 +1,4 @@
-#include "game/core/ConsoleCommandArgs.h"
+#include "game/util/ConsoleCommandArgs.h"
 
 #include <gtest/gtest.h>
 
