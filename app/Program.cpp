@@ -20,9 +20,9 @@
 #include "engine/io/Paths.h"
 #include "engine/io/SceneFile.h"
 #include "engine/platform/Platform.h"
+#include "game/BootScene.h"
 #include "game/GameInfo.h"
 #include "game/RegisterTypes.h"
-#include "game/core/BootScene.h"
 #include "game/core/GameDataManager.h"
 #include "game/core/SimpleConsole.h"
 

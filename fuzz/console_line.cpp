@@ -3,7 +3,7 @@
 
 #include "engine/core/World.h"
 #include "fuzz/support/FuzzTarget.h"
-#include "game/core/BootScene.h"
+#include "game/BootScene.h"
 #include "game/core/SimpleConsole.h"
 #include "game/util/ConsoleCommandArgs.h"
 

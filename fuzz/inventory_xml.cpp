@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "fuzz/support/ListTarget.h"
-#include "game/interaction/IM.h"
+#include "game/core/IM.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     game::IM& im = fuzz::Store<game::IM>();

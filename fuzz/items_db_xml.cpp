@@ -1,6 +1,6 @@
 // The item database file, then adds of what it holds.
 #include "fuzz/support/ListTarget.h"
-#include "game/interaction/IM.h"
+#include "game/core/IM.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     game::IM& im = fuzz::Store<game::IM>();

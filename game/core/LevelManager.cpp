@@ -1,13 +1,12 @@
 #include "game/core/LevelManager.h"
 
-#include <fmt/format.h>
-
 #include "engine/core/Log.h"
 #include "engine/core/Registry.h"
 #include "engine/core/Time.h"
 #include "game/core/GameDataManager.h"
 #include "game/core/GameEventManager.h"
 #include "game/core/InteractionTexts.h"
+#include "game/util/NumberText.h"
 
 namespace game {
 
@@ -43,7 +42,7 @@ void LevelManager::Start() {
 void LevelManager::OnDataReady() {
     GameDataManager::OnReady.Remove(this, &LevelManager::OnDataReady);
     engine::Time::SetTimeScale(normalTimeScale);
-    engine::Log::Info(fmt::format("LevelManager changed TimeScale to: {}", normalTimeScale));
+    engine::Log::Info("LevelManager changed TimeScale to: " + text::FormatFloat(normalTimeScale));
     StartRoutine(ShowLevelTitle(levelTitle.LocalizedText(), 5.f));
     if (GameDataManager::Ins && GameDataManager::Ins->HasKey("ar_new_game_plus"))
         engine::Log::Info("Game Mode: New Game Plus");

@@ -5,7 +5,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Singleton.h"
 #include "engine/routine/Routine.h"
-#include "game/ui/LocalizedTextObject.h"
+#include "game/core/LocalizedTextObject.h"
 
 namespace game {
 

@@ -13,13 +13,13 @@
 #include "engine/render/Shader.h"
 #include "game/core/GameDataManager.h"
 #include "game/core/GameEventManager.h"
+#include "game/core/ScreenFadeManager.h"
 #include "game/core/SoundManager.h"
 #include "game/player/OrbitCollision.h"
 #include "game/player/PlayerSounds.h"
 #include "game/player/PlayerStates.h"
 #include "game/rendering/Desaturate.h"
 #include "game/rendering/PostEffectsManager.h"
-#include "game/ui/ScreenFadeManager.h"
 
 namespace game {
 

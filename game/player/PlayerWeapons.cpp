@@ -7,17 +7,16 @@
 #include "engine/core/Registry.h"
 #include "engine/core/SceneObject.h"
 #include "engine/render/Camera.h"
+#include "game/core/AchievementsManager.h"
 #include "game/core/GameDataManager.h"
+#include "game/core/IM.h"
 #include "game/core/SimpleConsole.h"
-#include "game/interaction/IM.h"
 #include "game/player/BoneOffsetFollow.h"
 #include "game/player/FlashlightBehavior.h"
 #include "game/player/PlayerGun.h"
 #include "game/player/PlayerMelee.h"
 #include "game/player/PlayerStates.h"
 #include "game/player/ShadowMapFlashlight.h"
-#include "game/ui/AchievementsManager.h"
-#include "game/ui/DynamicHudManager.h"
 
 namespace game {
 
@@ -75,11 +74,11 @@ void FailChallenge(const char* id) {
 }
 
 void UnlockHud(Weapons weapon) {
-    if (DynamicHudManager::Ins) DynamicHudManager::Ins->UnlockHudWeapon(weapon);
+    PlayerWeapons::OnHudWeaponUnlocked.Raise(weapon);
 }
 
 void RefreshHud(Weapons weapon) {
-    if (DynamicHudManager::Ins) DynamicHudManager::Ins->UpdateGunUIStats(weapon);
+    PlayerWeapons::OnHudGunStatsChanged.Raise(weapon);
 }
 }  // namespace
 

@@ -30,6 +30,9 @@ class ConsoleCommandArgs;
 class PlayerWeapons : public engine::Component, public engine::Singleton<PlayerWeapons> {
   public:
     static inline engine::Event<> OnReady;
+    // The HUD listens: a weapon became owned, or a gun's ammunition changed.
+    static inline engine::Event<Weapons> OnHudWeaponUnlocked;
+    static inline engine::Event<Weapons> OnHudGunStatsChanged;
 
     // Settings
     std::vector<std::shared_ptr<engine::ObjectTemplate>> weaponsPrefabs;

@@ -11,6 +11,8 @@ REGISTER_COMPONENT(DynamicHudManager, .Field("dynamicHudWeapons", &DynamicHudMan
 
 void DynamicHudManager::Awake() {
     Ins = this;
+    PlayerWeapons::OnHudWeaponUnlocked.Add(this, &DynamicHudManager::UnlockHudWeapon);
+    PlayerWeapons::OnHudGunStatsChanged.Add(this, &DynamicHudManager::UpdateGunUIStats);
 }
 
 void DynamicHudManager::OnApplicationQuit() {

@@ -5,14 +5,14 @@
 #include "engine/core/Time.h"
 #include "engine/io/Files.h"
 #include "engine/platform/Platform.h"
+#include "game/BootScene.h"
 #include "game/GameTestWorld.h"
-#include "game/core/BootScene.h"
 #include "game/core/EM.h"
 #include "game/core/GameStart.h"
+#include "game/core/IM.h"
+#include "game/core/LoadingTextBehavior.h"
 #include "game/core/NM.h"
 #include "game/core/SM.h"
-#include "game/interaction/IM.h"
-#include "game/ui/LoadingTextBehavior.h"
 #include "game/util/ConsoleCommandArgs.h"
 
 using game::GameDataManager;

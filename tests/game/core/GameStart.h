@@ -2,8 +2,8 @@
 #include <string>
 #include <vector>
 
+#include "game/BootScene.h"
 #include "game/GameTestWorld.h"
-#include "game/core/BootScene.h"
 #include "game/core/GameDataManager.h"
 
 // Builds the first scene and runs frames until the data manager is ready.

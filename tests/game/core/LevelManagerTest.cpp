@@ -6,7 +6,7 @@
 #include "engine/core/Time.h"
 #include "engine/render/Graphics.h"
 #include "game/core/LevelScene.h"
-#include "game/ui/ScreenFadeManager.h"
+#include "game/core/ScreenFadeManager.h"
 #include "game/util/SaveDataPreferences.h"
 
 namespace {

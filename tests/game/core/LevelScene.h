@@ -10,11 +10,11 @@
 #include "game/core/GameEventManager.h"
 #include "game/core/LevelManager.h"
 #include "game/core/LevelWarmup.h"
+#include "game/core/LoadingTextBehavior.h"
 #include "game/core/NM.h"
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerStates.h"
 #include "game/player/PlayerWeapons.h"
-#include "game/ui/LoadingTextBehavior.h"
 #include "game/ui/TouchScreenTap.h"
 
 // A small gameplay level: the data manager with the note store, the player, the main camera, the HUD

@@ -13,9 +13,9 @@
 #include "engine/io/SaveTransaction.h"
 #include "game/core/EM.h"
 #include "game/core/GameStart.h"
+#include "game/core/IM.h"
 #include "game/core/NM.h"
 #include "game/core/SM.h"
-#include "game/interaction/IM.h"
 #include "game/util/ConsoleCommandArgs.h"
 
 using engine::SaveTransaction;

@@ -6,8 +6,8 @@
 #include "engine/platform/Application.h"
 #include "engine/ui/GUI.h"
 #include "engine/ui/GUISystem.h"
+#include "game/BootScene.h"
 #include "game/GameTestWorld.h"
-#include "game/core/BootScene.h"
 #include "game/core/GameDataManager.h"
 #include "support/TestWorld.h"
 

@@ -8,6 +8,7 @@
 #include "engine/physics/CharacterController.h"
 #include "game/GameTestWorld.h"
 #include "game/core/GameDataManager.h"
+#include "game/core/LoadingTextBehavior.h"
 #include "game/player/FlashlightBehavior.h"
 #include "game/player/OrbitCollision.h"
 #include "game/player/PlayerController.h"
@@ -16,7 +17,6 @@
 #include "game/player/PlayerStates.h"
 #include "game/player/PlayerWeapons.h"
 #include "game/player/ShadowMapFlashlight.h"
-#include "game/ui/LoadingTextBehavior.h"
 #include "game/world/DoorManager.h"
 
 // The player character on a skeleton (hips, spine, chest, neck, head, a hand) posed by its animation, with

@@ -13,6 +13,7 @@
 #include "game/GameTestWorld.h"
 #include "game/core/GameDataManager.h"
 #include "game/core/GameEventManager.h"
+#include "game/core/LoadingTextBehavior.h"
 #include "game/core/NM.h"
 #include "game/player/PlayerAnimations.h"
 #include "game/player/PlayerController.h"
@@ -22,7 +23,6 @@
 #include "game/player/PlayerSounds.h"
 #include "game/player/PlayerStates.h"
 #include "game/player/PlayerWeapons.h"
-#include "game/ui/LoadingTextBehavior.h"
 #include "game/world/DoorManager.h"
 
 // A gameplay scene with the data manager, the door manager, the event hub, a main camera and the player

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/physics/SphereCollider.h"
-#include "game/interaction/IM.h"
+#include "game/core/IM.h"
 #include "game/player/CharacterScene.h"
 #include "game/player/WeaponsScene.h"
 

@@ -6,9 +6,9 @@
 #include "engine/render/Renderer.h"
 #include "game/GameTestWorld.h"
 #include "game/core/GameDataManager.h"
+#include "game/core/LoadingTextBehavior.h"
 #include "game/player/FlashlightBehavior.h"
 #include "game/player/ShadowMapFlashlight.h"
-#include "game/ui/LoadingTextBehavior.h"
 
 namespace {
 

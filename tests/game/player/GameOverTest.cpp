@@ -8,10 +8,10 @@
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/video/VideoPlayer.h"
+#include "game/core/ScreenFadeManager.h"
 #include "game/core/SoundManager.h"
 #include "game/player/OrbitCollision.h"
 #include "game/player/PlayerScene.h"
-#include "game/ui/ScreenFadeManager.h"
 
 using engine::Ref;
 using engine::VideoPlayer;

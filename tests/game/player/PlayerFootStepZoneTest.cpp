@@ -6,9 +6,9 @@
 #include "engine/physics/SphereCollider.h"
 #include "game/GameTestWorld.h"
 #include "game/core/GameDataManager.h"
+#include "game/core/LoadingTextBehavior.h"
 #include "game/player/PlayerFootStepZone.h"
 #include "game/player/PlayerSounds.h"
-#include "game/ui/LoadingTextBehavior.h"
 
 namespace {
 

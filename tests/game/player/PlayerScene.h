@@ -8,12 +8,12 @@
 #include "game/GameTestWorld.h"
 #include "game/core/GameDataManager.h"
 #include "game/core/GameEventManager.h"
+#include "game/core/LoadingTextBehavior.h"
 #include "game/player/PlayerClothes.h"
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerHealth.h"
 #include "game/player/PlayerSounds.h"
 #include "game/player/PlayerStates.h"
-#include "game/ui/LoadingTextBehavior.h"
 #include "game/ui/TouchScreenControl.h"
 #include "game/world/DoorManager.h"
 

@@ -7,17 +7,17 @@
 #include "engine/io/ObjectTemplate.h"
 #include "engine/io/Resources.h"
 #include "engine/render/Camera.h"
+#include "game/BootScene.h"
 #include "game/GameTestWorld.h"
-#include "game/core/BootScene.h"
+#include "game/core/AchievementsManager.h"
 #include "game/core/GameDataManager.h"
-#include "game/interaction/IM.h"
+#include "game/core/IM.h"
 #include "game/player/BoneOffsetFollow.h"
 #include "game/player/HitInfo.h"
 #include "game/player/PlayerGun.h"
 #include "game/player/PlayerMelee.h"
 #include "game/player/PlayerStates.h"
 #include "game/player/PlayerWeapons.h"
-#include "game/ui/AchievementsManager.h"
 
 // Stands in for an enemy: keeps every record that "ApplyDamage" brings.
 class DamageReceiver : public engine::Component {

@@ -6,12 +6,12 @@
 #include "engine/ui/UIWidget.h"
 #include "game/GameTestWorld.h"
 #include "game/core/GameDataManager.h"
+#include "game/core/LoadingTextBehavior.h"
 #include "game/core/SimpleConsole.h"
 #include "game/player/FlashlightBehavior.h"
 #include "game/player/PlayerWeapons.h"
 #include "game/player/ShadowMapFlashlight.h"
 #include "game/ui/DynamicHudFlashlightSwitch.h"
-#include "game/ui/LoadingTextBehavior.h"
 #include "game/util/ConsoleCommandArgs.h"
 
 namespace {

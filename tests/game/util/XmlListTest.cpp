@@ -3,9 +3,9 @@
 
 #include "game/GameTestWorld.h"
 #include "game/core/EM.h"
+#include "game/core/IM.h"
 #include "game/core/NM.h"
 #include "game/core/SM.h"
-#include "game/interaction/IM.h"
 #include "game/util/XmlList.h"
 
 using game::NM;

@@ -1,12 +1,12 @@
-#include "game/core/BootScene.h"
+#include "game/BootScene.h"
 
 #include "engine/core/World.h"
 #include "game/core/EM.h"
 #include "game/core/GameDataManager.h"
+#include "game/core/IM.h"
+#include "game/core/LoadingTextBehavior.h"
 #include "game/core/NM.h"
 #include "game/core/SM.h"
-#include "game/interaction/IM.h"
-#include "game/ui/LoadingTextBehavior.h"
 
 namespace game {
 

@@ -4,7 +4,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/SceneManager.h"
 #include "engine/ui/GUIStyle.h"
-#include "game/ui/LocalizedTextObject.h"
+#include "game/core/LocalizedTextObject.h"
 
 namespace game {
 

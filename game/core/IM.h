@@ -7,7 +7,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Singleton.h"
 #include "engine/routine/Routine.h"
-#include "game/interaction/ItemRecord.h"
+#include "game/core/ItemRecord.h"
 
 namespace engine {
 class SceneObject;

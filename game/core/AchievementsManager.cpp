@@ -1,4 +1,4 @@
-#include "game/ui/AchievementsManager.h"
+#include "game/core/AchievementsManager.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "game/ui/LocalizedTextObject.h"
+#include "game/core/LocalizedTextObject.h"
 
 #include "game/core/GameDataManager.h"
 

@@ -3,8 +3,8 @@
 #include "engine/io/JsonFields.h"
 #include "engine/platform/Platform.h"
 #include "game/GameTestWorld.h"
-#include "game/ui/LoadingTextBehavior.h"
-#include "game/ui/LocalizedTextObject.h"
+#include "game/core/LoadingTextBehavior.h"
+#include "game/core/LocalizedTextObject.h"
 #include "game/util/GlobalDataPreferences.h"
 
 using game::GameDataManager;

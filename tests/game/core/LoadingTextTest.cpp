@@ -5,10 +5,10 @@
 #include "engine/render/Screen.h"
 #include "engine/ui/GUI.h"
 #include "engine/ui/GUISystem.h"
+#include "game/BootScene.h"
 #include "game/GameTestWorld.h"
-#include "game/core/BootScene.h"
-#include "game/ui/LoadingTextBehavior.h"
-#include "game/ui/LocalizedTextObject.h"
+#include "game/core/LoadingTextBehavior.h"
+#include "game/core/LocalizedTextObject.h"
 #include "game/util/GlobalDataPreferences.h"
 
 using game::GameDataManager;

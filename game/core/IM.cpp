@@ -1,4 +1,4 @@
-#include "game/interaction/IM.h"
+#include "game/core/IM.h"
 
 #include <algorithm>
 #include <climits>

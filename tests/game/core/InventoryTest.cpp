@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "game/GameTestWorld.h"
-#include "game/interaction/IM.h"
+#include "game/core/IM.h"
 
 using game::IM;
 using game::ItemRecord;

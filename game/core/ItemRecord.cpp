@@ -1,6 +1,6 @@
-#include "game/interaction/ItemRecord.h"
+#include "game/core/ItemRecord.h"
 
-#include "game/interaction/IM.h"
+#include "game/core/IM.h"
 
 namespace game {
 

@@ -4,7 +4,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Singleton.h"
-#include "game/ui/AchievementData.h"
+#include "game/core/AchievementData.h"
 
 namespace game {
 

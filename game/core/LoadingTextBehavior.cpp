@@ -1,4 +1,4 @@
-#include "game/ui/LoadingTextBehavior.h"
+#include "game/core/LoadingTextBehavior.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/Registry.h"

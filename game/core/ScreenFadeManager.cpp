@@ -1,4 +1,4 @@
-#include "game/ui/ScreenFadeManager.h"
+#include "game/core/ScreenFadeManager.h"
 
 #include "engine/core/Registry.h"
 #include "game/core/GameDataManager.h"
