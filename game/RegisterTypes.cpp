@@ -61,6 +61,7 @@ void RegisterTypes() {
     RUN_REGISTRATION(ScreenFadeManager);
     RUN_REGISTRATION(TouchScreenControl);
     RUN_REGISTRATION(TouchScreenTap);
+    RUN_REGISTRATION(MessageBox);
     // rendering
     RUN_REGISTRATION(PostEffectsManager);
     RUN_REGISTRATION(Desaturate);

@@ -89,6 +89,12 @@ class Registry {
             };
             return *this;
         }
+        // Lets a shared helper add the fields it lists: .With(Helper::Fields<T>).
+        template <class F>
+        Builder& With(F&& add) {
+            add(*this);
+            return *this;
+        }
         // Inherits the fields and handlers of a registered base type.
         // The base registers first (it comes earlier in the registration list); otherwise this throws.
         template <class B>

@@ -1,0 +1,55 @@
+#include "game/interaction/ConditionSet.h"
+
+#include <algorithm>
+
+#include "game/core/EM.h"
+#include "game/core/GameDataManager.h"
+#include "game/core/IM.h"
+#include "game/core/SM.h"
+
+namespace game {
+
+namespace {
+
+// Without a store, every name counts as having no record there.
+bool Solved(const std::string& name) {
+    return EM::Ins && EM::Ins->GetEntitySolvedByName(name);
+}
+bool ItemLeft(const std::string& name) {
+    return IM::Ins && IM::Ins->IsItemLeftOnInventoryByName(name);
+}
+bool Cleared(const std::string& name) {
+    return SM::Ins && SM::Ins->GetSpawnStateByName(name) == 1;
+}
+
+template <class Test>
+bool All(const std::vector<std::string>& names, Test test) {
+    return std::all_of(names.begin(), names.end(), test);
+}
+template <class Test>
+bool None(const std::vector<std::string>& names, Test test) {
+    return std::none_of(names.begin(), names.end(), test);
+}
+
+}  // namespace
+
+bool ConditionSet::CheckConditions() const {
+    return DifficultyPasses() && NameListsPass();
+}
+
+bool ConditionSet::DifficultyPasses() const {
+    for (int d : difficulties) {
+        if (d == 1) return true;
+        if (GameDataManager::Ins && d == GameDataManager::Ins->gameDifficulty) return true;
+    }
+    return false;
+}
+
+bool ConditionSet::NameListsPass() const {
+    return All(entitiesSolved, Solved) && None(entitiesNotSolved, Solved) &&
+           All(itemsInInventory, ItemLeft) && None(itemsNotInInventory, ItemLeft) &&
+           All(spawnersCleared, Cleared) && None(spawnersNotCleared, Cleared) &&
+           All(otherSpawnersCleared, Cleared) && None(otherSpawnersNotCleared, Cleared);
+}
+
+}  // namespace game

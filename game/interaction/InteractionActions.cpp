@@ -1,0 +1,95 @@
+#include "game/interaction/InteractionActions.h"
+
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Layers.h"
+#include "engine/core/Random.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "engine/render/Material.h"
+#include "engine/render/Renderer.h"
+#include "engine/ui/UIWidget.h"
+#include "game/core/AchievementsManager.h"
+#include "game/core/GameDataManager.h"
+#include "game/core/GameEventManager.h"
+#include "game/enemies/AlertInfo.h"
+#include "game/player/FlashlightBehavior.h"
+
+namespace game {
+
+void InteractionActions::HighlightOff(const std::vector<engine::Ref<engine::Renderer>>& renderers) {
+    for (const auto& r : renderers) {
+        if (!r) continue;
+        for (const auto& m : r->materials())
+            if (m) m->SetInt("_GoldenShineMode", 0);
+    }
+}
+
+void InteractionActions::AddNote(const engine::SceneObject& object, const InteractionNoteData& note) {
+    const std::string& title = note.noteTitleLocalized.LocalizedText();
+    if (title.empty() || !GameEventManager::Ins) return;
+    GameEventManager::Ins->AddNotesToInventory(object.name, title,
+                                               note.noteDescriptionLocalized.LocalizedText());
+}
+
+void InteractionActions::UpdateAchievements(const std::vector<AchievementData>& toUpdate,
+                                            const std::vector<AchievementData>& toFail) {
+    auto* manager = AchievementsManager::Ins.get();
+    if (!manager) return;
+    for (const auto& a : toUpdate)
+        manager->UpdateAchievement(a.achievementId, a.randomIndex);
+    for (const auto& a : toFail)
+        manager->FailAchievement(a.achievementId);
+}
+
+void InteractionActions::AlertObjects(const std::vector<engine::Ref<engine::Transform>>& objects,
+                                      const engine::Vec3& senderPosition) {
+    for (const auto& o : objects)
+        if (o) o->SendMessage("AlertMe", AlertInfo{senderPosition, kAlertRadius});
+}
+
+void InteractionActions::PrepareAudioSource(engine::AudioSource& source) {
+    source.playOnAwake = false;
+    source.priority = engine::Random::Range(8, 16);
+}
+
+void InteractionActions::PitchFollowsTimeScale(engine::AudioSource& source) {
+    if (source.isPlaying()) source.pitch = engine::Time::timeScale();
+}
+
+void InteractionActions::PlayOnce(const engine::SceneObject& object,
+                                  const std::shared_ptr<engine::AudioClip>& clip) {
+    auto* source = object.GetComponent<engine::AudioSource>();
+    if (source && clip) source->PlayOneShot(clip);
+}
+
+void InteractionActions::CountForRanking(const std::string& key) {
+    if (auto* data = GameDataManager::Ins.get())
+        data->SetInt(key, data->HasKey(key) ? data->GetInt(key) + 1 : 1);
+}
+
+engine::SceneObject& InteractionActions::CreatePicture(engine::World& world, const std::string& name,
+                                                       std::shared_ptr<engine::Texture> texture, int size) {
+    auto& picture = world.Create(name);
+    if (int layer = engine::LayerMask::NameToLayer("GUI"); layer >= 0) picture.SetLayer(layer);
+    auto& widget = picture.AddComponent<engine::UITexture>();
+    widget.mainTexture = std::move(texture);
+    widget.color = {1.f, 1.f, 1.f, 1.f};
+    widget.width = size;
+    widget.height = size;
+    return picture;
+}
+
+bool InteractionActions::FlashlightNeeded(bool needsFlashlight) {
+    return needsFlashlight && FlashlightBehavior::Ins && !FlashlightBehavior::Ins->IsOn();
+}
+
+engine::Routine InteractionActions::FlashlightNeededRoutine(engine::Component& owner, bool& isBusy) {
+    isBusy = true;
+    if (auto* hub = GameEventManager::Ins.get()) co_await hub->DisplayInteractiveItemFlashlightError();
+    // The owner is alive here: the routine ends with it.
+    (void)owner;
+    isBusy = false;
+}
+
+}  // namespace game
