@@ -19,6 +19,9 @@ void RegisterTypes() {
     RUN_REGISTRATION(SoundManager);
     // interaction
     RUN_REGISTRATION(IM);
+    RUN_REGISTRATION(ItemObject);
+    RUN_REGISTRATION(SpawnItem);
+    RUN_REGISTRATION(InteractiveSaveStation);
     // player
     RUN_REGISTRATION(PlayerController);
     RUN_REGISTRATION(PlayerStates);

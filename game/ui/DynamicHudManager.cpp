@@ -34,4 +34,6 @@ void DynamicHudManager::UpdateGunUIStats(Weapons weapon) {
         if (slot && slot->weapon == weapon) slot->UpdateUIStats();
 }
 
+void DynamicHudManager::UnlockHudHealthItem(const std::string& /*databaseName*/) {}
+
 }  // namespace game

@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -18,6 +19,8 @@ class DynamicHudManager : public engine::Component, public engine::Singleton<Dyn
     void UnlockHudWeapon(Weapons weapon);
     // Refreshes the ammunition labels of the slots of an owned weapon.
     void UpdateGunUIStats(Weapons weapon);
+    // Initialises the health-item slots bound to that item; this HUD has none yet, so nothing changes.
+    void UnlockHudHealthItem(const std::string& databaseName);
 
     void Awake() override;
     void OnApplicationQuit() override;

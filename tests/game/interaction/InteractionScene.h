@@ -21,12 +21,21 @@ class InteractionScene : public LevelScene {
     ~InteractionScene() { game::DynamicHudItem::OnPlayerInteractEvent.Clear(); }
 
     void BuildWithStores() {
+        BuildStores();
+        BuildLevel();
+        StepUntil([&] { return data->IsReady() && hub->isReady() && level->isReady(); }, 600);
+    }
+    // The persistent data manager with its stores (the boot scene).
+    void BuildStores() {
         game::BuildBootScene(world());
         data = game::GameDataManager::Ins.get();
         items = game::IM::Ins.get();
         entities = game::EM::Ins.get();
         spawners = game::SM::Ins.get();
         notes = game::NM::Ins.get();
+    }
+    // The level: the player with its probe and collider, the hub and the level manager.
+    void BuildLevel() {
         CreatePlayer();
         auto& probeObject = world().Create("InteractionProbe");
         probeObject.transform().SetParent(&player->transform(), false);
@@ -36,7 +45,6 @@ class InteractionScene : public LevelScene {
         player->gameObject().AddComponent<engine::SphereCollider>().radius = 0.3f;
         CreateHub();
         CreateLevel();
-        StepUntil([&] { return data->IsReady() && hub->isReady() && level->isReady(); }, 600);
     }
 
     // Moves the player so that it stands at `position` facing +Z.
