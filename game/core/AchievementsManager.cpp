@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Registry.h"
 #include "game/core/GameDataManager.h"
+#include "game/core/SaveWriters.h"
 #include "game/util/GlobalDataPreferences.h"
 
 namespace game {
@@ -13,6 +14,16 @@ REGISTER_COMPONENT(AchievementsManager, .Field("achievements", &AchievementsMana
 
 void AchievementsManager::Awake() {
     Ins = this;
+    SaveWriters::Add(SaveWriter::Achievements, this, &AchievementsManager::StoreRunTime);
+}
+
+void AchievementsManager::StoreRunTime() {
+    GlobalDataPreferences::SetFloat("totalruntime", totalRunTime);
+}
+
+bool AchievementsManager::Serialize() {
+    StoreRunTime();
+    return GlobalDataPreferences::Flush();
 }
 
 void AchievementsManager::OnApplicationQuit() {

@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 #include <filesystem>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/core/Registry.h"
@@ -17,6 +18,8 @@
 #include "game/core/LoadingTextBehavior.h"
 #include "game/core/NM.h"
 #include "game/core/SM.h"
+#include "game/core/SaveWriters.h"
+#include "game/core/ScreenFadeManager.h"
 #include "game/core/SimpleConsole.h"
 #include "game/util/ConsoleCommandArgs.h"
 #include "game/util/DataFiles.h"
@@ -195,20 +198,30 @@ void GameDataManager::PlaySoundWhileTheLevelIsLoading(std::shared_ptr<engine::Au
     if (audioSource) audioSource->PlayOneShot(std::move(clip));
 }
 
+namespace {
+
+std::string FileName(const std::string& path) {
+    return std::filesystem::path(path).filename().string();
+}
+
+}  // namespace
+
 bool GameDataManager::SaveGameplayObjectsToDisk() {
     const engine::Scene& scene = world().scenes().GetActiveScene();
     if (scene.buildIndex < kFirstGameplayScene) return false;
+    SaveWriters::WriteAll();
     SetString("currentDoorName", "");
     SetString("setCameraPosRot", scene.name);
     SetString("playerRoomName", scene.name);
     SetInt("gamedifficultymode", gameDifficulty);
-    auto fileName = [](const std::string& path) { return std::filesystem::path(path).filename().string(); };
     engine::SaveTransaction save(data::DataPath(kSaveFolder));
-    save.Stage(fileName(SaveDataPreferences::filePath()), SaveDataPreferences::Serialize() + "\n");
-    if (IM::Ins) save.Stage(fileName(IM::InventoryPath()), IM::Ins->InventoryText(IM::Ins->inventory));
-    if (EM::Ins) save.Stage(fileName(EM::FilePath()), EM::Ins->EntityStateListText());
-    if (SM::Ins) save.Stage(fileName(SM::FilePath()), SM::Ins->SpawnersListText());
-    if (NM::Ins) save.Stage(fileName(NM::FilePath()), NM::Ins->NoteStateListText());
+    save.Stage(FileName(SaveDataPreferences::filePath()), SaveDataPreferences::Serialize() + "\n");
+    // The play time the save stores goes to the global file.
+    save.Stage(FileName(GlobalDataPreferences::filePath()), GlobalDataPreferences::Serialize() + "\n");
+    if (IM::Ins) save.Stage(FileName(IM::InventoryPath()), IM::Ins->InventoryText(IM::Ins->inventory));
+    if (EM::Ins) save.Stage(FileName(EM::FilePath()), EM::Ins->EntityStateListText());
+    if (SM::Ins) save.Stage(FileName(SM::FilePath()), SM::Ins->SpawnersListText());
+    if (NM::Ins) save.Stage(FileName(NM::FilePath()), NM::Ins->NoteStateListText());
     if (!save.Commit()) {
         engine::Log::Error("Gameplay Objects State could not be saved to disk; the previous save is kept.");
         return false;
@@ -236,8 +249,13 @@ void GameDataManager::DeleteGameplayObjectsOnMemory() {
     engine::Log::Info("Temporary gameplay objects on memory fully destroyed.");
 }
 
+void GameDataManager::LoadLastSavePoint() {
+    StartRoutine(LoadLastSavePointRoutine());
+}
+
 engine::Routine GameDataManager::LoadLastSavePointRoutine() {
     engine::Time::SetTimeScale(1.f);
+    if (ScreenFadeManager::Ins) ScreenFadeManager::Ins->ScreenFadeToColor();
     co_await engine::Seconds{1.f};
     gameDifficulty = GetInt("gamedifficultymode");
     world().scenes().sceneLoaded.Add(this, &GameDataManager::OnSavedSceneLoaded);
@@ -253,6 +271,52 @@ engine::Routine GameDataManager::LoadLastSavePointRoutine() {
 void GameDataManager::OnSavedSceneLoaded(const engine::Scene& scene) {
     if (scene.buildIndex >= kFirstGameplayScene)
         world().scenes().sceneLoaded.Remove(this, &GameDataManager::OnSavedSceneLoaded);
+}
+
+engine::Routine GameDataManager::DeleteGameplayObjectsOnDisk() {
+    return ResetSaveFilesRoutine();
+}
+
+engine::Routine GameDataManager::ResetSaveFilesRoutine() {
+    for (const char* folder : {kDatabaseFolder, kSaveFolder}) {
+        std::string path = data::DataPath(folder);
+        if (!engine::Files::DirectoryExists(path)) engine::Files::CreateDirectories(path);
+    }
+    // The shipped files are read one after another; nothing is written until all of them are in.
+    std::vector<std::string> texts;
+    for (const char* file : kDefaultFiles) {
+        auto request = engine::ShippedFiles::ReadAsync(file);
+        co_await request;
+        if (!request->ok()) {
+            engine::Log::Error("The save files could not be reset: cannot read the shipped file " +
+                               std::string(file) + " (" + request->error + "); nothing was changed.");
+            co_return;
+        }
+        texts.push_back(request->text);
+        co_await engine::NextFrame{};
+    }
+    // The lists go back to the shipped ones, starting records included, and the per-save file to one empty
+    // line, so that no saved game exists.
+    engine::SaveTransaction reset(data::DataPath(kSaveFolder));
+    for (size_t i = 1; i < kDefaultFiles.size(); ++i)
+        reset.Stage(FileName(kDefaultFiles[i]), texts[i]);
+    reset.Stage(FileName(SaveDataPreferences::filePath()), "\n");
+    if (!reset.Commit()) {
+        engine::Log::Error("The save files could not be reset; the saved game is kept.");
+        co_return;
+    }
+    if (!engine::Files::WriteAtomic(data::DataPath(kDefaultFiles[0]), texts[0]))
+        engine::Log::Error("The item database could not be reset; the next start copies it again if needed.");
+    SaveDataPreferences::DeleteAll();
+    if (IM::Ins) IM::Ins->FlushInventory();
+    if (EM::Ins) EM::Ins->FlushEntityStateList();
+    if (SM::Ins) SM::Ins->FlushSpawnersList();
+    if (NM::Ins) NM::Ins->FlushNoteStateList();
+    if (IM::Ins) IM::Ins->LoadInventory();
+    if (EM::Ins) EM::Ins->LoadEntityStateList();
+    if (SM::Ins) SM::Ins->LoadSpawnersList();
+    if (NM::Ins) NM::Ins->LoadNoteStateList();
+    engine::Log::Info("Save files reset to the shipped ones.");
 }
 
 std::string GameDataManager::GameQuitCommand(const ConsoleCommandArgs&) {

@@ -66,7 +66,12 @@ class GameDataManager : public engine::Component, public engine::Singleton<GameD
     bool SaveGameplayObjectsToDisk();
     void LoadGameplayObjectsFromDisk();
     void DeleteGameplayObjectsOnMemory();
+    void LoadLastSavePoint();  // starts LoadLastSavePointRoutine
     engine::Routine LoadLastSavePointRoutine();
+    // Resets the saved game to the shipped files: the lists as shipped (also in memory), no per-save values.
+    // Written all together or not at all; a failure is logged and changes nothing. The caller starts it.
+    engine::Routine DeleteGameplayObjectsOnDisk();
+    engine::Routine ResetSaveFilesRoutine();
 
     // Console command handlers; each returns the reply.
     void RegisterConsoleCommands();  // only when the console exists

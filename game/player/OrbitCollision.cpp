@@ -10,6 +10,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "game/core/GameDataManager.h"
 #include "game/core/GameEventManager.h"
+#include "game/core/SaveWriters.h"
 #include "game/core/SimpleConsole.h"
 #include "game/player/FlashlightBehavior.h"
 #include "game/player/PlayerController.h"
@@ -91,6 +92,7 @@ float OrbitCollision::ClampAngle(float angle, float min, float max) {
 
 void OrbitCollision::Awake() {
     Ins = this;
+    SaveWriters::Add(SaveWriter::Camera, this, &OrbitCollision::Serialize);
     camera = &gameObject();
     if (auto* body = GetComponent<engine::Rigidbody>()) body->freezeRotation = true;
 }

@@ -13,6 +13,7 @@
 #include "engine/render/Shader.h"
 #include "game/core/GameDataManager.h"
 #include "game/core/GameEventManager.h"
+#include "game/core/SaveWriters.h"
 #include "game/core/ScreenFadeManager.h"
 #include "game/core/SoundManager.h"
 #include "game/player/OrbitCollision.h"
@@ -70,6 +71,7 @@ void LoadOrWrite(GameDataManager& data, const std::string& key, float& field) {
 
 void PlayerHealth::Awake() {
     Ins = this;
+    SaveWriters::Add(SaveWriter::Health, this, &PlayerHealth::Serialize);
 }
 
 void PlayerHealth::OnApplicationQuit() {

@@ -10,6 +10,7 @@
 #include "engine/input/Input.h"
 #include "game/core/GameDataManager.h"
 #include "game/core/GameEventManager.h"
+#include "game/core/SaveWriters.h"
 #include "game/player/PlayerAnimations.h"
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerHealth.h"
@@ -70,6 +71,7 @@ PlayerStates::~PlayerStates() = default;
 
 void PlayerStates::Awake() {
     Ins = this;
+    SaveWriters::Add(SaveWriter::PlayerState, this, &PlayerStates::Serialize);
 }
 
 void PlayerStates::OnApplicationQuit() {

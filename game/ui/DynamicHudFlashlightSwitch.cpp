@@ -6,6 +6,7 @@
 #include "engine/core/World.h"
 #include "engine/ui/UIWidget.h"
 #include "game/core/GameDataManager.h"
+#include "game/core/SaveWriters.h"
 #include "game/core/SimpleConsole.h"
 #include "game/player/FlashlightBehavior.h"
 #include "game/player/PlayerWeapons.h"
@@ -26,6 +27,7 @@ constexpr const char* kUnlimitedKey = "FlashlightUnlimitedPower";
 
 void DynamicHudFlashlightSwitch::Awake() {
     Ins = this;
+    SaveWriters::Add(SaveWriter::FlashlightSwitch, this, &DynamicHudFlashlightSwitch::Serialize);
 }
 
 void DynamicHudFlashlightSwitch::OnApplicationQuit() {

@@ -11,11 +11,14 @@
 
 #include "engine/io/Files.h"
 #include "engine/io/SaveTransaction.h"
+#include "game/core/AchievementsManager.h"
 #include "game/core/EM.h"
 #include "game/core/GameStart.h"
 #include "game/core/IM.h"
 #include "game/core/NM.h"
 #include "game/core/SM.h"
+#include "game/player/PlayerHealth.h"
+#include "game/player/PlayerStates.h"
 #include "game/util/ConsoleCommandArgs.h"
 
 using engine::SaveTransaction;
@@ -26,19 +29,29 @@ namespace {
 
 constexpr const char* kSaveFolder = "/GameData/DataSave";
 
-// What one save holds, read back through the stores: energy, door state, notes, spawner lives, items.
-using SaveState = std::tuple<int, int, size_t, int, int>;
-const SaveState kOld{100, 1, 1, 1, 1};
-const SaveState kNew{20, 2, 2, 0, 2};
+// What one save holds, read back through the preferences and the stores: energy, door state, notes,
+// spawner lives, items, play time.
+using SaveState = std::tuple<int, int, size_t, int, int, float>;
+const SaveState kOld{100, 1, 1, 1, 1, 10.f};
+const SaveState kNew{20, 2, 2, 0, 2, 20.f};
 
 int FirstItemId() {
     return game::IM::Ins->itemDatabase.at(1)->id;
 }
 
-// A gameplay level whose stores hold the old save's state.
+// A gameplay level with the character's health and the achievements, whose stores hold the old save's
+// state.
 GameDataManager& StartInLevel(GameTestWorld& tw) {
     MakeLevels(tw);
+    tw->scenes().RegisterBuilder("Scene7", [](engine::World& w) {
+        engine::SceneObject& player = w.Create("Player");
+        player.AddComponent<game::PlayerStates>();
+        player.AddComponent<game::PlayerHealth>();
+        w.Create("Achievements").AddComponent<game::AchievementsManager>();
+    });
     GameDataManager& gdm = StartGame(tw);
+    tw->scenes().LoadScene(7);
+    tw.Step();
     game::EM::Ins->AddEntityToList(game::EntityStateData{1, "door", "", "", false, 0});
     game::SM::Ins->AddSpawnToList(game::SpawnRecord{});
     game::SM::Ins->spawnList.back()->name = "spawner";
@@ -48,8 +61,9 @@ GameDataManager& StartInLevel(GameTestWorld& tw) {
     return gdm;
 }
 
-void Apply(GameDataManager& gdm, const SaveState& s) {
-    gdm.SetInt("PlayerEnergy", std::get<0>(s));
+void Apply(GameDataManager&, const SaveState& s) {
+    game::PlayerHealth::Ins->energy = std::get<0>(s);
+    game::AchievementsManager::Ins->totalRunTime = std::get<5>(s);
     game::EM::Ins->SetEntityStateByName("door", std::get<1>(s));
     game::NM::Ins->FlushNoteStateList();
     for (size_t i = 0; i < std::get<2>(s); ++i)
@@ -61,9 +75,9 @@ void Apply(GameDataManager& gdm, const SaveState& s) {
 SaveState Read(GameDataManager& gdm) {
     gdm.LoadGameplayObjectsFromDisk();
     auto& inv = game::IM::Ins->inventory;
-    return {gdm.GetInt("PlayerEnergy"), game::EM::Ins->GetEntityStateByName("door"),
-            game::NM::Ins->noteList.size(), game::SM::Ins->GetSpawnLivesByName("spawner"),
-            inv.empty() ? -1 : inv[0]->quantity};
+    return {gdm.GetInt("PlayerEnergy"),          game::EM::Ins->GetEntityStateByName("door"),
+            game::NM::Ins->noteList.size(),      game::SM::Ins->GetSpawnLivesByName("spawner"),
+            inv.empty() ? -1 : inv[0]->quantity, game::GlobalDataPreferences::GetFloat("totalruntime")};
 }
 
 std::map<std::string, std::string> Files(const fs::path& folder) {
@@ -179,8 +193,8 @@ TEST(SaveGame, ASaveIntoAFolderThatCannotBeWrittenIsReportedAsFailed) {
 }
 
 TEST(SaveGame, AKillBetweenAnyTwoStepsOfASaveLeavesAWholeSave) {
-    // Twelve points in a save of five files: five staged, the marker, five renames, the marker gone.
-    for (int kill = -1; kill < 12; ++kill) {
+    // Fourteen points in a save of six files: six staged, the marker, six renames, the marker gone.
+    for (int kill = -1; kill < 14; ++kill) {
         std::map<std::string, std::string> left;
         {
             GameTestWorld tw;
@@ -200,7 +214,7 @@ TEST(SaveGame, AKillBetweenAnyTwoStepsOfASaveLeavesAWholeSave) {
             left = Files(tw.DataPath(kSaveFolder));
         }
         // Before the marker the save has not happened; from the marker on it has.
-        EXPECT_EQ(NextStart(left), kill >= 0 && kill < 5 ? kOld : kNew) << "kill point " << kill;
+        EXPECT_EQ(NextStart(left), kill >= 0 && kill < 6 ? kOld : kNew) << "kill point " << kill;
     }
 }
 
