@@ -256,3 +256,41 @@ TEST(Animation, PlaysTheDefaultClipAutomaticallyAndKeepsMixingBones) {
     tw.Step(10);
     EXPECT_FLOAT_EQ(anim["idle"]->time(), t);  // a disabled component does not advance
 }
+
+TEST(Animation, PlayWithoutADefaultClipFailsWithAWarning) {
+    Rig r;
+    EXPECT_FALSE(r.anim.Play());
+    EXPECT_TRUE(r.tw.HasLog("has no default clip to play"));
+    EXPECT_FALSE(r.anim.isPlaying());
+}
+
+TEST(Animation, EventsRepeatEveryCycleOfAShortClip) {
+    struct Case {
+        WrapMode mode;
+        std::vector<std::string> expected;  // over 1.2 s of a 0.5 s clip with marks at 0.1 and 0.4
+    };
+    const Case cases[] = {
+        {WrapMode::Loop, {"a", "b", "a", "b", "a"}},
+        {WrapMode::PingPong, {"a", "b", "b", "a", "a"}},
+    };
+    for (const auto& c : cases) {
+        Rig r;
+        r.anim.AddClip(Clip("c", 0.5f, c.mode, {{0.1f, "a"}, {0.4f, "b"}}), "c");
+        r.anim.Play("c");
+        r.tw.Step(72);
+        EXPECT_EQ(r.probe.calls, c.expected) << ToString(c.mode);
+    }
+}
+
+TEST(Animation, ABackwardsOnceClipStopsOnTheStepThatReachesTimeZero) {
+    Rig r;
+    r.anim.AddClip(Clip("close", 1.f, WrapMode::Once), "close");
+    AnimationState& s = *r.anim["close"];
+    s.speed = -1.f;
+    s.SetTime(0.5f);
+    r.anim.Play("close");
+    r.anim.Advance(0.25f);
+    EXPECT_TRUE(r.anim.IsPlaying("close"));
+    r.anim.Advance(0.25f);
+    EXPECT_FALSE(r.anim.IsPlaying("close"));
+}
