@@ -294,3 +294,14 @@ TEST(Animation, ABackwardsOnceClipStopsOnTheStepThatReachesTimeZero) {
     r.anim.Advance(0.25f);
     EXPECT_FALSE(r.anim.IsPlaying("close"));
 }
+
+TEST(Animation, ALongStepOverATinyLoopFiresAtMostSixtyFourCyclesEitherWay) {
+    for (float speed : {1.f, -1.f}) {
+        Rig r;
+        r.anim.AddClip(Clip("buzz", 0.01f, WrapMode::Loop, {{0.005f, "tick"}}), "buzz");
+        r.anim["buzz"]->speed = speed;
+        r.anim.Play("buzz");
+        r.anim.Advance(1.006f);  // over a hundred cycles, the last one past its tick
+        EXPECT_EQ(r.probe.CountOf("tick"), 64) << "speed " << speed;
+    }
+}
