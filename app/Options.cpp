@@ -67,6 +67,8 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& out) {
     cli.add_option("--seed", out.seed, "Seed of the random generator");
     cli.add_option("--language", out.language, "Device language as an English name (e.g. French)");
     cli.add_option("--script", out.script, "File of timed input and console lines")->check(CLI::ExistingFile);
+    cli.add_flag("--summary", out.summary,
+                 "At the end, print the scene, inventory, solved entities, notes, save and player position");
     try {
         cli.parse(argc, argv);
     } catch (const CLI::CallForHelp& e) {

@@ -15,6 +15,7 @@ struct Options {
     std::optional<uint32_t> seed;
     std::string language;
     std::string script;
+    bool summary = false;  // prints what the run did at its end
 };
 
 // Parses the command line. Returns the exit code to stop with (0 for --help, 2 for bad options), or nothing

@@ -9,6 +9,7 @@
 #include <optional>
 #include <thread>
 
+#include "app/PlaySummary.h"
 #include "engine/RegisterTypes.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -121,6 +122,8 @@ int Run(const Options& options, const std::filesystem::path& programFolder) {
         Refuse("--scene " + engine::Log::Excerpt(options.scene, 32) + ": no such scene in the build list");
         return 2;
     }
+    PlaySummary summary;
+    summary.Begin();
     world.scenes().LoadScene(*first);
     world.scenes().ApplyPendingLoad();
     if (!world.scenes().GetActiveScene().IsValid()) return 2;
@@ -147,9 +150,13 @@ int Run(const Options& options, const std::filesystem::path& programFolder) {
             if (e.console) RouteConsoleLine(e.command);
         world.Step(dt);
     }
+    std::vector<std::string> summaryLines;
+    if (options.summary) summaryLines = summary.Lines(world);
     if (!world.quitRequested()) world.Quit();
     game::SimpleConsole::OnPrint.Remove(echo);
     engine::Log::Info("Stopped after " + std::to_string(engine::Time::frameCount) + " frames");
+    for (const auto& line : summaryLines)
+        engine::Log::Info("Summary: " + line);
     return 0;
 }
 

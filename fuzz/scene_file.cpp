@@ -1,4 +1,6 @@
 // A scene file: parsed and built into a world with every registered component type, then as a template.
+// Two shipped templates let entries place copies: "Fuzz/lamp" and "Fuzz/loop", which places itself.
+#include <fstream>
 #include <memory>
 
 #include "engine/core/World.h"
@@ -8,7 +10,17 @@
 #include "fuzz/support/FuzzTarget.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    fuzz::Setup();
+    static const bool templates = [] {
+        auto folder = fuzz::Setup() / "shipped" / "Resources" / "Fuzz";
+        std::filesystem::create_directories(folder);
+        std::ofstream(folder / "lamp.object.json")
+            << R"({"objects": [{"name": "Lamp", "components": [{"type": "AudioSource", "playOnAwake": false}],)"
+            << R"( "children": [{"name": "Bulb", "components": [{"type": "BoxCollider", "isTrigger": true}]}]}]})";
+        std::ofstream(folder / "loop.object.json")
+            << R"({"objects": [{"name": "Loop", "children": [{"template": "Fuzz/loop"}, {"template": "Fuzz/lamp"}]}]})";
+        return true;
+    }();
+    (void)templates;
     static auto world = std::make_unique<engine::World>();
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     if (auto json = engine::ParseJson(text, "fuzz.json"))

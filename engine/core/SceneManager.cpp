@@ -25,6 +25,7 @@ void SceneManager::RegisterBuilder(const std::string& name, Builder builder) {
 }
 
 bool SceneManager::CanLoad(const std::string& name) const {
+    if (name.empty()) return false;  // a free slot of the build list
     return builders_.count(name) > 0 || (fileLoader_ && BuildIndexOf(name) >= 0);
 }
 

@@ -31,7 +31,7 @@ class SceneManager {
     const std::vector<std::string>& buildList() const { return buildList_; }
     int sceneCountInBuildSettings() const { return static_cast<int>(buildList_.size()); }
     int BuildIndexOf(const std::string& name) const;  // -1 when not listed
-    std::string NameOf(int buildIndex) const;         // empty when out of range
+    std::string NameOf(int buildIndex) const;         // empty when out of range or a free slot
     void RegisterBuilder(const std::string& name, Builder builder);
     void SetFileLoader(FileLoader loader) { fileLoader_ = std::move(loader); }
     bool CanLoad(const std::string& name) const;

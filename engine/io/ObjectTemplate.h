@@ -27,6 +27,8 @@ class ObjectTemplate : public Asset {
     SceneObject& Instantiate(World& world) const;
     SceneObject& Instantiate(World& world, const Vec3& position, const Quat& rotation) const;
     SceneObject& Instantiate(World& world, Transform* parent) const;  // local pose kept under the parent
+    // {"objects": [root]}, for scene files that place a copy of the template.
+    const SceneDocument& Document() const { return *file_; }
 
   private:
     SceneObject& Build(World& world) const;

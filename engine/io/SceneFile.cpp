@@ -8,6 +8,7 @@
 #include "engine/core/Registry.h"
 #include "engine/core/World.h"
 #include "engine/io/JsonFile.h"
+#include "engine/io/ObjectTemplate.h"
 #include "engine/io/Paths.h"
 #include "engine/io/Resources.h"
 
@@ -15,11 +16,18 @@ namespace engine {
 
 namespace {
 
-// One pass over a file: objects by path, references to bind once every object exists.
+// Templates inside templates nest at most this deep.
+constexpr size_t kMaxTemplateNesting = 8;
+
+// One pass over a file: objects by path, references to bind once every object exists. Each template
+// instance is a scope of its own, where paths start at the template's root name.
 class Builder {
   public:
     Builder(World& world, std::string where) : world_(world), where_(std::move(where)) {
-        rc_.reference = [this](const Json& j, RefTarget ref) { refs_.push_back({j, ref, rc_.where}); };
+        scopes_.push_back({});  // the file
+        rc_.reference = [this](const Json& j, RefTarget ref) {
+            refs_.push_back({j, ref, rc_.where, open_.empty() ? 0 : open_.back()});
+        };
         rc_.asset = [](const std::string& name, std::type_index type) {
             auto a = Resources::TryLoad(name, type);
             return a ? a : Resources::FindLoaded(name, type);
@@ -56,6 +64,14 @@ class Builder {
         Json value;
         RefTarget ref;
         std::string where;
+        size_t scope;
+    };
+    // The file, or one template instance: its objects by path from its root.
+    struct Scope {
+        std::string rootName;  // the template's own root name, which its references start with
+        std::string path;      // the instance's path in the file
+        std::string templateName;
+        std::unordered_map<std::string, SceneObject*> byPath;  // the first object of a path wins
     };
 
     void Problem(const std::string& text) { Log::Warning(where_ + ": " + text); }
@@ -76,18 +92,155 @@ class Builder {
         return true;
     }
 
-    SceneObject* BuildObject(const Json& j, Transform* parent, const std::string& parentPath) {
+    static std::string ChildPath(const std::string& parentPath, const std::string& name) {
+        return parentPath.empty() ? name : parentPath + "/" + name;
+    }
+
+    // `name` replaces the entry's own name (a template's root takes its instance's name).
+    SceneObject* BuildObject(const Json& j, Transform* parent, const std::string& parentPath,
+                             const std::string* name = nullptr) {
         if (!j.is_object()) {
             Problem("object under '" + parentPath + "' is not a JSON object; skipped");
             return nullptr;
         }
-        std::string name = "GameObject";
-        ReadKey(j, "name", name, parentPath.empty() ? "object" : parentPath);
-        std::string path = parentPath.empty() ? name : parentPath + "/" + name;
-        SceneObject& obj = world_.Create(name);
-        byPath_.emplace(path, &obj);
+        if (auto t = j.find("template"); t != j.end()) return BuildInstance(j, *t, parent, parentPath, name);
+        std::string ownName = "GameObject";
+        if (name)
+            ownName = *name;
+        else
+            ReadKey(j, "name", ownName, parentPath.empty() ? "object" : parentPath);
+        std::string path = ChildPath(parentPath, ownName);
+        SceneObject& obj = world_.Create(ownName);
+        Register(path, obj);
         if (parent) obj.transform().SetParent(parent, false);
+        ReadObjectKeys(obj, j, path);
 
+        if (auto it = j.find("components"); it != j.end()) {
+            if (!it->is_array())
+                Problem("object '" + path + "': 'components' must be an array");
+            else
+                for (const Json& c : *it)
+                    AddComponentFrom(obj, c, path);
+        }
+        BuildChildren(obj, j, path);
+        return &obj;
+    }
+
+    void BuildChildren(SceneObject& obj, const Json& j, const std::string& path) {
+        if (auto it = j.find("children"); it != j.end()) {
+            if (!it->is_array())
+                Problem("object '" + path + "': 'children' must be an array");
+            else
+                for (const Json& c : *it)
+                    BuildObject(c, &obj.transform(), path);
+        }
+    }
+
+    // {"template": "Characters/Player", ...}: a copy of the template's root object. The entry's name, tag,
+    // layer, transform and active flag replace the template's; a component whose type the root already
+    // has sets fields of the first one, other components and the children are added.
+    SceneObject* BuildInstance(const Json& j, const Json& templateName, Transform* parent,
+                               const std::string& parentPath, const std::string* nameOverride) {
+        std::string name;
+        if (nameOverride)
+            name = *nameOverride;
+        else
+            ReadKey(j, "name", name, parentPath.empty() ? "object" : parentPath);
+        const std::string at = !name.empty()        ? "object '" + ChildPath(parentPath, name) + "'"
+                               : parentPath.empty() ? std::string("object")
+                                                    : "object under '" + parentPath + "'";
+        const Json* root = FindTemplate(templateName, at);
+        if (!root) {
+            Json plain = j;
+            plain.erase("template");
+            return BuildObject(plain, parent, parentPath, nameOverride);
+        }
+        if (name.empty()) {
+            name = "GameObject";
+            if (auto n = root->find("name"); n != root->end() && n->is_string()) name = n->get<std::string>();
+        }
+        const std::string path = ChildPath(parentPath, name);
+        std::string rootName = "GameObject";
+        if (auto n = root->find("name"); n != root->end() && n->is_string()) rootName = n->get<std::string>();
+        scopes_.push_back({rootName, path, templateName.get<std::string>(), {}});
+        open_.push_back(scopes_.size() - 1);
+        SceneObject* obj = BuildObject(*root, parent, parentPath, &name);
+        open_.pop_back();
+        if (!obj) return nullptr;
+
+        if (auto it = j.find("active"); it != j.end() && it->is_boolean() && it->get<bool>())
+            std::erase_if(inactive_, [&](const Ref<SceneObject>& o) { return o.get() == obj; });
+        ReadObjectKeys(*obj, j, path);
+        if (auto it = j.find("components"); it != j.end()) {
+            if (!it->is_array()) {
+                Problem("object '" + path + "': 'components' must be an array");
+            } else {
+                std::vector<const Component*> changed;
+                for (const Json& c : *it)
+                    if (!OverrideComponent(*obj, c, path, changed)) AddComponentFrom(*obj, c, path);
+            }
+        }
+        BuildChildren(*obj, j, path);
+        return obj;
+    }
+
+    // The template's root object; null (logged) when the name is no template or would include itself.
+    const Json* FindTemplate(const Json& templateName, const std::string& at) {
+        if (!templateName.is_string()) {
+            Problem(at + ": 'template' must be a resource path; built without it");
+            return nullptr;
+        }
+        const std::string name = templateName.get<std::string>();
+        for (size_t s : open_)
+            if (scopes_[s].templateName == name) {
+                Problem(at + ": template '" + name + "' includes itself; built without it");
+                return nullptr;
+            }
+        if (open_.size() >= kMaxTemplateNesting) {
+            Problem(at + ": templates nest deeper than " + std::to_string(kMaxTemplateNesting) +
+                    " levels; built without '" + name + "'");
+            return nullptr;
+        }
+        auto tpl =
+            std::dynamic_pointer_cast<ObjectTemplate>(Resources::TryLoad(name, typeid(ObjectTemplate)));
+        if (!tpl) {
+            Problem(at + ": template '" + name + "' not found; built without it");
+            return nullptr;
+        }
+        templates_.push_back(tpl);
+        return &tpl->Document().json["objects"][0];
+    }
+
+    // Sets the listed fields on the instance's first component of that type not changed yet.
+    bool OverrideComponent(SceneObject& obj, const Json& j, const std::string& path,
+                           std::vector<const Component*>& changed) {
+        if (!j.is_object() || !j.contains("type") || !j["type"].is_string()) return false;
+        const std::string typeName = j["type"].get<std::string>();
+        const ComponentType* type = Registry::Find(typeName);
+        if (!type) return false;
+        for (auto& c : obj.components()) {
+            if (!c->IsAlive() || c->TypeName() != typeName) continue;
+            if (std::find(changed.begin(), changed.end(), c.get()) != changed.end()) continue;
+            changed.push_back(c.get());
+            ReadComponentFields(*c, *type, j, "object '" + path + "': " + typeName);
+            return true;
+        }
+        return false;
+    }
+
+    // Adds the object's path to the file's scope and to each open template instance's scope.
+    void Register(const std::string& path, SceneObject& obj) {
+        scopes_[0].byPath.emplace(path, &obj);
+        for (size_t s : open_) {
+            Scope& scope = scopes_[s];
+            if (path == scope.path)
+                scope.byPath.emplace(scope.rootName, &obj);
+            else if (path.starts_with(scope.path + "/"))
+                scope.byPath.emplace(scope.rootName + path.substr(scope.path.size()), &obj);
+        }
+    }
+
+    void ReadObjectKeys(SceneObject& obj, const Json& j, const std::string& path) {
         ReadKey(j, "tag", obj.tag, "object '" + path + "'");
         if (auto it = j.find("layer"); it != j.end()) {
             int layer = it->is_number_integer() ? it->get<int>() : -1;
@@ -114,22 +267,6 @@ class Builder {
         }
         bool active = true;
         if (ReadKey(j, "active", active, "object '" + path + "'") && !active) inactive_.emplace_back(obj);
-
-        if (auto it = j.find("components"); it != j.end()) {
-            if (!it->is_array())
-                Problem("object '" + path + "': 'components' must be an array");
-            else
-                for (const Json& c : *it)
-                    AddComponentFrom(obj, c, path);
-        }
-        if (auto it = j.find("children"); it != j.end()) {
-            if (!it->is_array())
-                Problem("object '" + path + "': 'children' must be an array");
-            else
-                for (const Json& c : *it)
-                    BuildObject(c, &obj.transform(), path);
-        }
-        return &obj;
     }
 
     void AddComponentFrom(SceneObject& obj, const Json& j, const std::string& path) {
@@ -145,23 +282,26 @@ class Builder {
             return;
         }
         engine::Component* c = obj.AddComponent(typeName);
-        if (!c) return;
-        at += ": " + typeName;
+        if (c) ReadComponentFields(*c, *type, j, at + ": " + typeName);
+    }
+
+    void ReadComponentFields(engine::Component& c, const ComponentType& type, const Json& j,
+                             const std::string& at) {
         for (auto& [name, value] : j.items()) {
             const std::string& key = name;  // a lambda may not capture a structured binding
             if (key == "type" || key == "enabled") continue;
-            const auto& fields = type->fields.fields();
+            const auto& fields = type.fields.fields();
             auto f = std::find_if(fields.begin(), fields.end(), [&](const auto& x) { return x.name == key; });
             if (f == fields.end()) {
                 Problem(at + " has no field '" + key + "'");
                 continue;
             }
             rc_.where = at + "." + key;
-            ReadField(value, *f, c, rc_);
+            ReadField(value, *f, &c, rc_);
             FlushProblems();
         }
         bool enabled = true;
-        if (ReadKey(j, "enabled", enabled, at) && !enabled) disabled_.emplace_back(c);
+        if (ReadKey(j, "enabled", enabled, at) && !enabled) disabled_.emplace_back(&c);
     }
 
     // "Root/Child", or {"path": "Root/Child", "component": "Type", "index": n} for the n-th of a type.
@@ -182,8 +322,9 @@ class Builder {
                         p.value.dump());
                 continue;
             }
-            auto it = byPath_.find(path);
-            if (it == byPath_.end() || !it->second) {
+            const auto& byPath = scopes_[p.scope].byPath;
+            auto it = byPath.find(path);
+            if (it == byPath.end() || !it->second) {
                 Problem(p.where + ": dangling reference to '" + path + "'");
                 continue;
             }
@@ -209,7 +350,9 @@ class Builder {
     World& world_;
     std::string where_;
     ReadContext rc_;
-    std::unordered_map<std::string, SceneObject*> byPath_;  // the first object of a path wins
+    std::vector<Scope> scopes_;  // [0] is the file
+    std::vector<size_t> open_;   // the template instances being built, innermost last
+    std::vector<std::shared_ptr<ObjectTemplate>> templates_;
     std::vector<PendingRef> refs_;
     std::vector<Ref<engine::Component>> disabled_;
     std::vector<Ref<SceneObject>> inactive_;

@@ -51,7 +51,11 @@ REGISTER_COMPONENT_AT_STARTUP(Wiring, .Field("target", &Wiring::target)
 TEST(SceneFile, TheExampleSceneLoadsFromTheBuildList) {
     Shipped s;
     InstallSceneFiles(s.tw.world());
-    EXPECT_EQ(s.tw->scenes().buildList(), (std::vector<std::string>{"Boot", "Example"}));
+    // The shipped list keeps the menu indices free (empty names) and starts the levels at 5.
+    EXPECT_EQ(s.tw->scenes().buildList(), (std::vector<std::string>{"Boot", "", "", "", "", "Prologue"}));
+    EXPECT_FALSE(s.tw->scenes().CanLoad(""));
+    s.Write("scenes/build.json", R"({"scenes": ["Boot", "Example"]})");
+    InstallSceneFiles(s.tw.world());
     s.tw->scenes().LoadScene("Example");
     s.tw.Step();
     EXPECT_EQ(s.tw->scenes().GetActiveScene().name, "Example");
@@ -173,5 +177,103 @@ TEST(SceneFile, FilesNestedPastTheLimitAreRefusedWithAnError) {
         EXPECT_EQ(s.tw->objects().size() - before, c.objects) << c.what;
         EXPECT_EQ(Resources::Load<ObjectTemplate>("Deep") != nullptr, c.objects > 0) << c.what;
         EXPECT_EQ(s.tw.HasLog("nested deeper than 256 levels; not loaded"), c.objects == 0) << c.what;
+    }
+}
+
+TEST(SceneFile, ATemplateEntryPlacesACopyWithTheSceneChangesAndItsOwnReferences) {
+    Shipped s;
+    s.Write("Resources/Props/lamp.object.json", R"({"objects": [{
+        "name": "Lamp", "tag": "Light", "transform": {"position": [0, 3, 0]},
+        "components": [{"type": "Wiring", "count": 3, "target": "Lamp/Bulb", "speaker": "Lamp/Bulb"},
+                       {"type": "Wiring", "count": 4}],
+        "children": [{"name": "Bulb", "components": [{"type": "AudioSource", "playOnAwake": false}]}]
+    }]})");
+    // A template placing another: the desk's lamp is a copy with the desk's change.
+    s.Write("Resources/Props/desk.object.json", R"({"objects": [{
+        "name": "Desk", "components": [{"type": "Wiring", "target": "Desk/Lamp/Bulb"}],
+        "children": [{"template": "Props/lamp", "components": [{"type": "Wiring", "count": 7}]}]
+    }]})");
+    s.Write("scenes/Room.json", R"({"objects": [
+        {"name": "Room", "children": [
+            {"template": "Props/lamp", "transform": {"position": [1, 0, 0]}},
+            {"template": "Props/lamp", "name": "Lamp", "tag": "Untagged", "transform": {"position": [2, 0, 0]}},
+            {"template": "Props/lamp", "name": "Spare", "active": false,
+             "components": [{"type": "Wiring", "count": 5, "target": "Room/Lamp"},
+                            {"type": "Wiring", "count": 6, "points": ["Spare/Bulb", "Room/Spare/Bulb"]},
+                            {"type": "Wiring", "count": 8}],
+             "children": [{"name": "Shade"}]}]},
+        {"name": "Probe", "components": [{"type": "Wiring", "target": "Room/Spare/Bulb"}]},
+        {"template": "Props/desk"}
+    ]})");
+    ASSERT_TRUE(SceneFile::Load(s.tw.world(), "Room"));
+    Transform& room = s.tw->Find("Room")->transform();
+    ASSERT_EQ(room.childCount(), 3);
+    auto wirings = [](Transform& t) { return t.gameObject().GetComponents<Wiring>(); };
+    for (int i = 0; i < 2; ++i) {  // two copies of one path: each binds to its own bulb
+        Transform& lamp = *room.GetChild(i);
+        EXPECT_EQ(lamp.gameObject().name, "Lamp");
+        EXPECT_EQ(lamp.localPosition(), Vec3(float(i + 1), 0, 0));
+        EXPECT_EQ(lamp.gameObject().tag, i == 0 ? "Light" : "Untagged");
+        auto w = wirings(lamp);
+        ASSERT_EQ(w.size(), 2u);
+        EXPECT_EQ(w[0]->target.get(), &lamp.GetChild(0)->gameObject());
+        EXPECT_EQ(w[0]->speaker.get(), lamp.GetChild(0)->gameObject().GetComponent<AudioSource>());
+        EXPECT_TRUE(w[0]->sawTarget);
+    }
+    Transform& spare = *room.GetChild(2);
+    EXPECT_FALSE(spare.gameObject().activeSelf());
+    EXPECT_EQ(spare.localPosition(), Vec3(0, 3, 0));  // the template's own pose
+    auto w = wirings(spare);
+    ASSERT_EQ(w.size(), 3u);  // two changed in order, one added
+    EXPECT_EQ(w[0]->count, 5);
+    EXPECT_EQ(w[0]->target.get(), &room.GetChild(0)->gameObject());  // a scene path: the first "Room/Lamp"
+    EXPECT_EQ(w[0]->speaker.get(), spare.GetChild(0)->gameObject().GetComponent<AudioSource>());
+    EXPECT_EQ(w[1]->count, 6);
+    ASSERT_EQ(w[1]->points.size(), 2u);
+    EXPECT_EQ(w[1]->points[0].get(), nullptr);  // the scene has no "Spare" root
+    EXPECT_EQ(w[1]->points[1].get(), &spare.GetChild(0)->transform());
+    EXPECT_EQ(w[2]->count, 8);
+    ASSERT_EQ(spare.childCount(), 2);
+    EXPECT_EQ(spare.GetChild(1)->gameObject().name, "Shade");
+    EXPECT_EQ(s.tw->Find("Probe")->GetComponent<Wiring>()->target.get(), &spare.GetChild(0)->gameObject());
+
+    SceneObject* desk = s.tw->Find("Desk");
+    ASSERT_NE(desk, nullptr);
+    Transform& deskLamp = *desk->transform().GetChild(0);
+    EXPECT_EQ(desk->GetComponent<Wiring>()->target.get(), &deskLamp.GetChild(0)->gameObject());
+    EXPECT_EQ(wirings(deskLamp)[0]->count, 7);
+    EXPECT_EQ(wirings(deskLamp)[0]->target.get(), &deskLamp.GetChild(0)->gameObject());
+    EXPECT_TRUE(s.tw.HasLog("dangling reference to 'Spare/Bulb'"));
+    EXPECT_EQ(s.tw.CountLogs(LogType::Warning) + s.tw.CountLogs(LogType::Error), 1);
+}
+
+TEST(SceneFile, ATemplateEntryThatCannotBeUsedIsLoggedAndBuiltWithoutIt) {
+    struct Case {
+        const char* what;
+        std::string entry;
+        std::string log;
+    };
+    const Case cases[] = {
+        {"missing", R"({"name": "A", "template": "Props/none"})",
+         "object 'A': template 'Props/none' not found; built without it"},
+        {"not a path", R"({"name": "A", "template": 3})",
+         "object 'A': 'template' must be a resource path; built without it"},
+        {"itself", R"({"name": "A", "template": "Props/loop"})",
+         "object under 'A': template 'Props/loop' includes itself; built without it"},
+        {"too deep", R"({"name": "A", "template": "Nest/t0"})", "templates nest deeper than 8 levels"},
+    };
+    for (const Case& c : cases) {
+        Shipped s;
+        s.Write("Resources/Props/loop.object.json",
+                R"({"objects": [{"name": "Loop", "children": [{"template": "Props/loop"}]}]})");
+        for (int i = 0; i < 12; ++i)
+            s.Write("Resources/Nest/t" + std::to_string(i) + ".object.json",
+                    R"({"objects": [{"name": "N", "children": [{"template": "Nest/t)" +
+                        std::to_string(i + 1) + R"("}]}]})");
+        s.Write("scenes/Bad.json", R"({"objects": [)" + c.entry + R"(, {"name": "After"}]})");
+        ASSERT_TRUE(SceneFile::Load(s.tw.world(), "Bad")) << c.what;
+        EXPECT_TRUE(s.tw.HasLog(c.log)) << c.what;
+        EXPECT_NE(s.tw->Find("A"), nullptr) << c.what;
+        EXPECT_NE(s.tw->Find("After"), nullptr) << c.what;
     }
 }

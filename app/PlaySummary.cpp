@@ -1,0 +1,73 @@
+#include "app/PlaySummary.h"
+
+#include <cstdio>
+
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "game/core/EM.h"
+#include "game/core/IM.h"
+#include "game/core/NM.h"
+#include "game/util/SaveDataPreferences.h"
+
+namespace app {
+
+namespace {
+
+std::optional<std::filesystem::file_time_type> WrittenAt(const std::string& file) {
+    std::error_code ec;
+    auto t = std::filesystem::last_write_time(file, ec);
+    if (ec) return std::nullopt;
+    return t;
+}
+
+std::string Listed(const std::vector<std::string>& names) {
+    if (names.empty()) return "none";
+    std::string text;
+    for (const auto& n : names)
+        text += (text.empty() ? "" : ", ") + n;
+    return text;
+}
+
+std::string Fixed(float v) {
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%.2f", v);
+    return buffer;
+}
+
+}  // namespace
+
+void PlaySummary::Begin() {
+    saveWrittenAt_ = WrittenAt(game::SaveDataPreferences::filePath());
+}
+
+std::vector<std::string> PlaySummary::Lines(engine::World& world) const {
+    std::vector<std::string> lines;
+    lines.push_back("scene " + world.scenes().GetActiveScene().name + ", " +
+                    std::to_string(engine::Time::frameCount) + " frames, " +
+                    Fixed(engine::Time::unscaledTime) + " s of game time");
+    std::vector<std::string> items, solved, notes;
+    if (game::IM::Ins)
+        for (const auto& item : game::IM::Ins->inventory)
+            items.push_back(item->name + " x" + std::to_string(item->quantity));
+    if (game::EM::Ins)
+        for (const auto& entity : game::EM::Ins->entityList)
+            if (entity->solved) solved.push_back(entity->name);
+    if (game::NM::Ins)
+        for (const auto& note : game::NM::Ins->noteList)
+            notes.push_back(note->name);
+    lines.push_back("inventory: " + Listed(items));
+    lines.push_back("entities solved: " + Listed(solved));
+    lines.push_back("notes: " + Listed(notes));
+    auto written = WrittenAt(game::SaveDataPreferences::filePath());
+    lines.push_back(std::string("saved during the run: ") +
+                    (written && written != saveWrittenAt_ ? "yes" : "no"));
+    if (engine::SceneObject* player = world.FindWithTag("Player")) {
+        engine::Vec3 p = player->transform().position();
+        lines.push_back("player at " + Fixed(p.x) + " " + Fixed(p.y) + " " + Fixed(p.z));
+    } else {
+        lines.push_back("player: none in the scene");
+    }
+    return lines;
+}
+
+}  // namespace app

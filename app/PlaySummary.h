@@ -1,0 +1,26 @@
+#pragma once
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace engine {
+class World;
+}
+
+namespace app {
+
+// What a run did, for the lines the program prints at its end with --summary: the scene, frames and game
+// time, the inventory, the solved entities, the notes, whether the game was saved during the run and where
+// the player stands.
+class PlaySummary {
+  public:
+    // Remembers the per-save file as it is before the run.
+    void Begin();
+    std::vector<std::string> Lines(engine::World& world) const;
+
+  private:
+    std::optional<std::filesystem::file_time_type> saveWrittenAt_;
+};
+
+}  // namespace app
