@@ -22,6 +22,9 @@ void RegisterTypes() {
     RUN_REGISTRATION(ItemObject);
     RUN_REGISTRATION(SpawnItem);
     RUN_REGISTRATION(InteractiveSaveStation);
+    RUN_REGISTRATION(InteractiveEntity);
+    RUN_REGISTRATION(InteractiveInfo);
+    RUN_REGISTRATION(InteractiveSwitchObjects);
     // player
     RUN_REGISTRATION(PlayerController);
     RUN_REGISTRATION(PlayerStates);
@@ -71,6 +74,7 @@ void RegisterTypes() {
     RUN_REGISTRATION(NoiseEffectSimple);
     RUN_REGISTRATION(SimpleBlur);
     RUN_REGISTRATION(AutoDestroyTimed);
+    RUN_REGISTRATION(AnimatedSounds);
     // enemies
     RUN_REGISTRATION(AgentLinkMover);
     RUN_REGISTRATION(FriendBehavior);
@@ -78,6 +82,7 @@ void RegisterTypes() {
     RUN_REGISTRATION(NavmeshPosition);
     // cutscenes
     RUN_REGISTRATION(SmoothFollowCollision);
+    RUN_REGISTRATION(InteractiveCutVideo);
 }
 
 }  // namespace game

@@ -333,11 +333,15 @@ void GameEventManager::DisplayItemError(const std::string& itemTitle) {
 engine::Routine GameEventManager::DisplayInteractiveItemUseError(std::string itemTitle) {
     co_await engine::Seconds{0.f};
     PlayItemUseError();
+    co_await ShowErrorUntilPress(GetInteractiveItemUseError(itemTitle));
+}
+
+std::string GameEventManager::GetInteractiveItemUseError(const std::string& itemTitle) const {
     std::string text = GetInteractiveItemUseError();
     const std::string placeholder = "[item]";
     if (size_t at = text.find(placeholder); at != std::string::npos)
         text.replace(at, placeholder.size(), "[339966]" + itemTitle + "[-]");
-    co_await ShowErrorUntilPress(text);
+    return text;
 }
 
 void GameEventManager::DisplayFlashlighError() {

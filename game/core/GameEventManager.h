@@ -122,6 +122,8 @@ class GameEventManager : public engine::Component, public engine::Singleton<Game
                              const std::string& description);
     // One of the two "cannot use" texts of the game language, still holding "[item]".
     std::string GetInteractiveItemUseError() const;
+    // The same with "[item]" replaced by the item's title in the item colour.
+    std::string GetInteractiveItemUseError(const std::string& itemTitle) const;
     void PlayItemUseError();
     void DisplayItemError(const std::string& itemTitle);
     engine::Routine DisplayInteractiveItemUseError(std::string itemTitle);

@@ -8,6 +8,8 @@
 #include "engine/core/World.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Screen.h"
+#include "engine/texture/Texture2D.h"
 #include "engine/ui/UIWidget.h"
 #include "game/core/AchievementsManager.h"
 #include "game/core/GameDataManager.h"
@@ -70,14 +72,42 @@ void InteractionActions::CountForRanking(const std::string& key) {
 
 engine::SceneObject& InteractionActions::CreatePicture(engine::World& world, const std::string& name,
                                                        std::shared_ptr<engine::Texture> texture, int size) {
-    auto& picture = world.Create(name);
-    if (int layer = engine::LayerMask::NameToLayer("GUI"); layer >= 0) picture.SetLayer(layer);
-    auto& widget = picture.AddComponent<engine::UITexture>();
-    widget.mainTexture = std::move(texture);
-    widget.color = {1.f, 1.f, 1.f, 1.f};
-    widget.width = size;
-    widget.height = size;
+    auto& picture = CreateGuiObject(world, name);
+    AddPictureWidget(picture, std::move(texture), {1.f, 1.f, 1.f, 1.f}, 0, size, size);
     return picture;
+}
+
+engine::SceneObject& InteractionActions::CreateGuiObject(engine::World& world, const std::string& name) {
+    auto& object = world.Create(name);
+    if (int layer = engine::LayerMask::NameToLayer("GUI"); layer >= 0) object.SetLayer(layer);
+    return object;
+}
+
+engine::UITexture& InteractionActions::AddPictureWidget(engine::SceneObject& object,
+                                                        std::shared_ptr<engine::Texture> texture,
+                                                        const engine::Color& color, int depth, int width,
+                                                        int height) {
+    auto& widget = object.AddComponent<engine::UITexture>();
+    widget.mainTexture = std::move(texture);
+    widget.color = color;
+    widget.depth = depth;
+    widget.width = width;
+    widget.height = height;
+    return widget;
+}
+
+engine::UITexture& InteractionActions::AddBackdropWidget(engine::SceneObject& object,
+                                                         std::shared_ptr<engine::Texture> texture,
+                                                         const engine::Color& color, int depth) {
+    return AddPictureWidget(object, std::move(texture), color, depth, engine::Screen::width() * 2,
+                            engine::Screen::height() * 2);
+}
+
+std::shared_ptr<engine::Texture> InteractionActions::WhiteTexture() {
+    auto texture = std::make_shared<engine::Texture2D>(2, 2);
+    texture->SetPixels(std::vector<engine::Color>(4, engine::Color(1, 1, 1, 1)));
+    texture->Apply();
+    return texture;
 }
 
 bool InteractionActions::FlashlightNeeded(bool needsFlashlight) {

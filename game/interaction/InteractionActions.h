@@ -17,6 +17,7 @@ class Renderer;
 class SceneObject;
 class Texture;
 class Transform;
+class UITexture;
 class World;
 }  // namespace engine
 
@@ -47,6 +48,18 @@ class InteractionActions {
     // A picture on the HUD: a new object on layer "GUI" with a white texture widget of size x size, shown.
     static engine::SceneObject& CreatePicture(engine::World& world, const std::string& name,
                                               std::shared_ptr<engine::Texture> texture, int size);
+    // A new, empty object on layer "GUI" for pictures.
+    static engine::SceneObject& CreateGuiObject(engine::World& world, const std::string& name);
+    // A texture widget on the object, tinted, at a depth, of a size in widget units.
+    static engine::UITexture& AddPictureWidget(engine::SceneObject& object,
+                                               std::shared_ptr<engine::Texture> texture,
+                                               const engine::Color& color, int depth, int width, int height);
+    // A tinted backdrop widget twice the screen's size in pixels.
+    static engine::UITexture& AddBackdropWidget(engine::SceneObject& object,
+                                                std::shared_ptr<engine::Texture> texture,
+                                                const engine::Color& color, int depth);
+    // A new 2 x 2 opaque white texture, for backdrops.
+    static std::shared_ptr<engine::Texture> WhiteTexture();
 
     // Whether an interaction must be refused for the dark: the object needs the flashlight and it is off.
     // A level without a flashlight never refuses.

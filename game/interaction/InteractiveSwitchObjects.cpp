@@ -1,0 +1,111 @@
+#include "game/interaction/InteractiveSwitchObjects.h"
+
+#include "engine/core/Random.h"
+#include "engine/core/Registry.h"
+#include "engine/core/SceneObject.h"
+#include "engine/render/Renderer.h"
+#include "game/core/EM.h"
+#include "game/interaction/ConditionSet.h"
+#include "game/interaction/EntityStateHelper.h"
+#include "game/interaction/InteractionActions.h"
+#include "game/player/PlayerHealth.h"
+
+namespace game {
+
+REGISTER_COMPONENT(InteractiveSwitchObjects,
+                   .Field("switchTrigger", &InteractiveSwitchObjects::switchTrigger)
+                       .Field("saveState", &InteractiveSwitchObjects::saveState)
+                       .Field("saveFailure", &InteractiveSwitchObjects::saveFailure)
+                       .Field("onlyOnce", &InteractiveSwitchObjects::onlyOnce)
+                       .Field("note", &InteractiveSwitchObjects::note)
+                       .Field("switchDelay", &InteractiveSwitchObjects::switchDelay)
+                       .Field("enableOnSuccess", &InteractiveSwitchObjects::enableOnSuccess)
+                       .Field("disableOnSuccess", &InteractiveSwitchObjects::disableOnSuccess)
+                       .Field("enableOnFailure", &InteractiveSwitchObjects::enableOnFailure)
+                       .Field("disableOnFailure", &InteractiveSwitchObjects::disableOnFailure)
+                       .Field("shineRenderers", &InteractiveSwitchObjects::shineRenderers)
+                       .Field("difficulties", &InteractiveSwitchObjects::difficulties)
+                       .Field("spawnChance", &InteractiveSwitchObjects::spawnChance)
+                       .Field("maxPlayerHealth", &InteractiveSwitchObjects::maxPlayerHealth)
+                       .Field("solvedEntities", &InteractiveSwitchObjects::solvedEntities)
+                       .Field("unsolvedEntities", &InteractiveSwitchObjects::unsolvedEntities)
+                       .Field("requiredItems", &InteractiveSwitchObjects::requiredItems)
+                       .Field("forbiddenItems", &InteractiveSwitchObjects::forbiddenItems)
+                       .Field("pickedItemSpawners", &InteractiveSwitchObjects::pickedItemSpawners)
+                       .Field("unpickedItemSpawners", &InteractiveSwitchObjects::unpickedItemSpawners)
+                       .Field("killedEnemySpawners", &InteractiveSwitchObjects::killedEnemySpawners)
+                       .Field("aliveEnemySpawners", &InteractiveSwitchObjects::aliveEnemySpawners)
+                       .Message("OnDemandSwitch", &InteractiveSwitchObjects::OnDemandSwitch));
+
+namespace {
+
+void SetActive(const std::vector<engine::Ref<engine::SceneObject>>& objects, bool active) {
+    for (const auto& o : objects)
+        if (o) o->SetActive(active);
+}
+
+}  // namespace
+
+void InteractiveSwitchObjects::Awake() {
+    entityName = gameObject().name;
+}
+
+int InteractiveSwitchObjects::GetEntityState() const {
+    return entity ? entity->state : 0;
+}
+
+void InteractiveSwitchObjects::OnDemandSwitch() {
+    if ((saveState || saveFailure) && !entity) entity = EntityStateHelper::GetOrCreateEntityState(entityName);
+    if (onlyOnce && GetEntityState() >= 1) return;
+    Evaluate();
+}
+
+void InteractiveSwitchObjects::Evaluate() {
+    if (CheckSpawnConditions()) {
+        StartRoutine(SwitchRoutine());
+        if (saveState || saveFailure) SetSolved(true);
+        InteractionActions::AddNote(gameObject(), note);
+        isReady = false;
+        return;
+    }
+    StartRoutine(FailRoutine());
+    if (saveFailure) SetSolved(false);
+}
+
+bool InteractiveSwitchObjects::CheckSpawnConditions() const {
+    ConditionSet names;
+    names.difficulties = difficulties;
+    if (!names.DifficultyPasses()) return false;
+    if (engine::Random::Range(1, 101) > spawnChance) return false;
+    if (PlayerHealth::Ins && PlayerHealth::Ins->energy > maxPlayerHealth) return false;
+    names.entitiesSolved = solvedEntities;
+    names.entitiesNotSolved = unsolvedEntities;
+    names.itemsInInventory = requiredItems;
+    names.itemsNotInInventory = forbiddenItems;
+    names.spawnersCleared = pickedItemSpawners;
+    names.spawnersNotCleared = unpickedItemSpawners;
+    names.otherSpawnersCleared = killedEnemySpawners;
+    names.otherSpawnersNotCleared = aliveEnemySpawners;
+    return names.NameListsPass();
+}
+
+void InteractiveSwitchObjects::SetSolved(bool value) {
+    InteractionActions::HighlightOff(shineRenderers);
+    if (!entity) return;
+    entity->state = value ? 2 : 1;
+    entity->solved = value;
+}
+
+engine::Routine InteractiveSwitchObjects::SwitchRoutine() {
+    co_await engine::Seconds{switchDelay};
+    SetActive(enableOnSuccess, true);
+    SetActive(disableOnSuccess, false);
+}
+
+engine::Routine InteractiveSwitchObjects::FailRoutine() {
+    co_await engine::Seconds{switchDelay};
+    SetActive(enableOnFailure, true);
+    SetActive(disableOnFailure, false);
+}
+
+}  // namespace game

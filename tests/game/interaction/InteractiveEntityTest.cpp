@@ -1,0 +1,450 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/io/ObjectTemplate.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/Screen.h"
+#include "engine/texture/Texture2D.h"
+#include "engine/ui/UIWidget.h"
+#include "game/cutscenes/InteractiveCutVideo.h"
+#include "game/interaction/EntityScene.h"
+#include "game/interaction/InteractiveEntity.h"
+#include "game/interaction/ItemObject.h"
+#include "game/interaction/SpawnItem.h"
+
+using game::InteractiveEntity;
+using game::InteractiveEntityItem;
+using game::LocalizedTextObject;
+
+namespace {
+
+constexpr int kOfficeKey = 18;
+constexpr int kBasementKey = 17;
+constexpr int kPainkillers = 13;
+
+InteractiveEntityItem Needs(const std::string& itemName) {
+    InteractiveEntityItem item;
+    item.itemDatabaseName = itemName;
+    return item;
+}
+
+class InteractiveEntityTest : public ::testing::Test {
+  protected:
+    // An entity in front of the player; `configure` sets it up before its first frame.
+    template <class F>
+    InteractiveEntity& Make(F configure, const std::string& name = "hall_floor1_room1_cabinet_1") {
+        auto& object = s.CreateInFront(name);
+        auto& entity = object.AddComponent<InteractiveEntity>();
+        entity.needsFlashlight = false;
+        configure(entity);
+        EXPECT_TRUE(s.StepUntil([&] { return entity.isReady; }, 10));
+        s.WalkIn();
+        return entity;
+    }
+    InteractiveEntity& Make() {
+        return Make([](InteractiveEntity&) {});
+    }
+    void Press(InteractiveEntity& e) {
+        e.OnPlayerInteract("", "");
+        s.Step(3);
+    }
+    void Use(InteractiveEntity& e, const std::string& item) {
+        e.OnPlayerInteract(item, item + " title");
+        s.Step(3);
+    }
+
+    EntityScene s;
+};
+
+TEST_F(InteractiveEntityTest, WithoutMessagesOrItemsTheFirstPressSolves) {
+    auto& e = Make();
+    EXPECT_EQ(e.stage, 1);
+    EXPECT_FALSE(s.Solved(e.entityName));
+    Press(e);
+    EXPECT_TRUE(e.isSolved);
+    EXPECT_EQ(e.stage, 2);
+    EXPECT_TRUE(s.Solved("hall_floor1_room1_cabinet_1")) << "the record is made and marked at the solve";
+    EXPECT_FALSE(s.Showing());
+    EXPECT_FALSE(e.isBusy);
+}
+
+// The look shows the description; without waitBetweenSteps it goes straight on to the solve.
+class InteractiveEntityLook : public InteractiveEntityTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(InteractiveEntityLook, DescriptionThenSolve) {
+    const bool waitBetweenSteps = GetParam();
+    auto& e = Make([&](InteractiveEntity& e) {
+        e.descriptionMessages = {LocalizedTextObject("An old cabinet.")};
+        e.waitBetweenSteps = waitBetweenSteps;
+    });
+    EXPECT_EQ(e.stage, 0);
+    Press(e);
+    EXPECT_EQ(s.Message(), "An old cabinet.");
+    EXPECT_TRUE(e.isBusy);
+    s.Dismiss();
+    s.Step(3);
+    EXPECT_EQ(e.isSolved, !waitBetweenSteps);
+    EXPECT_FALSE(s.Showing());
+    if (waitBetweenSteps) {
+        EXPECT_EQ(e.stage, 1);
+        EXPECT_FALSE(e.isBusy);
+        Press(e);
+        EXPECT_TRUE(e.isSolved);
+    }
+    EXPECT_EQ(e.stage, 2);
+    EXPECT_TRUE(s.Solved(e.entityName));
+}
+
+INSTANTIATE_TEST_SUITE_P(WaitBetweenSteps, InteractiveEntityLook, ::testing::Bool());
+
+TEST_F(InteractiveEntityTest, TwoItemsTheFirstKeepsTheLookTheSecondSolves) {
+    s.GiveItem(kOfficeKey, 1);
+    s.GiveItem(kBasementKey, 1);
+    auto& e = Make([](InteractiveEntity& e) {
+        e.descriptionMessages = {LocalizedTextObject("Two locks.")};
+        e.usableItems = {Needs("Office Key"), Needs("Basement Key")};
+    });
+    ASSERT_EQ(e.stage, 0);
+
+    Use(e, "Office Key");
+    EXPECT_EQ(s.Message(), "Using the [339966]item[-]...");
+    s.Dismiss();
+    EXPECT_EQ(s.Message(), "It works!");
+    s.Dismiss();
+    s.Step(2);
+    EXPECT_FALSE(e.isSolved);
+    EXPECT_EQ(e.stage, 0);
+    EXPECT_FALSE(s.Showing());
+    EXPECT_EQ(s.items->GetInventoryItemQuantity("Office Key"), 0);
+    EXPECT_TRUE(s.Solved("hall_floor1_room1_cabinet_1_0"));
+    EXPECT_FALSE(s.Solved("hall_floor1_room1_cabinet_1_1"));
+
+    // A press repeats the look and leaves it unsolved.
+    Press(e);
+    EXPECT_EQ(s.Message(), "Two locks.");
+    s.Dismiss();
+    s.Step(2);
+    EXPECT_FALSE(e.isSolved);
+    EXPECT_EQ(e.stage, 0);
+
+    Use(e, "Basement Key");
+    s.Dismiss();
+    s.Dismiss();
+    s.Step(3);
+    EXPECT_TRUE(e.isSolved);
+    EXPECT_TRUE(s.Solved("hall_floor1_room1_cabinet_1"));
+    EXPECT_FALSE(s.Showing());
+}
+
+// Items that give the item-use error: nothing is taken and the entity stays as it was.
+struct WrongItemCase {
+    const char* name;
+    int quantity;  // of the Office Key in the inventory; -1 for none
+    const char* used;
+    bool messageShown;
+};
+
+class InteractiveEntityWrongItem : public InteractiveEntityTest,
+                                   public ::testing::WithParamInterface<WrongItemCase> {};
+
+TEST_P(InteractiveEntityWrongItem, ShowsTheErrorAndTakesNothing) {
+    const auto& c = GetParam();
+    if (c.quantity >= 0) {
+        s.GiveItem(kOfficeKey, 1);
+        if (c.quantity == 0) s.items->RemoveInventoryItemQuantity("Office Key", 1);
+    }
+    auto& e = Make([](InteractiveEntity& e) {
+        e.descriptionMessages = {LocalizedTextObject("A lock.")};
+        e.usableItems = {Needs("Office Key")};
+    });
+    Use(e, c.used);
+    EXPECT_EQ(s.Showing(), c.messageShown);
+    if (c.messageShown) {
+        EXPECT_NE(s.Message().find(std::string("[339966]") + c.used + " title[-]"), std::string::npos)
+            << s.Message();
+    } else {
+        EXPECT_TRUE(s.HasLog("No action tanken!"));
+    }
+    EXPECT_TRUE(e.isBusy) << "the error waits for a press";
+    s.Dismiss();
+    s.Step(2);
+    EXPECT_FALSE(e.isBusy);
+    EXPECT_FALSE(s.Showing());
+    EXPECT_FALSE(e.isSolved);
+    EXPECT_FALSE(s.Solved("hall_floor1_room1_cabinet_1_0"));
+    EXPECT_EQ(s.items->GetInventoryItemQuantity("Office Key"), c.quantity);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, InteractiveEntityWrongItem,
+                         ::testing::Values(WrongItemCase{"QuantityZero", 0, "Office Key", true},
+                                           WrongItemCase{"NotInInventory", -1, "Office Key", true},
+                                           WrongItemCase{"FitsNoEntry", 1, "Basement Key", true},
+                                           WrongItemCase{"NotInDatabase", 1, "Golden Spoon", false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(InteractiveEntityTest, TwoEntriesNeedingTheSameItemTakeOneUnitEach) {
+    s.GiveItem(kPainkillers, 3);
+    auto& e = Make([](InteractiveEntity& e) {
+        e.descriptionMessages = {LocalizedTextObject("Two empty trays.")};
+        e.usableItems = {Needs("Painkillers"), Needs("Painkillers")};
+        for (auto& item : e.usableItems)
+            item.itemMessagesSuccessLocalized = {LocalizedTextObject("Placed.")};
+    });
+    Use(e, "Painkillers");
+    s.Dismiss();
+    s.Step(2);
+    EXPECT_TRUE(s.Solved("hall_floor1_room1_cabinet_1_0"));
+    EXPECT_FALSE(s.Solved("hall_floor1_room1_cabinet_1_1"));
+    EXPECT_FALSE(e.isSolved);
+    EXPECT_EQ(s.items->GetInventoryItemQuantity("Painkillers"), 2);
+
+    Use(e, "Painkillers");
+    s.Dismiss();
+    s.Step(3);
+    EXPECT_TRUE(s.Solved("hall_floor1_room1_cabinet_1_1"));
+    EXPECT_TRUE(e.isSolved);
+    EXPECT_EQ(s.items->GetInventoryItemQuantity("Painkillers"), 1);
+
+    // Solved: a further use is refused and takes nothing.
+    Use(e, "Painkillers");
+    EXPECT_TRUE(s.Showing());
+    s.Dismiss();
+    EXPECT_EQ(s.items->GetInventoryItemQuantity("Painkillers"), 1);
+}
+
+TEST_F(InteractiveEntityTest, LinkedEntityPendingClearsTheMessageAndMutesPresses) {
+    s.GiveItem(kOfficeKey, 1);
+    auto& e = Make([](InteractiveEntity& e) {
+        e.solvedMessages = {LocalizedTextObject("The drawer is open.")};
+        e.linkedEntityName = "hall_floor1_room2_desk_1";
+    });
+    Press(e);
+    s.Step(3);
+    EXPECT_TRUE(e.isSolved);
+    EXPECT_FALSE(e.isBusy);
+    EXPECT_FALSE(s.Showing()) << "the empty message of the solve is taken down";
+    EXPECT_FALSE(s.level->isPaused);
+
+    // Presses are ignored while the linked entity is unsolved; items still get the error.
+    Press(e);
+    EXPECT_FALSE(e.isBusy);
+    EXPECT_FALSE(s.Showing());
+    Use(e, "Office Key");
+    EXPECT_TRUE(s.Showing());
+    EXPECT_NE(s.Message().find("[339966]Office Key title[-]"), std::string::npos);
+    s.Dismiss();
+    s.Step(2);
+    EXPECT_FALSE(s.Showing());
+
+    // Once the linked entity is solved, a press shows the solved messages.
+    s.MarkSolved("hall_floor1_room2_desk_1");
+    Press(e);
+    EXPECT_EQ(s.Message(), "The drawer is open.");
+    s.Dismiss();
+    s.Step(2);
+    EXPECT_FALSE(s.Showing());
+}
+
+TEST_F(InteractiveEntityTest, SolveSwitchesTheObjectListsAndHidesForGood) {
+    auto& whileUnsolved = s->Create("closedDoor");
+    auto& whenSolved = s->Create("openDoor");
+    auto& hide = s->Create("dust");
+    auto& e = Make([&](InteractiveEntity& e) {
+        e.objectsWhileUnsolved = {&whileUnsolved};
+        e.objectsWhenSolved = {&whenSolved};
+        e.objectsToHideWhenSolved = {&hide};
+    });
+    EXPECT_TRUE(whileUnsolved.activeSelf());
+    EXPECT_FALSE(whenSolved.activeSelf());
+    Press(e);
+    EXPECT_FALSE(whileUnsolved.activeSelf());
+    EXPECT_TRUE(whenSolved.activeSelf());
+    EXPECT_FALSE(hide.activeSelf());
+}
+
+// Loading a game in which the entity is already solved.
+struct ReloadCase {
+    const char* name;
+    bool solvedMessages;
+    bool spawnPickedByItself;  // the spawn point hands its item over as an ordinary pick-up
+    bool componentOn;
+};
+
+class InteractiveEntityReload : public InteractiveEntityTest,
+                                public ::testing::WithParamInterface<ReloadCase> {};
+
+TEST_P(InteractiveEntityReload, SolvedEntityAtLoad) {
+    const auto& c = GetParam();
+    s.MarkSolved("hall_floor1_room1_cabinet_1");
+    auto& spawner = s.MakeOnDemandSpawner("hall_floor1_room1_cabinet_key", "Office Key");
+    auto& whileUnsolved = s->Create("closedDoor");
+    auto& whenSolved = s->Create("openDoor");
+    whenSolved.SetActive(false);
+    auto& hide = s->Create("dust");
+    auto& e = Make([&](InteractiveEntity& e) {
+        if (c.solvedMessages) e.solvedMessages = {LocalizedTextObject("Empty now.")};
+        e.spawnItem = &spawner;
+        e.interactionAnimation = game::InteractionAnimation::Standing;
+        e.objectsWhileUnsolved = {&whileUnsolved};
+        e.objectsWhenSolved = {&whenSolved};
+        e.objectsToHideWhenSolved = {&hide};
+    });
+    EXPECT_TRUE(e.isSolved);
+    EXPECT_EQ(e.stage, 2);
+    EXPECT_EQ(e.interactionAnimation, game::InteractionAnimation::None);
+    EXPECT_FALSE(spawner.IsItemNull());
+    EXPECT_EQ(spawner.spawnedItem->externalPickup, !c.spawnPickedByItself);
+    EXPECT_EQ(e.enabled(), c.componentOn);
+    EXPECT_EQ(e.GetComponent<engine::Collider>()->enabled(), c.componentOn);
+    EXPECT_FALSE(whileUnsolved.activeSelf());
+    EXPECT_TRUE(whenSolved.activeSelf());
+    EXPECT_TRUE(hide.activeSelf()) << "only the solve itself hides these";
+    EXPECT_EQ(s.hub->canInteract, c.componentOn) << "the prompt is offered only while there is more to show";
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, InteractiveEntityReload,
+                         ::testing::Values(ReloadCase{"WithoutSolvedMessages", false, true, false},
+                                           ReloadCase{"WithSolvedMessages", true, false, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(InteractiveEntityTest, ReloadedEntityWithACutStillHandsOverItsItem) {
+    s.MarkSolved("hall_floor1_room1_cabinet_1");
+    auto& cut = s->Create("cut_cabinet").AddComponent<game::InteractiveCutVideo>();
+    engine::Ref<game::SpawnItem> spawner =
+        &s.MakeOnDemandSpawner("hall_floor1_room1_cabinet_key", "Office Key");
+    auto& e = Make([&](InteractiveEntity& e) {
+        e.solvedMessages = {LocalizedTextObject("Empty now.")};
+        e.spawnItem = spawner;
+        e.interactiveCutToLaunch = &cut;
+    });
+    ASSERT_FALSE(cut.isMovieFinished);
+    ASSERT_TRUE(s.StepUntil([&] { return s.hub->canInteract; }, 10))
+        << "the cut of an earlier session is not waited for";
+    EXPECT_FALSE(s.hub->canUseItem) << "no items while the revealed one waits";
+    Press(e);
+    EXPECT_EQ(s.Message(), "You picked it up.");
+    s.Dismiss(0.8f);
+    EXPECT_EQ(s.items->GetInventoryItemQuantity("Office Key"), 1);
+    EXPECT_FALSE(spawner);
+    EXPECT_EQ(s.Message(), "Empty now.");
+    s.Dismiss();
+    s.Step(2);
+    EXPECT_FALSE(s.Showing());
+    EXPECT_FALSE(cut.calledFromOutside);
+}
+
+TEST_F(InteractiveEntityTest, TheSolveWaitsForItsCutAndThePromptIsLeftAlone) {
+    auto& cut = s->Create("cut_cabinet").AddComponent<game::InteractiveCutVideo>();
+    auto& e = Make([&](InteractiveEntity& e) { e.interactiveCutToLaunch = &cut; });
+    ASSERT_TRUE(s.StepUntil([&] { return s.hub->canInteract; }, 10));
+    Press(e);
+    EXPECT_TRUE(cut.calledFromOutside);
+    s.Step(10);
+    EXPECT_TRUE(e.isBusy);
+    EXPECT_TRUE(s.hub->canInteract) << "the stay step does not touch the prompt while the cut plays";
+    cut.isMovieFinished = true;
+    s.Step(4);
+    EXPECT_FALSE(e.isBusy);
+    EXPECT_FALSE(s.Showing());
+    // Solved with nothing more to give: the entity switches itself off on the next stay.
+    EXPECT_TRUE(s.StepUntil([&] { return !e.enabled(); }, 10));
+    EXPECT_FALSE(s.hub->canInteract);
+}
+
+TEST_F(InteractiveEntityTest, TheSolveRevealsItsItemAndHandsItOver) {
+    engine::Ref<game::SpawnItem> spawner =
+        &s.MakeOnDemandSpawner("hall_floor1_room1_cabinet_key", "Office Key");
+    auto& e = Make([&](InteractiveEntity& e) { e.spawnItem = spawner; });
+    EXPECT_TRUE(spawner->IsItemNull()) << "nothing is revealed before the solve";
+    Press(e);
+    EXPECT_EQ(s.Message(), "You picked it up.");
+    EXPECT_EQ(e.interactionAnimation, game::InteractionAnimation::Floor)
+        << "the spawn point's animation meanwhile";
+    s.Dismiss(0.8f);
+    s.Step(3);
+    EXPECT_EQ(s.items->GetInventoryItemQuantity("Office Key"), 1);
+    EXPECT_TRUE(e.isExhausted);
+    EXPECT_FALSE(s.Showing()) << "the pick-up's message is taken down";
+    EXPECT_FALSE(e.isBusy);
+}
+
+TEST_F(InteractiveEntityTest, WaitingBetweenStepsTheRevealedItemIsHandedOverOnTheNextPress) {
+    engine::Ref<game::SpawnItem> spawner = &s.MakeOnDemandSpawner("hall_floor1_room1_cabinet_key", "Office Key");
+    auto& e = Make([&](InteractiveEntity& e) {
+        e.spawnItem = spawner;
+        e.waitBetweenSteps = true;
+    });
+    Press(e);
+    s.Step(3);
+    EXPECT_TRUE(e.isSolved);
+    ASSERT_TRUE(spawner && !spawner->IsItemNull());
+    EXPECT_TRUE(spawner->spawnedItem->externalPickup);
+    EXPECT_FALSE(s.Showing());
+    EXPECT_FALSE(s.hub->canUseItem) << "no items while the revealed one waits";
+    Press(e);
+    EXPECT_EQ(s.Message(), "You picked it up.");
+    s.Dismiss(0.8f);
+    s.Step(2);
+    EXPECT_FALSE(s.Showing());
+    EXPECT_EQ(s.items->GetInventoryItemQuantity("Office Key"), 1);
+    EXPECT_TRUE(s.StepUntil([&] { return !e.enabled(); }, 10)) << "nothing more to give";
+}
+
+TEST_F(InteractiveEntityTest, ClueOverlaySizes) {
+    auto& e = Make([](InteractiveEntity& e) {
+        e.descriptionMessages = {LocalizedTextObject("A drawing.")};
+        e.clueMessages = {LocalizedTextObject("Three marks.")};
+        e.clueTexture = std::make_shared<engine::Texture2D>(4, 4);
+        e.noteData.noteTitleLocalized = LocalizedTextObject("The drawing");
+        e.waitBetweenSteps = true;
+    });
+    Press(e);
+    EXPECT_EQ(s->Find("hall_floor1_room1_cabinet_1_ClueGUItex"), nullptr);
+    s.Dismiss();
+    EXPECT_EQ(s.Message(), "Three marks.");
+    auto* overlay = s->Find("hall_floor1_room1_cabinet_1_ClueGUItex");
+    ASSERT_NE(overlay, nullptr);
+    auto widgets = overlay->GetComponents<engine::UITexture>();
+    ASSERT_EQ(widgets.size(), 2u);
+    EXPECT_EQ(widgets[0]->width, engine::Screen::width() * 2);
+    EXPECT_EQ(widgets[0]->height, engine::Screen::height() * 2);
+    EXPECT_EQ(widgets[0]->color, engine::Color(0, 0, 0, 1));
+    EXPECT_EQ(widgets[1]->width, 1375);
+    EXPECT_EQ(widgets[1]->height, 1375);
+    EXPECT_EQ(widgets[1]->color, engine::Color(0.25f, 0.25f, 0.25f, 1.f))
+        << "darkened behind the clue messages";
+    s.Dismiss();
+    s.Step(2);
+    EXPECT_EQ(s->Find("hall_floor1_room1_cabinet_1_ClueGUItex"), nullptr);
+}
+
+TEST_F(InteractiveEntityTest, AUsedItemPlugsItsModelInAgainAfterAReload) {
+    auto fuse = engine::ObjectTemplate::FromText(R"({"objects": [{"name": "Fuse"}]})", "Fuse", "test");
+    ASSERT_NE(fuse, nullptr);
+    s.GiveItem(kOfficeKey, 1);
+    auto& e = Make([&](InteractiveEntity& e) {
+        e.descriptionMessages = {LocalizedTextObject("A fuse box.")};
+        e.usableItems = {Needs("Office Key"), Needs("Basement Key")};
+        e.usableItems[0].itemPrefabToPlugIn = fuse;
+    });
+    EXPECT_EQ(s->Find("Fuse"), nullptr);
+    Use(e, "Office Key");
+    auto* plugged = s->Find("Fuse");
+    ASSERT_NE(plugged, nullptr);
+    EXPECT_EQ(plugged->transform().parent(), &e.transform());
+
+    // The next level load finds the item used and plugs it in again.
+    plugged->SetActive(false);
+    auto& again = Make(
+        [&](InteractiveEntity& e) {
+            e.usableItems = {Needs("Office Key")};
+            e.usableItems[0].itemPrefabToPlugIn = fuse;
+        },
+        "hall_floor1_room1_cabinet_1");
+    auto* reloaded = s->Find("Fuse");
+    ASSERT_NE(reloaded, nullptr);
+    EXPECT_EQ(reloaded->transform().parent(), &again.transform());
+}
+
+}  // namespace

@@ -1,0 +1,261 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Time.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
+#include "engine/texture/Texture2D.h"
+#include "engine/ui/UIWidget.h"
+#include "game/interaction/EntityScene.h"
+#include "game/interaction/InteractiveInfo.h"
+#include "game/interaction/InteractiveSwitchObjects.h"
+#include "game/interaction/ItemObject.h"
+#include "game/interaction/SpawnItem.h"
+#include "game/player/OrbitCollision.h"
+
+using game::InteractiveInfo;
+using game::LocalizedTextObject;
+using LaunchMode = game::InteractiveInfo::LaunchMode;
+
+namespace {
+
+std::vector<LocalizedTextObject> Texts(std::initializer_list<const char*> texts) {
+    std::vector<LocalizedTextObject> out;
+    for (const char* t : texts)
+        out.emplace_back(t);
+    return out;
+}
+
+class InteractiveInfoTest : public ::testing::Test {
+  protected:
+    template <class F>
+    InteractiveInfo& Make(const std::string& name, F configure) {
+        auto& object = s.CreateInFront(name);
+        object.SetActive(false);  // set up before it wakes, as a scene file does
+        auto& info = object.AddComponent<InteractiveInfo>();
+        configure(info);
+        object.SetActive(true);
+        return info;
+    }
+    void Ready(InteractiveInfo& info) {
+        EXPECT_TRUE(s.StepUntil([&] { return info.isReady; }, 10));
+        s.WalkIn();
+    }
+    void Press(InteractiveInfo& info) {
+        info.OnPlayerInteract("", "");
+        s.Step(2);
+    }
+
+    EntityScene s;
+};
+
+TEST_F(InteractiveInfoTest, ChainTheFirstHandsOverTheSecondClears) {
+    auto& b = Make("hall_floor1_room1_info_b", [](InteractiveInfo& i) {
+        i.lastTexts = Texts({"Second page."});
+        i.showOnce = true;
+        i.needsFlashlight = true;
+    });
+    auto& a = Make("hall_floor1_room1_info_a", [&](InteractiveInfo& i) {
+        i.firstTexts = Texts({"First page."});
+        i.nextInfo = &b;
+    });
+    Ready(a);
+    EXPECT_EQ(b.launchMode, LaunchMode::OnDemand);
+    EXPECT_FALSE(b.showOnce);
+    EXPECT_FALSE(b.needsFlashlight);
+
+    Press(a);
+    EXPECT_EQ(s.Message(), "First page.");
+    s.Dismiss();
+    EXPECT_EQ(s.Message(), "Second page.") << "A does not clear; B takes over";
+    EXPECT_TRUE(s.Showing());
+    EXPECT_TRUE(s.Solved("hall_floor1_room1_info_a"));
+    EXPECT_FALSE(a.isBusy);
+    EXPECT_TRUE(b.isBusy);
+    s.Dismiss(0.8f);
+    s.Step(2);
+    EXPECT_FALSE(s.Showing());
+    EXPECT_FALSE(b.isBusy);
+    EXPECT_TRUE(s.Solved("hall_floor1_room1_info_b"));
+}
+
+TEST_F(InteractiveInfoTest, ShowOncePointsAreOffAfterAReload) {
+    s.MarkSolved("hall_floor1_room1_info_a");
+    auto& shown = Make("hall_floor1_room1_info_a", [](InteractiveInfo& i) { i.showOnce = true; });
+    auto& again = Make("hall_floor1_room1_info_b", [](InteractiveInfo&) {});
+    s.MarkSolved("hall_floor1_room1_info_b");
+    s.Step(3);
+    EXPECT_FALSE(shown.gameObject().activeSelf());
+    EXPECT_FALSE(shown.GetComponent<engine::Collider>()->enabled());
+    EXPECT_FALSE(shown.isReady);
+    EXPECT_TRUE(again.gameObject().activeSelf()) << "without showOnce a read point stays";
+    EXPECT_TRUE(again.isReady);
+}
+
+TEST_F(InteractiveInfoTest, ShowOnceSwitchesOffAtTheEndOfItsShowing) {
+    auto& i = Make("hall_floor1_room1_info_a", [](InteractiveInfo& i) {
+        i.firstTexts = Texts({"Once."});
+        i.showOnce = true;
+    });
+    Ready(i);
+    Press(i);
+    s.Dismiss();
+    s.Step(2);
+    EXPECT_FALSE(i.gameObject().activeSelf());
+    EXPECT_TRUE(s.Solved("hall_floor1_room1_info_a"));
+    EXPECT_FALSE(s.Showing());
+    EXPECT_FALSE(s.hub->canInteract);
+}
+
+// How long a text is held before a press dismisses it (real time from the text's showing).
+struct TimingCase {
+    const char* name;
+    bool lastTexts;  // the list the two texts are in
+    float textDelay;
+    float pressAt;
+    bool dismissed;
+};
+
+class InteractiveInfoTiming : public InteractiveInfoTest, public ::testing::WithParamInterface<TimingCase> {};
+
+TEST_P(InteractiveInfoTiming, TextHold) {
+    const auto& c = GetParam();
+    auto& i = Make("hall_floor1_room1_info_a", [&](InteractiveInfo& i) {
+        (c.lastTexts ? i.lastTexts : i.firstTexts) = Texts({"One.", "Two."});
+        i.textDelay = c.textDelay;
+    });
+    Ready(i);
+    i.OnPlayerInteract("", "");
+    ASSERT_EQ(s.Message(), "One.");
+    s.StepSeconds(c.pressAt);
+    s.Tap(engine::KeyCode::E);
+    s.Step(2);
+    EXPECT_EQ(s.Message(), c.dismissed ? "Two." : "One.");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, InteractiveInfoTiming,
+    ::testing::Values(TimingCase{"FirstTextTooEarly", false, 0.f, 0.33f, false},
+                      TimingCase{"FirstTextAfterHoldAndPressDelay", false, 0.f, 0.5f, true},
+                      TimingCase{"FirstTextDelayed", false, 1.f, 1.f, false},
+                      TimingCase{"FirstTextDelayedThenPress", false, 1.f, 1.5f, true},
+                      TimingCase{"LastTextHeldHalfASecond", true, 0.f, 0.6f, false},
+                      TimingCase{"LastTextAfterHoldAndPressDelay", true, 0.f, 0.75f, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(InteractiveInfoTest, PictureBackdropDimAndOnDemandSwitch) {
+    auto& door = s->Create("blockedDoor");
+    auto& switchObject = s->Create("hall_floor1_room1_switch_1");
+    auto& sw = switchObject.AddComponent<game::InteractiveSwitchObjects>();
+    sw.switchTrigger = game::InteractiveSwitchObjects::SwitchTrigger::ON_REQUEST;
+    sw.disableOnSuccess = {&door};
+    auto& i = Make("hall_floor1_room1_info_a", [&](InteractiveInfo& i) {
+        i.showBackground = true;
+        i.infoPicture = std::make_shared<engine::Texture2D>(8, 8);
+        i.pictureScaleX = 0.5f;
+        i.picturePosX = 1.f;
+        i.picturePosY = 0.f;
+        i.lastTexts = Texts({"Under the photo."});
+        i.switchToTrigger = &sw;
+    });
+    Ready(i);
+    Press(i);
+    auto* back = s->Find("hall_floor1_room1_info_a_BackGUItex");
+    auto* picture = s->Find("hall_floor1_room1_info_a_InfoGUItex");
+    ASSERT_NE(back, nullptr);
+    ASSERT_NE(picture, nullptr);
+    auto* backdrop = back->GetComponent<engine::UITexture>();
+    EXPECT_EQ(backdrop->width, engine::Screen::width() * 2);
+    EXPECT_EQ(backdrop->height, engine::Screen::height() * 2);
+    EXPECT_EQ(backdrop->color, engine::Color(0, 0, 0, 0.75f));
+    auto* widget = picture->GetComponent<engine::UITexture>();
+    EXPECT_EQ(widget->width, 687);
+    EXPECT_EQ(widget->height, 1375);
+    EXPECT_EQ(widget->depth, 1);
+    EXPECT_EQ(widget->color, engine::Color(0.25f, 0.25f, 0.25f, 1.f)) << "dimmed for the last texts";
+    EXPECT_EQ(widget->transform().localPosition(), engine::Vec3(687.5f, -315.f, 0.f));
+    EXPECT_FALSE(door.activeSelf()) << "the switch ran on demand";
+    EXPECT_TRUE(s.Solved("hall_floor1_room1_switch_1"));
+
+    s.Dismiss(0.8f);
+    s.Step(2);
+    EXPECT_EQ(s->Find("hall_floor1_room1_info_a_BackGUItex"), nullptr);
+    EXPECT_EQ(s->Find("hall_floor1_room1_info_a_InfoGUItex"), nullptr);
+    EXPECT_FALSE(s.Showing());
+}
+
+TEST_F(InteractiveInfoTest, ACameraTargetMakesThePointUnavailableInDanger) {
+    auto& target = s->Create("photoTarget");
+    auto& withTarget =
+        Make("hall_floor1_room1_info_a", [&](InteractiveInfo& i) { i.cameraTarget = &target.transform(); });
+    auto& without = Make("hall_floor1_room1_info_b", [](InteractiveInfo&) {});
+    Ready(withTarget);
+    s.player->isInDanger = true;
+    EXPECT_FALSE(withTarget.CheckConditions());
+    EXPECT_TRUE(without.CheckConditions());
+    s.player->isInDanger = false;
+    EXPECT_TRUE(withTarget.CheckConditions());
+}
+
+TEST_F(InteractiveInfoTest, EachShowingMovesTheCameraTargetTowardTheCamera) {
+    auto& camera = *engine::Camera::main();
+    camera.gameObject().AddComponent<game::OrbitCollision>();
+    camera.transform().SetPosition({0.f, 0.f, -10.f});
+    auto& target = s->Create("photoTarget");
+    target.transform().SetPosition({0.f, 0.f, 10.f});
+    auto& i = Make("hall_floor1_room1_info_a", [&](InteractiveInfo& i) {
+        i.cameraTarget = &target.transform();
+        i.cameraWait = 0.5f;
+        i.firstTexts = Texts({"A photo."});
+    });
+    Ready(i);
+    for (int showing = 1; showing <= 2; ++showing) {
+        i.LaunchInteractiveInfo();
+        EXPECT_NEAR(target.transform().position().z, 10.f - 1.25f * float(showing), 1e-4f);
+        EXPECT_GT(target.transform().forward().z, 0.99f) << "it faces away from the camera";
+        s.StepSeconds(0.6f);
+        EXPECT_EQ(s.Message(), "A photo.");
+        s.Dismiss();
+        s.StepSeconds(2.f);
+    }
+}
+
+TEST_F(InteractiveInfoTest, AnItemSpawnerHandsOutItsItemFirst) {
+    for (bool skip : {false, true}) {
+        SCOPED_TRACE(skip);
+        const std::string name = skip ? "info_skip" : "info_show";
+        engine::Ref<game::SpawnItem> spawner = &s.MakeSpawner(
+            name + "_key", "Office Key",
+            [](game::SpawnItem& p) { p.interactionAnimation = game::InteractionAnimation::Floor; });
+        auto& i = Make(name, [&](InteractiveInfo& i) {
+            i.itemSpawner = spawner;
+            i.skipInfoAfterPickUp = skip;
+            i.firstTexts = Texts({"A note under the key."});
+        });
+        Ready(i);
+        EXPECT_EQ(i.interactionAnimation, game::InteractionAnimation::Floor);
+        ASSERT_FALSE(spawner->IsItemNull());
+        EXPECT_TRUE(spawner->spawnedItem->externalPickup);
+        Press(i);
+        EXPECT_EQ(s.Message(), "You picked it up.");
+        s.Dismiss(0.8f);
+        EXPECT_EQ(i.interactionAnimation, game::InteractionAnimation::None);
+        EXPECT_EQ(s.Showing(), !skip);
+        if (!skip) {
+            EXPECT_EQ(s.Message(), "A note under the key.");
+            s.Dismiss();
+        }
+        s.Step(2);
+        EXPECT_FALSE(s.Showing());
+        EXPECT_FALSE(i.isBusy);
+        EXPECT_EQ(s.Solved(name), !skip);
+        i.gameObject().SetActive(false);
+        s.Step();
+    }
+    EXPECT_EQ(s.items->GetInventoryItemQuantity("Office Key"), 2);
+}
+
+}  // namespace
