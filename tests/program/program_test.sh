@@ -59,4 +59,24 @@ fi
 printf '\xef\xbb\xbf0.1 console help\n0.2 console he\0lp\n' >"$work/bom.txt"
 check "byte-order mark" 0 "console: > help" "$bin" --frames 20 --fixed-dt 0.05 --data-dir "$work/data" --script "$work/bom.txt"
 check "escaped NUL" 0 'he\x00lp' "$bin" --frames 20 --fixed-dt 0.05 --data-dir "$work/data" --script "$work/bom.txt"
+# A scripted play in a small room (a saved easy game): the floppy disk is picked up and the game is saved at
+# the station, with the disk and both ranking counters in the save.
+root="$(cd "$(dirname "$0")/../.." && pwd)"
+room="$work/room"
+mkdir -p "$room/data/GameData/DataSave"
+cp -r "$root/assets" "$room/assets"
+cp "$root/tests/program/SaveRoom.json" "$room/assets/scenes/"
+printf '{"scenes": ["Boot", "MainMenu", "Menu2", "Menu3", "Menu4", "SaveRoom"]}\n' >"$room/assets/scenes/build.json"
+printf 'gamedifficultymode : 2 : System.Int32 ; playerRoomName : SaveRoom : System.String\n' \
+    >"$room/data/GameData/DataSave/VQ_SaveDataPreferences.txt"
+out="$("$bin" --assets "$room/assets" --data-dir "$room/data" --fixed-dt 0.02 --seconds 14 \
+    --script "$root/tests/program/save_room.txt" 2>&1)"
+saved="$(cat "$room/data/GameData/DataSave/inventory.xml" "$room/data/GameData/DataSave/VQ_SaveDataPreferences.txt")"
+for want in "Floppy Disk added to stack: 1" "Gameplay Objects State fully saved to disk."; do
+    if grep -qF -- "$want" <<<"$out"; then echo "ok save room: $want"; else echo "FAIL save room: $want"; echo "$out"; fail=1; fi
+done
+for want in '<ITEM id="1" internalID="0" quantity="1" />' "gamerankingsystemitems : 1 : System.Int32" \
+    "gamerankingsystemsaves : 1 : System.Int32"; do
+    if grep -qF -- "$want" <<<"$saved"; then echo "ok saved: $want"; else echo "FAIL saved: $want"; echo "$saved"; fail=1; fi
+done
 exit $fail
