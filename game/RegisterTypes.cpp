@@ -25,6 +25,7 @@ void RegisterTypes() {
     RUN_REGISTRATION(InteractiveEntity);
     RUN_REGISTRATION(InteractiveInfo);
     RUN_REGISTRATION(InteractiveSwitchObjects);
+    RUN_REGISTRATION(TalkWhenNear);
     // player
     RUN_REGISTRATION(PlayerController);
     RUN_REGISTRATION(PlayerStates);
@@ -68,6 +69,7 @@ void RegisterTypes() {
     RUN_REGISTRATION(TouchScreenControl);
     RUN_REGISTRATION(TouchScreenTap);
     RUN_REGISTRATION(MessageBox);
+    RUN_REGISTRATION(Typewriter);
     // rendering
     RUN_REGISTRATION(PostEffectsManager);
     RUN_REGISTRATION(Desaturate);
@@ -75,6 +77,7 @@ void RegisterTypes() {
     RUN_REGISTRATION(SimpleBlur);
     RUN_REGISTRATION(AutoDestroyTimed);
     RUN_REGISTRATION(AnimatedSounds);
+    RUN_REGISTRATION(Billboard);
     // enemies
     RUN_REGISTRATION(AgentLinkMover);
     RUN_REGISTRATION(FriendBehavior);

@@ -49,19 +49,27 @@ engine::Routine ScreenFadeManager::StartSequence() {
 }
 
 void ScreenFadeManager::ScreenFadeToAlpha() {
-    toAlpha_ = true;
-    fading_ = true;
-    overlayDrawn_ = true;
-    fadeDuration_ = remainingTime_ = fadeToAlphaTime;
-    fadeColor_ = engine::Color(0.f, 0.f, 0.f, 1.f);
+    ScreenFadeToAlpha(fadeToAlphaTime, engine::Color(0.f, 0.f, 0.f, 1.f));
 }
 
 void ScreenFadeManager::ScreenFadeToColor() {
-    toAlpha_ = false;
+    ScreenFadeToColor(fadeToColorTime, engine::Color(0.f, 0.f, 0.f, 1.f));
+}
+
+void ScreenFadeManager::ScreenFadeToAlpha(float seconds, const engine::Color& color) {
+    StartFade(true, seconds, color);
+}
+
+void ScreenFadeManager::ScreenFadeToColor(float seconds, const engine::Color& color) {
+    StartFade(false, seconds, color);
+}
+
+void ScreenFadeManager::StartFade(bool toAlpha, float seconds, const engine::Color& color) {
+    toAlpha_ = toAlpha;
     fading_ = true;
     overlayDrawn_ = true;
-    fadeDuration_ = remainingTime_ = fadeToColorTime;
-    fadeColor_ = engine::Color(0.f, 0.f, 0.f, 1.f);
+    fadeDuration_ = remainingTime_ = seconds;
+    fadeColor_ = color;
 }
 
 }  // namespace game

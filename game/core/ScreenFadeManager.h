@@ -18,11 +18,16 @@ class ScreenFadeManager : public engine::Component, public engine::Singleton<Scr
     bool fading() const { return fading_; }
     bool overlayDrawn() const { return overlayDrawn_; }
     bool fadingToAlpha() const { return toAlpha_; }
+    float fadeDuration() const { return fadeDuration_; }
+    const engine::Color& fadeColor() const { return fadeColor_; }
 
     // Uncovers the screen: opaque black to transparent over fadeToAlphaTime of real time.
     void ScreenFadeToAlpha();
     // Covers the screen: transparent to opaque black over fadeToColorTime of real time.
     void ScreenFadeToColor();
+    // The same over the given seconds of real time in the given colour (its alpha is replaced by the fade).
+    void ScreenFadeToAlpha(float seconds, const engine::Color& color);
+    void ScreenFadeToColor(float seconds, const engine::Color& color);
 
     engine::Routine StartSequence();
 
@@ -32,6 +37,7 @@ class ScreenFadeManager : public engine::Component, public engine::Singleton<Scr
 
   private:
     void OnDataReady();
+    void StartFade(bool toAlpha, float seconds, const engine::Color& color);
 
     bool isReady_ = false;
     bool toAlpha_ = true;
