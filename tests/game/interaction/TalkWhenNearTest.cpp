@@ -109,6 +109,7 @@ TEST(TalkWhenNear, LeavingHalfWayAndComingBackTypesFromTheStartAndFinishes) {
     EXPECT_TRUE(s.HintsHidden());
     EXPECT_TRUE(s.talk->isWatching) << "the watcher of the first visit still runs";
     ASSERT_TRUE(s.StepUntil([&] { return s.talk->isDone; }, 200));
+    EXPECT_FALSE(s.talk->isNear) << "done: the watcher ends at its next check";
     EXPECT_EQ(s.text->text, "Hello there");
     EXPECT_TRUE(s.BubbleShown());
     s.StepSeconds(1.3f);

@@ -24,6 +24,7 @@ TEST(Typewriter, WrapsAfterTheLastSpaceThatFitsOrAtTheWidth) {
         {"a verylongword here", 6, true, "a \nverylo\nngword\n here"},
         {"short", 60, true, "short"},
         {"", 10, true, ""},
+        {"abc", 0, false, "a\nb\nc"},
         {"懐中電灯の電池が充電されたわ。", 5, true, "懐中電灯の\n電池が充電\nされたわ。"},
     };
     for (const Case& c : cases) {
@@ -81,6 +82,18 @@ TEST(Typewriter, PrefersTheScreenTextAndAllEmptyTextsCompleteAtOnce) {
     tw2.Write();
     EXPECT_TRUE(tw2.Completed());
     EXPECT_EQ(mesh2.text, "");
+
+    auto& o3 = w->Create("assigned mesh");
+    auto& screen3 = o3.AddComponent<GUIText>();
+    auto& mesh3 = o3.AddComponent<TextMesh>();
+    auto& tw3 = o3.AddComponent<Typewriter>();
+    tw3.worldText = &mesh3;
+    tw3.firstText = "yo";
+    tw3.typeLetters = false;
+    w.Step();
+    tw3.Write();
+    EXPECT_EQ(mesh3.text, "yo") << "an assigned text mesh is used; the object is not searched";
+    EXPECT_EQ(screen3.text, "");
 }
 
 TEST(Typewriter, WithoutATargetTextLogsAnErrorAndTypesNothing) {
