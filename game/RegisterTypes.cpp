@@ -26,6 +26,11 @@ void RegisterTypes() {
     RUN_REGISTRATION(InteractiveInfo);
     RUN_REGISTRATION(InteractiveSwitchObjects);
     RUN_REGISTRATION(TalkWhenNear);
+    RUN_REGISTRATION(InteractionHelper);
+    RUN_REGISTRATION(InteractiveMessage);
+    RUN_REGISTRATION(InteractiveMessageHelper);
+    RUN_REGISTRATION(InteractiveFlashlightRefill);
+    RUN_REGISTRATION(InteractiveClothes);
     // player
     RUN_REGISTRATION(PlayerController);
     RUN_REGISTRATION(PlayerStates);

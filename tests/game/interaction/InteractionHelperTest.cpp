@@ -1,0 +1,148 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/Time.h"
+#include "engine/physics/Collider.h"
+#include "game/core/EM.h"
+#include "game/core/NM.h"
+#include "game/interaction/EntityStateHelper.h"
+#include "game/interaction/InteractionHelper.h"
+#include "game/interaction/PointScene.h"
+
+using namespace engine;
+using namespace game;
+
+namespace {
+
+struct HelperScene : PointScene {
+    InteractionHelper& Helper(const std::string& name, const Vec3& at = {10, 0, 0}) {
+        return TriggerObject(name, at).AddComponent<InteractionHelper>();
+    }
+};
+
+}  // namespace
+
+TEST(InteractionHelper, TimedSoundDelaysAddUpFromTheActivation) {
+    HelperScene s;
+    auto& helper = s.Helper("creak");
+    std::vector<SceneObject*> spots;
+    for (float delay : {1.f, 1.f, 2.f}) {
+        spots.push_back(&s->Create("spot" + std::to_string(spots.size())));
+        InteractiveMessageHelperSound sound;
+        sound.soundToPlay = PointScene::Clip("tick", 0.2f);
+        sound.playDelay = delay;
+        sound.soundPosition = &spots.back()->transform();
+        helper.timedSounds.push_back(sound);
+    }
+    helper.timedSounds.insert(helper.timedSounds.begin() + 1, InteractiveMessageHelperSound{});  // no clip
+    s.Step(2);
+    ASSERT_TRUE(helper.isReady);
+    for (SceneObject* spot : spots) {
+        auto* source = spot->GetComponent<AudioSource>();
+        ASSERT_NE(source, nullptr) << "a source is added at each sound's position";
+        EXPECT_FALSE(source->playOnAwake);
+        EXPECT_GE(source->priority, 8);
+        EXPECT_LE(source->priority, 15);
+    }
+
+    s.MovePlayer({10, 0, 0});
+    ASSERT_TRUE(s.StepUntil([&] { return helper.isActive; }, 10));
+    const float fired = static_cast<float>(Time::time);
+    std::vector<float> started(3, -1.f);
+    s.StepUntil(
+        [&] {
+            for (size_t i = 0; i < spots.size(); ++i)
+                if (started[i] < 0 && spots[i]->GetComponent<AudioSource>()->isPlaying())
+                    started[i] = static_cast<float>(Time::time) - fired;
+            return started[2] >= 0;
+        },
+        400);
+    const float frame = s.frameTime();
+    EXPECT_NEAR(started[0], 1.f, 2 * frame);
+    EXPECT_NEAR(started[1], 2.f, 2 * frame);
+    EXPECT_NEAR(started[2], 4.f, 2 * frame);
+}
+
+TEST(InteractionHelper, FiringSolvesItAddsTheNoteAndDisablesTheTrigger) {
+    HelperScene s;
+    auto& helper = s.Helper("scream");
+    helper.launchDelay = 0.5f;
+    helper.audioClip = PointScene::Clip("scream", 1.f);
+    helper.noteData.noteTitleLocalized = LocalizedTextObject("A scream");
+    s.Step(2);
+    s.MovePlayer({10, 0, 0});
+    s.StepSeconds(0.3f);
+    EXPECT_FALSE(helper.isActive) << "waits its delay";
+    EXPECT_FALSE(EntityStateHelper::IsSolved("scream"));
+    s.StepSeconds(0.3f);
+    EXPECT_TRUE(helper.isActive);
+    EXPECT_TRUE(EntityStateHelper::IsSolved("scream"));
+    EXPECT_NE(s.notes->GetNoteByName("scream"), nullptr);
+    EXPECT_EQ(PointScene::Sounding(*helper.GetComponent<AudioSource>()), std::vector<std::string>{"scream"});
+    EXPECT_FALSE(helper.GetComponent<Collider>()->enabled());
+
+    // The same name in a level loaded later: switched off at once, before the player can touch it.
+    auto& again = s.Helper("scream", {20, 0, 0});
+    s.Step(2);
+    EXPECT_FALSE(again.gameObject().activeSelf());
+    EXPECT_FALSE(again.isReady);
+    EXPECT_FALSE(again.GetComponent<Collider>()->enabled());
+}
+
+TEST(InteractionHelper, AnExternalLaunchIgnoresConditionsButNotASolvedOrInactiveHelper) {
+    struct Case {
+        const char* what;
+        bool conditionsFail;
+        bool solvedMeanwhile;
+        bool inactive;
+        bool fires;
+    } cases[] = {
+        {"conditions fail", true, false, false, true},
+        {"solved", false, true, false, false},
+        {"inactive", false, false, true, false},
+    };
+    for (const Case& c : cases) {
+        HelperScene s;
+        auto& helper = s.Helper("door_slam");
+        if (c.conditionsFail) helper.difficulties.clear();
+        s.Step(2);
+        ASSERT_TRUE(helper.isReady) << c.what;
+        if (c.solvedMeanwhile) EntityStateHelper::SetSolved("door_slam", true);
+        if (c.inactive) helper.gameObject().SetActive(false);
+        helper.LaunchInteractionExternally();
+        s.StepSeconds(0.2f);
+        EXPECT_EQ(helper.isActive, c.fires) << c.what;
+    }
+}
+
+TEST(InteractionHelper, AtLevelStartItFiresOnlyWhenItsConditionsHold) {
+    for (bool conditionsHold : {true, false}) {
+        HelperScene s;
+        auto& helper = s.Helper("thunder");
+        helper.launchMode = InteractionHelper::LaunchMode::OnLevelStart;
+        helper.launchDelay = 0.5f;
+        if (!conditionsHold) helper.entitiesSolved = {"no such entity"};
+        s.StepSeconds(0.7f);
+        EXPECT_EQ(helper.isActive, conditionsHold);
+        if (conditionsHold) continue;
+        s.MovePlayer({10, 0, 0});
+        s.StepSeconds(0.7f);
+        EXPECT_FALSE(helper.isActive) << "entering does not start a helper that starts at level start";
+        helper.LaunchInteractionExternally();
+        s.StepSeconds(0.7f);
+        EXPECT_TRUE(helper.isActive) << "asked from outside, it fires";
+    }
+}
+
+TEST(InteractionHelper, EnteringAgainDuringTheDelayStartsASecondActivation) {
+    HelperScene s;
+    auto& helper = s.Helper("knock");
+    helper.launchDelay = 1.f;
+    helper.audioClip = PointScene::Clip("knock", 2.f);
+    s.Step(2);
+    s.MovePlayer({10, 0, 0});
+    s.MovePlayer({0, 0, 0});
+    s.MovePlayer({10, 0, 0});
+    s.StepSeconds(1.2f);
+    EXPECT_EQ(PointScene::Sounding(*helper.GetComponent<AudioSource>()),
+              (std::vector<std::string>{"knock", "knock"}));
+}
