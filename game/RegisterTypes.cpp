@@ -17,6 +17,15 @@ void RegisterTypes() {
     RUN_REGISTRATION(LevelWarmup);
     RUN_REGISTRATION(SimpleConsole);
     RUN_REGISTRATION(SoundManager);
+    RUN_REGISTRATION(LoadGameScene);
+    RUN_REGISTRATION(SceneLoader);
+    RUN_REGISTRATION(GameQuality);
+    RUN_REGISTRATION(Cleanup);
+    RUN_REGISTRATION(GameDataActivator);
+    RUN_REGISTRATION(GameRequestPermission);
+    RUN_REGISTRATION(DeviceSpecificDisabler);
+    RUN_REGISTRATION(ProceduralLevelCreator);
+    RUN_REGISTRATION(ProceduralLevelCreatorLoader);
     // interaction
     RUN_REGISTRATION(IM);
     RUN_REGISTRATION(ItemObject);

@@ -1,0 +1,63 @@
+#include "game/core/GameQuality.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Registry.h"
+#include "engine/core/World.h"
+#include "engine/platform/Platform.h"
+#include "engine/render/Screen.h"
+#include "game/util/GlobalDataPreferences.h"
+
+namespace game {
+
+REGISTER_COMPONENT(GameQuality, );
+
+namespace {
+
+constexpr int kFirstGameplayScene = 5;
+constexpr float kDefaultScale = 0.5f;
+
+}  // namespace
+
+void GameQuality::Awake() {
+    world().scenes().sceneLoaded.Add(this, &GameQuality::OnSceneLoaded);
+}
+
+void GameQuality::OnDestroy() {
+    world().scenes().sceneLoaded.Remove(this, &GameQuality::OnSceneLoaded);
+}
+
+void GameQuality::Start() {
+    engine::Log::Info("Runtime platform: " + engine::Platform::name());
+    engine::Screen::SetSleepTimeout(engine::SleepTimeout::NeverSleep);
+    engine::Screen::SetFullScreen(true);
+    ApplyScreenResolution();
+}
+
+void GameQuality::OnSceneLoaded(const engine::Scene& scene) {
+    isFullResolution = scene.buildIndex < kFirstGameplayScene;
+    ApplyScreenResolution();
+}
+
+void GameQuality::ApplyScreenResolution() {
+    int width = engine::Screen::width();
+    int height = engine::Screen::height();
+    bool stored = false;
+    if (GlobalDataPreferences::HasKey("ScreenHeight")) {
+        if (!GlobalDataPreferences::HasKey("ScreenScale")) {
+            GlobalDataPreferences::SetFloat("ScreenScale", kDefaultScale);
+            stored = true;
+        }
+        const float scale = isFullResolution ? 1.f : GlobalDataPreferences::GetFloat("ScreenScale");
+        width = static_cast<int>(GlobalDataPreferences::GetFloat("ScreenWidth") * scale);
+        height = static_cast<int>(GlobalDataPreferences::GetFloat("ScreenHeight") * scale);
+    } else {
+        GlobalDataPreferences::SetFloat("ScreenWidth", static_cast<float>(width));
+        GlobalDataPreferences::SetFloat("ScreenHeight", static_cast<float>(height));
+        stored = true;
+    }
+    if (stored) GlobalDataPreferences::Flush();
+    engine::Screen::SetResolution(width, height, true);
+    engine::Log::Info("Screen Resolution is: " + std::to_string(width) + "/" + std::to_string(height));
+}
+
+}  // namespace game
