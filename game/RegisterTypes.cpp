@@ -75,6 +75,7 @@ void RegisterTypes() {
     // ui
     RUN_REGISTRATION(DynamicHudInventory);
     RUN_REGISTRATION(DynamicHudFlashlightSwitch);
+    RUN_REGISTRATION(DynamicHudItem);
     RUN_REGISTRATION(DynamicHudManager);
     RUN_REGISTRATION(DynamicHudWeaponSwitch);
     RUN_REGISTRATION(AchievementsManager);

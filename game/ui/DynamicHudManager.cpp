@@ -3,11 +3,13 @@
 #include "engine/core/Registry.h"
 #include "engine/core/SceneObject.h"
 #include "game/player/PlayerWeapons.h"
+#include "game/ui/DynamicHudInventory.h"
 #include "game/ui/DynamicHudWeaponSwitch.h"
 
 namespace game {
 
-REGISTER_COMPONENT(DynamicHudManager, .Field("dynamicHudWeapons", &DynamicHudManager::dynamicHudWeapons));
+REGISTER_COMPONENT(DynamicHudManager, .Field("dynamicHudWeapons", &DynamicHudManager::dynamicHudWeapons)
+                                          .Field("dynamicHudSwitch", &DynamicHudManager::dynamicHudSwitch));
 
 void DynamicHudManager::Awake() {
     Ins = this;
@@ -35,5 +37,9 @@ void DynamicHudManager::UpdateGunUIStats(Weapons weapon) {
 }
 
 void DynamicHudManager::UnlockHudHealthItem(const std::string& /*databaseName*/) {}
+
+void DynamicHudManager::TurnOffDynamicHud() {
+    if (dynamicHudSwitch) dynamicHudSwitch->CloseInventory();
+}
 
 }  // namespace game

@@ -10,10 +10,13 @@
 
 namespace game {
 
-// The gameplay HUD: its weapon slots.
+class DynamicHudInventory;
+
+// The gameplay HUD: its weapon slots and the inventory panel.
 class DynamicHudManager : public engine::Component, public engine::Singleton<DynamicHudManager> {
   public:
     std::vector<engine::Ref<DynamicHudWeaponSwitch>> dynamicHudWeapons;
+    engine::Ref<DynamicHudInventory> dynamicHudSwitch;  // the inventory panel
 
     // Shows and initialises the slots of an owned weapon.
     void UnlockHudWeapon(Weapons weapon);
@@ -21,6 +24,8 @@ class DynamicHudManager : public engine::Component, public engine::Singleton<Dyn
     void UpdateGunUIStats(Weapons weapon);
     // Initialises the health-item slots bound to that item; this HUD has none yet, so nothing changes.
     void UnlockHudHealthItem(const std::string& databaseName);
+    // Closes the inventory panel.
+    void TurnOffDynamicHud();
 
     void Awake() override;
     void OnApplicationQuit() override;

@@ -19,29 +19,63 @@ expect() {  # name, file, fixed text
 }
 # "Summary: player at X Y Z" of a run's output, as "X Y Z".
 where() { sed -n 's/.*Summary: player at //p' "$1"; }
+# A value of the per-save preference file ("key : value : type ; ...").
+saved() { tr ';' '\n' <"$save/VQ_SaveDataPreferences.txt" | sed -n "s/^ *$1 : \([^:]*\) : .*/\1/p" | tr -d ' '; }
+near() { awk -v a="$1" -v b="$2" -v d="$3" 'BEGIN { exit !((a - b) * (a - b) <= d * d) }'; }
 
-# Same frame time and length as scripts/run without arguments.
-"$bin" --assets "$scripts/.." --data-dir "$data" --fixed-dt 0.02 --seconds 30 --script "$scripts/prologue.txt" --summary >"$work/play.txt" 2>&1
+# Same options as scripts/run without arguments.
+"$bin" --assets "$scripts/.." --scene Prologue --data-dir "$data" --fixed-dt 0.02 --seconds 56 \
+    --script "$scripts/prologue.txt" --summary >"$work/play.txt" 2>&1
 rc=$?
 [ "$rc" -eq 0 ] && ok "play-through exits 0" || bad "play-through exits $rc"
-expect "play-through: ends in the level" "$work/play.txt" "Summary: scene Prologue, 1500 frames, 30.00 s of game time"
+expect "play-through: ends in the level" "$work/play.txt" "Summary: scene Prologue, 2800 frames, 56.00 s of game time"
+expect "play-through: picked up" "$work/play.txt" \
+    "Summary: inventory: First Aid Kit x1, Pistol Ammo x12, Small Pipe x1, Floppy Disk x1"
+expect "play-through: read the notice board" "$work/play.txt" "Summary: entities solved: NoticeBoard"
 expect "play-through: saved" "$work/play.txt" "Summary: saved during the run: yes"
 if grep -E " (W|E): " "$work/play.txt"; then bad "play-through: the level logs no warnings or errors"; else
     ok "play-through: the level logs no warnings or errors"
 fi
 read -r x y z <<<"$(where "$work/play.txt")"
-if awk -v x="$x" -v y="$y" -v z="$z" 'BEGIN { exit !(z > 18 && z < 28 && y > 0.9 && y < 1.2 && x > -6 && x < 6) }'; then
-    ok "play-through: the character walked up into the office ($x $y $z)"
+if awk -v x="$x" -v y="$y" -v z="$z" 'BEGIN { exit !(z > 24 && z < 27 && y > 0.9 && y < 1.2 && x > -1 && x < 1) }'; then
+    ok "play-through: the character stands at the save station ($x $y $z)"
 else
-    bad "play-through: the character stands at ($x $y $z), not in the office"
+    bad "play-through: the character stands at ($x $y $z), not at the save station"
 fi
-expect "save: the room" "$save/VQ_SaveDataPreferences.txt" "playerRoomName : Prologue : System.String"
 
-"$bin" --assets "$scripts/.." --data-dir "$data" --fixed-dt 0.02 --seconds 5 --script "$scripts/prologue-resume.txt" --summary >"$work/resume.txt" 2>&1
+# The saved files: the room and the position, the inventory, the solved entity, the spent spawn points.
+expect "save: the room" "$save/VQ_SaveDataPreferences.txt" "playerRoomName : Prologue : System.String"
+if near "$(saved playerPositionX)" "$x" 0.05 && near "$(saved playerPositionZ)" "$z" 0.05; then
+    ok "save: the position"
+else
+    bad "save: the position $(saved playerPositionX) $(saved playerPositionZ), the character at $x $z"
+fi
+# Database ids: 12 First Aid Kit, 10 Pistol Ammo, 8 Small Pipe, 1 Floppy Disk.
+for item in 'id="12" internalID="0" quantity="1"' 'id="10" internalID="0" quantity="12"' \
+    'id="8" internalID="0" quantity="1"' 'id="1" internalID="0" quantity="1"'; do
+    expect "save: inventory $item" "$save/inventory.xml" "$item"
+done
+expect "save: the notice board is solved" "$save/entities.xml" 'name="NoticeBoard" title="" description="" solved="True"'
+for spawner in prologue_cell_first_aid_kit prologue_corridor_pistol_ammo prologue_corridor_pipe \
+    prologue_office_floppy_disk; do
+    expect "save: the spawn point $spawner is spent" "$save/spawners.xml" "allowSpawn=\"False\" name=\"$spawner\" lives=\"0\""
+done
+
+"$bin" --assets "$scripts/.." --data-dir "$data" --fixed-dt 0.02 --seconds 5 \
+    --script "$scripts/prologue-resume.txt" --summary >"$work/resume.txt" 2>&1
 rc=$?
 [ "$rc" -eq 0 ] && ok "resume exits 0" || bad "resume exits $rc"
 expect "resume: the saved room is loaded" "$work/resume.txt" "Summary: scene Prologue, 250 frames"
 expect "resume: nothing saved" "$work/resume.txt" "Summary: saved during the run: no"
+expect "resume: the inventory" "$work/resume.txt" \
+    "Summary: inventory: First Aid Kit x1, Pistol Ammo x12, Small Pipe x1, Floppy Disk x1"
+expect "resume: the solved entities" "$work/resume.txt" "Summary: entities solved: NoticeBoard"
+read -r rx ry rz <<<"$(where "$work/resume.txt")"
+if near "$rx" "$x" 0.1 && near "$rz" "$z" 0.1 && near "$ry" "$y" 0.15; then
+    ok "resume: the character stands where it was saved ($rx $ry $rz)"
+else
+    bad "resume: the character stands at ($rx $ry $rz), saved at ($x $y $z)"
+fi
 if [ "$fail" -ne 0 ]; then
     echo "--- play-through"
     cat "$work/play.txt"
