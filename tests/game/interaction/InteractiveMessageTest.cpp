@@ -129,6 +129,7 @@ TEST(InteractiveMessage, OnlyTheNearestSpeakerWritesTheSubtitles) {
         {50, 10, 100, "second"},    // whichever was made first
         {120, 130, 100, ""},        // no candidate: each may write, but both are out of range
         {120, 130, 200, "second"},  // both write the same label; the last writer shows
+        {100, 130, 100, ""},        // "closer than the range": at exactly the range nothing shows
     };
     for (const Case& c : cases) {
         MessageScene s;
@@ -215,6 +216,32 @@ TEST(InteractiveMessage, APressShowsThePlayMarkAndASecondPressStopsIt) {
     s.StepSeconds(0.3f);
     EXPECT_EQ(s.subtitle->text, "") << "the stop mark stays 3 s";
     EXPECT_FALSE(m.isShowingSubtitles) << "stopping ends the subtitles too";
+}
+
+TEST(InteractiveMessage, LeavingWithdrawsThePromptOrStartsAnOnExitMessage) {
+    MessageScene s;
+    auto& leaving = s.Message("goodbye", {0, 0, 1.5f}, Mode::OnExit, {Sub(0, 2, "bye")});
+    auto& pressed = s.Message("phone", {0, 0, 1.5f}, Mode::OnInteract, {Sub(0, 2, "ring")});
+    pressed.needsFlashlight = false;
+    pressed.gameObject().SetActive(false);
+    s.Step(2);
+    s.MovePlayer({0, 0, -20});
+    s.MovePlayer({0, 0, 0});
+    s.Step(2);
+    EXPECT_FALSE(s.hub->canInteract) << "only a message started by a press offers the prompt";
+    EXPECT_FALSE(leaving.isPlaying) << "entering does not start an OnExit message";
+    s.MovePlayer({0, 0, -20});
+    s.Step(2);
+    EXPECT_TRUE(leaving.isPlaying);
+
+    pressed.gameObject().SetActive(true);
+    s.Step(2);
+    s.MovePlayer({0, 0, 0});
+    s.Step(2);
+    EXPECT_TRUE(s.hub->canInteract);
+    s.MovePlayer({0, 0, -20});
+    EXPECT_FALSE(s.hub->canInteract) << "leaving withdraws the prompt";
+    EXPECT_FALSE(pressed.isPlaying);
 }
 
 TEST(InteractiveMessage, TheClickSoundsOnTriggerStartsButNotAtLevelStart) {
@@ -324,6 +351,21 @@ TEST(InteractiveMessageHelper, ActsOnItsTargetByItsActionOnce) {
         s.StepSeconds(0.7f);
         EXPECT_EQ(target.isPlaying, c.playingAfter) << int(c.action) << c.targetPlaying;
     }
+}
+
+TEST(InteractiveMessageHelper, AnOnExitHelperFiresWhenThePlayerLeaves) {
+    MessageScene s;
+    auto& target = s.Message("echo", {30, 0, 0}, Mode::OnDemand, {Sub(0, 5, "hello?")});
+    auto& helper = s.TriggerObject("echo_trigger", {10, 0, 0}).AddComponent<InteractiveMessageHelper>();
+    helper.targetMessage = &target;
+    helper.launchMode = InteractiveMessageHelper::LaunchMode::OnExit;
+    s.Step(3);
+    s.MovePlayer({10, 0, 0});
+    EXPECT_FALSE(helper.IsSolved()) << "entering does not fire it";
+    s.MovePlayer({0, 0, 0});
+    EXPECT_TRUE(helper.IsSolved());
+    s.StepSeconds(0.2f);
+    EXPECT_TRUE(target.isPlaying);
 }
 
 TEST(InteractiveMessageHelper, AOnceOnlyHelperFiresOnceAndStaysInertAfterReload) {
