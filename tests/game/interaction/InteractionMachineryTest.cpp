@@ -208,6 +208,12 @@ TEST_F(Machinery, FacingIsStrictlyBelowNinetyDegreesInThreeDimensions) {
         target.SetPosition({0.f, 5.f * std::sin(r), 5.f * std::cos(r)});
         EXPECT_EQ(InteractionTrigger::IsPlayerFacing(s.probe, &target), facing) << degrees << " upward";
     }
+    // The direction runs from the probe to the target, wherever the probe stands.
+    s.PlacePlayer({0.f, 0.f, 10.f});
+    target.SetPosition({0.f, 0.f, 5.f});
+    EXPECT_FALSE(InteractionTrigger::IsPlayerFacing(s.probe, &target));
+    target.SetPosition({0.f, 0.f, 15.f});
+    EXPECT_TRUE(InteractionTrigger::IsPlayerFacing(s.probe, &target));
     EXPECT_FALSE(InteractionTrigger::IsPlayerFacing(nullptr, &target));
     EXPECT_EQ(InteractionTrigger::FindPlayerInteractionTransform(s.world()).get(), s.probe);
 }
@@ -433,6 +439,21 @@ TEST_F(Machinery, AudioSourcesArePreparedAndFollowTheTimeScaleWhilePlaying) {
     engine::Time::SetTimeScale(1.f);
 }
 
+TEST_F(Machinery, OneShotsNeedASourceAndAClipAndRankingCountersStartAtOne) {
+    auto& speaker = s->Create("speaker");
+    auto& src = speaker.AddComponent<engine::AudioSource>();
+    game::InteractionActions::PlayOnce(speaker, nullptr);
+    EXPECT_FALSE(src.isPlaying());
+    game::InteractionActions::PlayOnce(s->Create("mute"), engine::AudioClip::OfLength("beep", 1.f));
+    game::InteractionActions::PlayOnce(speaker, engine::AudioClip::OfLength("beep", 1.f));
+    EXPECT_TRUE(src.isPlaying());
+
+    game::InteractionActions::CountForRanking("gamerankingsystemtest");
+    EXPECT_EQ(s.data->GetInt("gamerankingsystemtest"), 1);
+    game::InteractionActions::CountForRanking("gamerankingsystemtest");
+    EXPECT_EQ(s.data->GetInt("gamerankingsystemtest"), 2);
+}
+
 TEST_F(Machinery, WithoutAFlashlightInTheLevelNothingIsRefusedForTheDark) {
     EXPECT_FALSE(game::InteractionActions::FlashlightNeeded(true));
     auto& light = s->Create("flashlight").AddComponent<game::FlashlightBehavior>();
@@ -440,6 +461,19 @@ TEST_F(Machinery, WithoutAFlashlightInTheLevelNothingIsRefusedForTheDark) {
     ASSERT_EQ(game::FlashlightBehavior::Ins.get(), &light);
     EXPECT_EQ(game::InteractionActions::FlashlightNeeded(true), !light.IsOn());
     EXPECT_FALSE(game::InteractionActions::FlashlightNeeded(false));
+}
+
+TEST_F(Machinery, TheFlashlightRoutineKeepsTheObjectBusyUntilTheDarknessMessageIsDismissed) {
+    auto& p = MakeProbe();
+    p.StartRoutine(game::InteractionActions::FlashlightNeededRoutine(p, p.isBusy));
+    EXPECT_TRUE(p.isBusy);
+    ASSERT_TRUE(s.StepUntil([&] { return s.hub->IsDisplayingMessage(); }, 10));
+    EXPECT_FALSE(s.messageLabel->text.empty());
+    s.StepSeconds(0.5f);
+    EXPECT_TRUE(p.isBusy);
+    s.Tap(engine::KeyCode::E);
+    ASSERT_TRUE(s.StepUntil([&] { return !p.isBusy; }, 10));
+    EXPECT_FALSE(s.hub->IsDisplayingMessage());
 }
 
 // ---- Achievements ----
