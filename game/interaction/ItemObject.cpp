@@ -10,6 +10,7 @@
 #include "game/core/SM.h"
 #include "game/interaction/InteractInput.h"
 #include "game/interaction/InteractionActions.h"
+#include "game/interaction/InteractiveInfo.h"
 #include "game/interaction/SpawnItem.h"
 #include "game/player/PlayerWeapons.h"
 #include "game/ui/DynamicHudManager.h"
@@ -23,6 +24,7 @@ REGISTER_COMPONENT(ItemObject, .Field("itemKind", &ItemObject::itemKind)
                                    .Field("pickUpSound", &ItemObject::pickUpSound)
                                    .Field("interactionAnimation", &ItemObject::interactionAnimation)
                                    .Field("quantity", &ItemObject::quantity)
+                                   .Field("infoToLaunch", &ItemObject::infoToLaunch)
                                    .Field("cutToTrigger", &ItemObject::cutToTrigger)
                                    .Field("linkedSpawner", &ItemObject::linkedSpawner)
                                    .Field("monstersToAlert", &ItemObject::monstersToAlert)
@@ -121,10 +123,14 @@ engine::Routine ItemObject::PickUpRoutine() {
     }
     SetPictureShown(false);
     if (cutToTrigger) cutToTrigger->SendMessage("TriggerTheCut");
+    if (infoToLaunch) {
+        infoToLaunch->showOnce = true;
+        infoToLaunch->LaunchInteractiveInfo();
+    }
     InteractionActions::AlertObjects(monstersToAlert, transform().position());
     InteractionActions::UpdateAchievements(achievementsToUpdate, achievementsToFail);
     InteractionActions::HighlightOff(highlightRenderers);
-    if (!externalPickup && gameEventManager) gameEventManager->ClearInteractMessage(false);
+    if (!externalPickup && !infoToLaunch && gameEventManager) gameEventManager->ClearInteractMessage(false);
     co_await engine::Seconds{0.f};
 
     engine::Transform* owner = transform().parent();

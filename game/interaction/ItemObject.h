@@ -23,6 +23,7 @@ class UITexture;
 namespace game {
 
 class GameEventManager;
+class InteractiveInfo;
 class SpawnItem;
 
 // What a picked-up item does after it entered the inventory; any other value acts as HealthItem.
@@ -44,6 +45,7 @@ class ItemObject : public engine::Component {
     InteractionAnimation interactionAnimation = InteractionAnimation::Standing;
     std::shared_ptr<ItemRecord> itemRecord;
     int quantity = 1;
+    engine::Ref<InteractiveInfo> infoToLaunch;  // shown once after the pick-up
     engine::Ref<engine::SceneObject> cutToTrigger;
     engine::Ref<SpawnItem> linkedSpawner;
     std::vector<engine::Ref<engine::Transform>> monstersToAlert;

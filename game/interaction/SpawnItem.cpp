@@ -8,6 +8,7 @@
 #include "engine/render/Renderer.h"
 #include "game/core/IM.h"
 #include "game/interaction/InteractionActions.h"
+#include "game/interaction/InteractiveInfo.h"
 #include "game/interaction/ItemObject.h"
 #include "game/player/PlayerHealth.h"
 
@@ -25,6 +26,7 @@ REGISTER_COMPONENT(SpawnItem, .Field("spawnerName", &SpawnItem::spawnerName)
                                   .With(ConditionSet::Fields<SpawnItem>)
                                   .Field("highlightRenderers", &SpawnItem::highlightRenderers)
                                   .Field("cutToTrigger", &SpawnItem::cutToTrigger)
+                                  .Field("infoToLaunch", &SpawnItem::infoToLaunch)
                                   .Field("monstersToAlert", &SpawnItem::monstersToAlert)
                                   .Field("achievementsToUpdate", &SpawnItem::achievementsToUpdate)
                                   .Field("achievementsToFail", &SpawnItem::achievementsToFail)
@@ -142,6 +144,7 @@ void SpawnItem::HandOver(ItemObject& item, std::shared_ptr<ItemRecord> record) c
     item.quantity = quantity;
     item.achievementsToUpdate = achievementsToUpdate;
     item.achievementsToFail = achievementsToFail;
+    item.infoToLaunch = infoToLaunch;
     item.cutToTrigger = cutToTrigger;
     item.SetMonstersToAlert(monstersToAlert);
     item.linkedSpawner = linkedSpawner;

@@ -20,6 +20,7 @@ class Renderer;
 
 namespace game {
 
+class InteractiveInfo;
 class ItemObject;
 struct ItemRecord;
 class PlayerHealth;
@@ -44,6 +45,7 @@ class SpawnItem : public engine::Component, public ConditionSet {
     int playerEnergyLimit = 100;  // spawns only while the player's energy is at most this
     std::vector<engine::Ref<engine::Renderer>> highlightRenderers;
     engine::Ref<engine::SceneObject> cutToTrigger;
+    engine::Ref<InteractiveInfo> infoToLaunch;
     std::vector<engine::Ref<engine::Transform>> monstersToAlert;
     std::vector<AchievementData> achievementsToUpdate;
     std::vector<AchievementData> achievementsToFail;

@@ -9,6 +9,7 @@
 #include "game/core/IM.h"
 #include "game/core/SM.h"
 #include "game/enemies/AlertInfo.h"
+#include "game/interaction/InteractiveInfo.h"
 #include "game/interaction/ItemScene.h"
 
 using game::ItemObject;
@@ -71,6 +72,22 @@ TEST_F(PickUp, ThePlayerTakesAnItemWithThePromptShowsItAndTheSpawnPointGoesWithI
     EXPECT_EQ(listener.cuts, 1);
     ASSERT_EQ(listener.alerts.size(), 1u);
     EXPECT_FLOAT_EQ(listener.alerts[0].radius, 100000.f);
+}
+
+TEST_F(PickUp, AnInformationPointAfterThePickUpKeepsTheMessageAndIsShownOnce) {
+    s.BuildWithStores();
+    auto& info = s->Create("floor_1_hall_info_1").AddComponent<game::InteractiveInfo>();
+    info.launchMode = game::InteractiveInfo::LaunchMode::OnDemand;
+    info.firstTexts = {game::LocalizedTextObject("A label on the disk.")};
+    engine::Ref<SpawnItem> sp =
+        &s.MakeSpawner("floor_1_hall_item_1", "Floppy Disk", [&](SpawnItem& p) { p.infoToLaunch = &info; });
+    ASSERT_TRUE(s.StepUntil([&] { return sp->IsItemFullySpawned(); }, 10));
+    EXPECT_FALSE(info.showOnce);
+    ASSERT_TRUE(s.PickUp(sp));
+    EXPECT_TRUE(s.hub->IsDisplayingMessage()) << "the message is left to the information point";
+    EXPECT_TRUE(info.showOnce);
+    ASSERT_TRUE(s.StepUntil([&] { return s.messageLabel->text == "A label on the disk."; }, 60));
+    EXPECT_TRUE(s.hub->IsDisplayingMessage());
 }
 
 TEST_F(PickUp, ATwoLifeSpawnPointComesBackOnceAfterASaveAndNeverAgain) {
