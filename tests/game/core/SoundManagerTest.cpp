@@ -158,12 +158,14 @@ TEST(SoundManager, TheNextLevelHandsItsThemesOver) {
         m.keepThemeOnNextScene = keep;
         tw.StepSeconds(3.5f);
         m.isInCombat = true;
+        m.ambientSource->mute = m.combatSource->mute = true;  // as the game over leaves them
         tw.Enter("Level2");
         const float ambient = m.ambientVolume, combat = m.combatVolume;
         tw.Step();
         EXPECT_EQ(SoundManager::Ins.get(), &m) << keep;
         EXPECT_EQ(tw->FindObjectsOfType<SoundManager>().size(), 1u) << keep;
         EXPECT_TRUE(tw.HasLog("Unmutting SoundManager.")) << keep;
+        EXPECT_FALSE(m.ambientSource->mute || m.combatSource->mute) << keep;
         EXPECT_EQ(m.keepThemeOnNextScene, !keep) << "copied from the new level";
         if (keep) {
             EXPECT_FALSE(m.isChangingScene);
@@ -203,4 +205,20 @@ TEST(SoundManager, AFinishedGamePlaysTheAlternativeThemesWhereTheLevelHasThem) {
     tw.Enter("Level2");
     EXPECT_EQ(m.ambientTheme, tw.second.ambient);
     EXPECT_EQ(m.combatTheme, tw.second.combatFinished);
+}
+
+TEST(SoundManager, AfterAChaseTheDangerThemeFadesOutSlowly) {
+    MusicWorld tw;
+    SoundManager& m = tw.Start();
+    m.dangerThemeSource->clip = Clip("chase");
+    tw.StepSeconds(3.5f);
+    m.playDangerTheme = true;
+    tw.StepSeconds(1.f);
+    m.playDangerTheme = false;
+    tw.StepSeconds(1.6f);
+    EXPECT_GT(m.dangerVolume, 0.f);
+    EXPECT_TRUE(m.dangerThemeSource->isPlaying());
+    tw.StepSeconds(0.15f);
+    EXPECT_FALSE(m.dangerThemeSource->isPlaying());
+    EXPECT_FLOAT_EQ(m.ambientVolume, 0.5f);
 }
