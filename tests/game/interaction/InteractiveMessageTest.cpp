@@ -242,6 +242,10 @@ TEST(InteractiveMessage, LeavingWithdrawsThePromptOrStartsAnOnExitMessage) {
     s.MovePlayer({0, 0, -20});
     EXPECT_FALSE(s.hub->canInteract) << "leaving withdraws the prompt";
     EXPECT_FALSE(pressed.isPlaying);
+    s.MovePlayer({0, 0, 0});
+    ASSERT_TRUE(s.hub->canInteract);
+    pressed.gameObject().SetActive(false);
+    EXPECT_FALSE(s.hub->canInteract) << "so does switching the message off";
 }
 
 TEST(InteractiveMessage, TheClickSoundsOnTriggerStartsButNotAtLevelStart) {
