@@ -7,6 +7,9 @@ namespace game {
 // Each type's fields and messages are declared with REGISTER_COMPONENT in its own .cpp; a new type adds its
 // line here, after the types it names in .Base<B>().
 void RegisterTypes() {
+    // touch
+    RUN_REGISTRATION(TouchScreenControl);
+    RUN_REGISTRATION(TouchScreenTap);
     // core
     RUN_REGISTRATION(GameDataManager);
     RUN_REGISTRATION(EM);
@@ -81,10 +84,9 @@ void RegisterTypes() {
     RUN_REGISTRATION(AchievementsManager);
     RUN_REGISTRATION(LoadingTextBehavior);
     RUN_REGISTRATION(ScreenFadeManager);
-    RUN_REGISTRATION(TouchScreenControl);
-    RUN_REGISTRATION(TouchScreenTap);
     RUN_REGISTRATION(MessageBox);
     RUN_REGISTRATION(Typewriter);
+    RUN_REGISTRATION(DynamicHudOptionsButton);
     // rendering
     RUN_REGISTRATION(PostEffectsManager);
     RUN_REGISTRATION(Desaturate);
@@ -101,6 +103,8 @@ void RegisterTypes() {
     // cutscenes
     RUN_REGISTRATION(SmoothFollowCollision);
     RUN_REGISTRATION(InteractiveCutVideo);
+    // hub
+    RUN_REGISTRATION(GameEventControls);
 }
 
 }  // namespace game

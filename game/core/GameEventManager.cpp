@@ -8,21 +8,17 @@
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/math/Math.h"
-#include "engine/render/Shader.h"
 #include "game/core/GameDataManager.h"
+#include "game/core/HubControls.h"
+#include "game/core/HudWidgets.h"
 #include "game/core/InteractionTexts.h"
 #include "game/core/LevelManager.h"
 #include "game/core/NM.h"
 #include "game/core/SimpleConsole.h"
 #include "game/interaction/InteractInput.h"
-#include "game/player/PlayerController.h"
-#include "game/player/PlayerStates.h"
-#include "game/player/PlayerWeapons.h"
 #include "game/rendering/PostEffectsManager.h"
-#include "game/ui/DynamicHudFlashlightSwitch.h"
-#include "game/ui/DynamicHudInventory.h"
-#include "game/ui/TouchScreenControl.h"
-#include "game/ui/TouchScreenTap.h"
+#include "game/touch/TouchScreenControl.h"
+#include "game/touch/TouchScreenTap.h"
 #include "game/util/ReadyChain.h"
 
 namespace game {
@@ -53,27 +49,19 @@ REGISTER_COMPONENT(GameEventManager,
                        .Field("flashlightOffIcon", &GameEventManager::flashlightOffIcon)
                        .Field("buttonSound", &GameEventManager::buttonSound)
                        .Field("pauseSound", &GameEventManager::pauseSound)
-                       .Field("noteAddedSound", &GameEventManager::noteAddedSound));
+                       .Field("noteAddedSound", &GameEventManager::noteAddedSound)
+                       .Message("TogglePause", &GameEventManager::TogglePause)
+                       .Message("ToggleOptions", &GameEventManager::ToggleOptions)
+                       .Message("ToggleInventory", &GameEventManager::ToggleInventory)
+                       .Message("ToggleFlashlight", &GameEventManager::ToggleFlashlight)
+                       .Message("ToggleReload", &GameEventManager::ToggleReload)
+                       .Message("ToggleAim", &GameEventManager::ToggleAim)
+                       .Message("ToggleRunOnHUD", &GameEventManager::ToggleRunOnHUD)
+                       .Message("ToggleRunOff", &GameEventManager::ToggleRunOff)
+                       .Message("ResetReloadEvent", &GameEventManager::ResetReloadEvent));
 
 namespace {
 
-constexpr float kGrabFlashLength = 0.6f;
-// Far below a frame: the summed frame times of a turn carry float rounding, which must not add a frame.
-constexpr float kTurnEndSlack = 1e-4f;
-
-// HUD elements are shown and hidden through their objects, and only touched when the state differs.
-template <class W>
-void SetShown(const engine::Ref<W>& widget, bool shown) {
-    if (!widget) return;
-    engine::SceneObject& o = widget->gameObject();
-    if (o.activeSelf() != shown) o.SetActive(shown);
-}
-void SetShown(const engine::Ref<engine::SceneObject>& object, bool shown) {
-    if (object && object->activeSelf() != shown) object->SetActive(shown);
-}
-bool IsOn(const engine::Ref<engine::UIToggle>& toggle) {
-    return toggle && toggle->value();
-}
 void SetText(const engine::Ref<engine::UILabel>& label, const std::string& text) {
     if (label) label->text = text;
 }
@@ -110,11 +98,7 @@ void GameEventManager::Start() {
 
 void GameEventManager::OnDataReady() {
     GameDataManager::OnReady.Remove(this, &GameEventManager::OnDataReady);
-    if (engine::SceneObject* player = world().FindWithTag("Player")) {
-        playerStates = player->GetComponent<PlayerStates>();
-        playerWeapons = player->GetComponent<PlayerWeapons>();
-        playerController = player->GetComponent<PlayerController>();
-    }
+    if (HubControls* c = controls()) c->OnHubReady();
     mainCamera = engine::Camera::main();
     if (!mainCamera) {
         engine::Log::Warning(
@@ -138,44 +122,12 @@ void GameEventManager::OnDataReady() {
     OnReady.Raise();
 }
 
-// ---- Per frame ----
-
-void GameEventManager::Update() {
-    if (!isReady_ || isPlayerDead) return;
-    frameTime = engine::Time::deltaTime;
-    UpdateInteraction();
-    if (isPlayerGrabbed) UpdateGrabFlash();
-}
+// ---- Input ----
 
 bool GameEventManager::InteractPressed() const {
     if (SimpleConsole::isOpen) return false;
     return (touchScreenTap && touchScreenTap->isTapUp()) || engine::Input::GetKeyDown(engine::KeyCode::E) ||
            engine::Input::GetButtonDown("Interact Android");
-}
-
-bool GameEventManager::InventoryToggleOn() const {
-    return IsOn(inventoryToggle);
-}
-
-bool GameEventManager::CanInteract() const {
-    return canInteract && !isDisplayingMessage && !isAiming && !isOptionsOn && !isGamePaused &&
-           !InventoryToggleOn() && playerStates && playerStates->playerState == PlayerState::Normal;
-}
-
-bool GameEventManager::CanHide() const {
-    if (!canHide || isDisplayingMessage || isAiming || isOptionsOn || isGamePaused || InventoryToggleOn())
-        return false;
-    if (!playerStates || playerStates->GetSpotted()) return false;
-    return playerStates->playerState == PlayerState::Normal ||
-           playerStates->playerState == PlayerState::Hiding;
-}
-
-void GameEventManager::UpdateInteraction() {
-    // The cool-down runs on the frame time scaled once more by the time scale.
-    interactionCoolDown -= frameTime * engine::Time::timeScale();
-    if (!(interactionCoolDown < 0.f) || !InteractPressed()) return;
-    if (CanInteract() && OnPlayerInteractEvent.HasHandlers()) StartRoutine(PlayerInteractRoutine());
-    if (CanHide() && OnPlayerHideEvent.HasHandlers()) OnPlayerHideEvent.Raise();
 }
 
 // ---- Pending interaction ----
@@ -199,57 +151,35 @@ void GameEventManager::SetPlayerHide(bool value) {
 }
 
 void GameEventManager::OnPlayerUseHudItem(const std::string& itemName, const std::string& itemTitle) {
-    StartRoutine(HudItemInteractRoutine(itemName, itemTitle));
+    if (HubControls* c = controls()) c->StartHudItemInteraction(itemName, itemTitle);
 }
 
 engine::Transform* GameEventManager::GetPlayerTransform() {
-    if (!playerTransform_ && PlayerStates::Ins) playerTransform_ = &PlayerStates::Ins->transform();
-    return playerTransform_.get();
+    HubControls* c = controls();
+    return c ? c->GetPlayerTransform() : nullptr;
 }
 
-engine::Routine GameEventManager::PlayerInteractRoutine() {
-    if (pInteractionAnimation != InteractionAnimation::None) {
-        co_await TurnTowardTarget(pInteractionAnimation);
+HubControls* GameEventManager::controls() {
+    if (!controls_) controls_ = gameObject().GetComponent<HubControls>();
+    if (!controls_ && !warnedNoControls_) {
+        warnedNoControls_ = true;
+        engine::Log::Warning("No GameEventControls beside the GameEventManager on '" + gameObject().name +
+                             "'; the HUD and the player's input are not driven.");
     }
-    if (OnPlayerInteractEvent.HasHandlers()) OnPlayerInteractEvent.Raise("", "");
-}
-
-engine::Routine GameEventManager::HudItemInteractRoutine(std::string itemName, std::string itemTitle) {
-    // A HUD item always animates and turns; the hub keeps the Standing it sets here.
-    if (pInteractionAnimation == InteractionAnimation::None)
-        pInteractionAnimation = InteractionAnimation::Standing;
-    co_await TurnTowardTarget(pInteractionAnimation);
-    if (OnPlayerInteractEvent.HasHandlers()) OnPlayerInteractEvent.Raise(itemName, itemTitle);
-}
-
-// Puts the character into Interacting and blends its forward toward the target, one step per frame, for
-// 0.5 s (Standing) or 0.8 s (any other animation).
-engine::Routine GameEventManager::TurnTowardTarget(InteractionAnimation animation) {
-    float timer = animation == InteractionAnimation::Standing ? 0.5f : 0.8f;
-    if (playerStates) {
-        playerStates->interactionAnimation = animation;
-        playerStates->playerState = PlayerState::Interacting;
-    }
-    do {
-        const float dt = engine::Time::deltaTime;
-        engine::Transform* player = GetPlayerTransform();
-        if (interactionTarget && player) {
-            engine::Vec3 target = interactionTarget->transform().position();
-            engine::Vec3 self = player->position();
-            target.y = 0.f;
-            self.y = 0.f;
-            player->SetForward(engine::Lerp(player->forward(), target - self, 12.f * dt));
-        }
-        timer -= dt;
-        co_await engine::NextFrame{};
-    } while (timer > kTurnEndSlack);
+    return controls_.get();
 }
 
 // ---- Player status ----
 
 void GameEventManager::ResetReloadButtons() {
     isReloading = false;
-    if (reloadToggle) reloadToggle->SetValue(false);
+    // Silently: the button's own handler would start a reload again.
+    if (reloadToggle) reloadToggle->Set(false, false);
+}
+
+void GameEventManager::ResetReloadEvent() {
+    ResetReloadButtons();
+    if (HubControls* c = controls()) c->ResetPlayerReload();
 }
 
 void GameEventManager::SetDangerFlash(bool on) {
@@ -267,23 +197,6 @@ void GameEventManager::SetPlayerGrabbed(bool value) {
     isPlayerGrabbed = value;
 }
 
-void GameEventManager::UpdateGrabFlash() {
-    if (grabFlashTime < kGrabFlashLength) {
-        const float amount = grabFlashTime < 0.3f
-                                 ? engine::Lerp(0.f, 1.f, grabFlashTime / kGrabFlashLength * 4.f)
-                                 : engine::Lerp(1.f, 0.f, grabFlashTime / kGrabFlashLength);
-        engine::Shader::SetGlobalFloat("_FlashDangerAmount", amount);
-        grabFlashTime += frameTime;
-        if (grabFlashPending) {
-            SetDangerFlash(true);
-            grabFlashPending = false;
-            if (playerStates) playerStates->PlayGrabbedSounds();
-        }
-    } else {
-        SetDangerFlash(false);
-    }
-}
-
 void GameEventManager::SetIsPlayerDeath(bool value) {
     // The grab flash is stepped only while the player lives: death switches it off.
     if (value && isPlayerGrabbed) SetDangerFlash(false);
@@ -292,6 +205,7 @@ void GameEventManager::SetIsPlayerDeath(bool value) {
 
 void GameEventManager::GameOverEvent() {
     StopAllRoutines();
+    if (HubControls* c = gameObject().GetComponent<HubControls>()) c->StopAllRoutines();
     HideHud(true, false, false);
     SetIsPlayerDeath(true);
 }
@@ -367,7 +281,7 @@ void GameEventManager::DisplayInteractMessage(const std::string& text, bool topL
     SetText(interactMessageLabel, ExpandLineBreaks(text));
     SetText(levelTitleLabel, "");
     HideHud(true, false, true);
-    if (playerController) playerController->SetEnabled(false);
+    if (HubControls* c = controls()) c->SetPlayerControlEnabled(false);
     if (centered)
         Place(interactMessageLabel, kBottomCentre, 0.f, -60.f);
     else if (topLeft)
@@ -381,81 +295,53 @@ void GameEventManager::ClearInteractMessage(bool topLeft) {
     SetText(interactMessageLabel, "");
     ShowHud(true);
     hudShownForState = true;
-    if (playerController) playerController->SetEnabled(true);
+    if (HubControls* c = controls()) c->SetPlayerControlEnabled(true);
     if (topLeft)
         Place(interactMessageLabel, kTopLeft, -370.f, 290.f);
     else
         Place(interactMessageLabel, kBottomCentre, 0.f, -178.f);
 }
 
-// ---- HUD groups ----
+// ---- HUD groups and toggles, done by the controls ----
 
 void GameEventManager::HideHud(bool allGroups, bool messageLabels, bool pauseLevel) {
-    isHudHidden = true;
-    SetShown(pistolCrosshair, false);
-    SetShown(shotgunCrosshair, false);
-    SetShown(meleeCrosshair, false);
-    SetShown(aimToggle, false);
-    SetShown(runToggle, false);
-    if (allGroups) {
-        SetShown(optionsToggle, keepOptionsButton);
-        keepOptionsButton = false;
-        SetShown(flashlightOnIcon, false);
-        SetShown(flashlightOffIcon, false);
-        SetShown(flashlightToggle, false);
-        if (inventoryToggle) {
-            inventoryToggle->SetValue(false);
-            if (auto* inventory = inventoryToggle->gameObject().GetComponent<DynamicHudInventory>())
-                inventory->CloseInventory();
-        }
-        SetShown(inventoryToggle, false);
-        SetShown(reloadToggle, false);
-    }
-    if (messageLabels) {
-        SetShown(interactMessageLabel, false);
-        SetShown(levelTitleLabel, false);
-    }
-    if (pauseLevel) SetLevelPaused(true);
+    if (HubControls* c = controls()) c->HideHud(allGroups, messageLabels, pauseLevel);
 }
-
 void GameEventManager::ShowHud(bool unpauseLevel) {
-    isHudHidden = false;
-    ToggleInteractionButtons();
-    SetShown(flashlightToggle, true);
-    const bool lightOn = IsOn(flashlightToggle);
-    SetShown(flashlightOnIcon, lightOn);
-    SetShown(flashlightOffIcon, !lightOn);
-    SetShown(optionsToggle, true);
-    SetShown(interactMessageLabel, true);
-    SetShown(levelTitleLabel, true);
-    if (unpauseLevel) SetLevelPaused(false);
+    if (HubControls* c = controls()) c->ShowHud(unpauseLevel);
 }
-
-void GameEventManager::ToggleAim() {
-    if (isPlayerDead || isGamePaused || isOptionsOn || isHudHidden) return;
-    if (!playerStates || playerStates->playerState != PlayerState::Normal) return;
-    isAiming = !isAiming;
-    if (aimToggle) aimToggle->SetValue(isAiming);
-    if (isAiming) {
-        SetShown(runToggle, false);
-        SetShown(interactIcon, false);
-        SetShown(hideIcon, false);
-    } else {
-        SetShown(runToggle, true);
-        SetShown(pistolCrosshair, false);
-        SetShown(shotgunCrosshair, false);
-        SetShown(meleeCrosshair, false);
-        SetShown(interactIcon, canInteract);
-        SetShown(hideIcon, canHide);
-    }
+void GameEventManager::ToggleInteractionButtons() {
+    if (HubControls* c = controls()) c->ToggleInteractionButtons();
 }
-
+void GameEventManager::InteractivePause(bool on) {
+    if (HubControls* c = controls()) c->InteractivePause(on);
+}
+void GameEventManager::TogglePause() {
+    if (HubControls* c = controls()) c->TogglePause();
+}
+void GameEventManager::ToggleOptions() {
+    if (HubControls* c = controls()) c->ToggleOptions();
+}
+void GameEventManager::ToggleInventory() {
+    if (HubControls* c = controls()) c->ToggleInventory();
+}
 void GameEventManager::ToggleFlashlight() {
-    if (isPlayerDead || isGamePaused || isOptionsOn || isHudHidden) return;
-    if (!flashlightToggle) return;
-    flashlightToggle->Set(!flashlightToggle->value(), false);
-    if (auto* lightSwitch = flashlightToggle->gameObject().GetComponent<DynamicHudFlashlightSwitch>())
-        lightSwitch->SwitchTheFlashlight();
+    if (HubControls* c = controls()) c->ToggleFlashlight();
+}
+void GameEventManager::ToggleReload() {
+    if (HubControls* c = controls()) c->ToggleReload();
+}
+void GameEventManager::ToggleAim() {
+    if (HubControls* c = controls()) c->ToggleAim();
+}
+void GameEventManager::ToggleAimGamePad() {
+    if (HubControls* c = controls()) c->ToggleAimGamePad();
+}
+void GameEventManager::ToggleRunGamePad() {
+    if (HubControls* c = controls()) c->ToggleRunGamePad();
+}
+void GameEventManager::ToggleRunOnHUD() {
+    if (HubControls* c = controls()) c->ToggleRunOnHUD();
 }
 
 void GameEventManager::ToggleRunOff() {
@@ -472,34 +358,23 @@ void GameEventManager::SetLevelPaused(bool paused) {
     }
 }
 
-void GameEventManager::ToggleInteractionButtons() {
-    if (isAiming) {
-        const int type = playerWeapons ? playerWeapons->GetMountedWeaponType() : 0;
-        const bool show = type > 0 && !InventoryToggleOn();
-        SetShown(shotgunCrosshair, show && type == 2);
-        SetShown(pistolCrosshair, show && type == 1);
-        SetShown(meleeCrosshair, show && type > 2);
-        SetShown(interactIcon, false);
-        SetShown(hideIcon, false);
-    } else {
-        SetShown(pistolCrosshair, false);
-        SetShown(shotgunCrosshair, false);
-        SetShown(meleeCrosshair, false);
-        SetShown(interactIcon, canInteract);
-        SetShown(hideIcon, canHide);
-    }
-}
-
 void GameEventManager::PlayHudSound(const std::shared_ptr<engine::AudioClip>& clip, float volume) {
+    if (!clip) {
+        if (!warnedNoHudSound_) {
+            warnedNoHudSound_ = true;
+            engine::Log::Warning("A HUD sound of the GameEventManager is not set; it is not played.");
+        }
+        return;
+    }
     engine::SceneObject& object = world().Create("audioClipObj");
     object.hideFlags = engine::HideFlags::HideAndDontSave;
     auto& source = object.AddComponent<engine::AudioSource>();
     source.spatialBlend = 0.f;
     source.playOnAwake = false;
-    if (clip) source.PlayOneShot(clip, volume);
+    source.PlayOneShot(clip, volume);
     // Removed after the clip's own length in real time, so that the pause does not keep it alive; the
     // object removes itself, so stopping the hub's sequences leaves the removal running.
-    source.StartRoutine(RemoveAfter(&object, clip ? clip->length() : 0.f));
+    source.StartRoutine(RemoveAfter(&object, clip->length()));
 }
 
 engine::Routine GameEventManager::RemoveAfter(engine::Ref<engine::SceneObject> object, float realSeconds) {

@@ -13,17 +13,18 @@
 #include "engine/ui/UIToggle.h"
 #include "engine/ui/UIWidget.h"
 #include "game/core/InteractionAnimation.h"
-#include "game/player/PlayerController.h"
-#include "game/player/PlayerStates.h"
-#include "game/player/PlayerWeapons.h"
-#include "game/ui/TouchScreenControl.h"
-#include "game/ui/TouchScreenTap.h"
+#include "game/touch/TouchScreenControl.h"
+#include "game/touch/TouchScreenTap.h"
 
 namespace game {
 
+class HubControls;
+
 // The per-scene hub between the player's input and what the player can act on: the static player events,
-// the pending interaction and the turn toward it, the HUD references and flags, the interaction message, and
-// a few shared services (notes, item feedback, the grab warning flash, game over).
+// the pending interaction, the HUD references and flags, the interaction message, and a few shared services
+// (notes, item feedback, the grab warning flash, game over). What reaches the player, its weapons and the HUD
+// panels (the per-frame input step, the toggles, the HUD groups) is done by the HubControls on the same
+// object; without it those operations are skipped with a warning.
 class GameEventManager : public engine::Component, public engine::Singleton<GameEventManager> {
   public:
     static inline engine::Event<> OnReady;
@@ -63,9 +64,6 @@ class GameEventManager : public engine::Component, public engine::Singleton<Game
     std::shared_ptr<engine::AudioClip> noteAddedSound;
 
     // Found when ready.
-    engine::Ref<PlayerStates> playerStates;
-    engine::Ref<PlayerController> playerController;
-    engine::Ref<PlayerWeapons> playerWeapons;
     engine::Ref<engine::Camera> mainCamera;
 
     // State.
@@ -116,6 +114,8 @@ class GameEventManager : public engine::Component, public engine::Singleton<Game
     bool IsDisplayingMessage() const { return isDisplayingMessage; }
     // A reload ended or was cancelled: the flag and the reload button go off.
     void ResetReloadButtons();
+    // ResetReloadButtons, then the player's reload is reset.
+    void ResetReloadEvent();
 
     // Notes and item feedback.
     void AddNotesToInventory(const std::string& name, const std::string& title,
@@ -138,9 +138,18 @@ class GameEventManager : public engine::Component, public engine::Singleton<Game
     void HideHud(bool allGroups, bool messageLabels, bool pauseLevel);
     void ShowHud(bool unpauseLevel);
     void ToggleInteractionButtons();
-    // HUD toggles that code can also run; a blocked call does nothing.
-    void ToggleAim();         // blocked when dead, paused, options open, HUD hidden or not in Normal
-    void ToggleFlashlight();  // blocked when dead, paused, options open or HUD hidden
+    // The menu pause around a video: HUD hidden and the level paused while on.
+    void InteractivePause(bool on);
+    // HUD toggles that buttons and code run; a blocked call does nothing.
+    void TogglePause();
+    void ToggleOptions();
+    void ToggleInventory();
+    void ToggleFlashlight();
+    void ToggleReload();
+    void ToggleAim();
+    void ToggleAimGamePad();
+    void ToggleRunGamePad();
+    void ToggleRunOnHUD();  // the run button's change handler
     void ToggleRunOff();
     void SetOptionsFromHud(bool on) { isOptionsOn = on; }
     void SetInventoryFromHud(bool on) { isInventoryOn = on; }
@@ -154,31 +163,29 @@ class GameEventManager : public engine::Component, public engine::Singleton<Game
     // The player's transform, found on first use and kept.
     engine::Transform* GetPlayerTransform();
 
-    engine::Routine PlayerInteractRoutine();
-    engine::Routine HudItemInteractRoutine(std::string itemName, std::string itemTitle);
     engine::Routine NoteAddedRoutine();
+
+    // The grab warning's danger keyword of the post-effects.
+    void SetDangerFlash(bool on);
+    // isPaused of the level manager; without one, a warning once.
+    void SetLevelPaused(bool paused);
+    // The controls on this object, or null with a warning once.
+    HubControls* controls();
 
     void Awake() override;
     void Start() override;
-    void Update() override;
     void OnApplicationQuit() override;
 
   private:
     void OnDataReady();
-    void UpdateInteraction();
-    void UpdateGrabFlash();
-    bool CanInteract() const;
-    bool CanHide() const;
-    bool InventoryToggleOn() const;
-    engine::Routine TurnTowardTarget(InteractionAnimation animation);
     engine::Routine ShowErrorUntilPress(std::string text);
     static engine::Routine RemoveAfter(engine::Ref<engine::SceneObject> object, float realSeconds);
-    void SetDangerFlash(bool on);
-    void SetLevelPaused(bool paused);
 
     bool isReady_ = false;
     bool warnedNoLevelManager_ = false;
-    engine::Ref<engine::Transform> playerTransform_;
+    bool warnedNoControls_ = false;
+    bool warnedNoHudSound_ = false;
+    engine::Ref<HubControls> controls_;
 };
 
 }  // namespace game

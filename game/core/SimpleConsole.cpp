@@ -340,10 +340,7 @@ void SimpleConsole::ApplyToggle() {
 }
 
 void SimpleConsole::SetBlur(bool on) {
-    PostEffectsManager* effects = PostEffectsManager::Ins.get();
-    if (!effects) return;
-    if (effects->simpleBlur) effects->simpleBlur->SetEnabled(on);
-    if (effects->noise) effects->noise->animate = !on;
+    PostEffectsManager::SetMenuBlur(on);
 }
 
 void SimpleConsole::Update() {

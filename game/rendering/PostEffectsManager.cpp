@@ -17,4 +17,12 @@ void PostEffectsManager::OnApplicationQuit() {
     if (Ins == this) Ins.reset();
 }
 
+bool PostEffectsManager::SetMenuBlur(bool on) {
+    PostEffectsManager* effects = Ins.get();
+    if (!effects) return false;
+    if (effects->simpleBlur) effects->simpleBlur->SetEnabled(on);
+    if (effects->noise) effects->noise->animate = !on;
+    return true;
+}
+
 }  // namespace game

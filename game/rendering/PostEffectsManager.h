@@ -16,6 +16,10 @@ class PostEffectsManager : public engine::Component, public engine::Singleton<Po
     engine::Ref<SimpleBlur> simpleBlur;
     int defaultDeviceFPS = 60;
 
+    // The menu look: the blur on and the grain standing still while a menu covers the game. False when the
+    // scene has no post-effects manager (nothing changes then).
+    static bool SetMenuBlur(bool on);
+
     void Awake() override;
     void OnApplicationQuit() override;
 };

@@ -30,6 +30,23 @@ for want in "console: > gamesave" \
     "console: This Command requires one param!" "console: > Unrecognized command: nope"; do
     check "console: $want" 0 "$want" "$bin" --frames 30 --fixed-dt 0.05 --data-dir "$work/data" --script "$work/console.txt"
 done
+# The HUD room: keys and the gamepad's aim button drive the hub's toggles, and the log shows each change.
+cat >"$work/hud.txt" <<'END'
+0.5 button "Aim Android Mobile" down
+0.7 button "Aim Android Mobile" up
+0.9 key LeftShift down
+1.1 key LeftShift up
+1.3 key F tap
+1.5 key Tab tap
+1.7 key Tab tap
+1.9 key Return tap
+2.1 key Return tap
+END
+for want in "HUD: aim on" "HUD: aim off" "HUD: run on" "HUD: run off" "HUD: flashlight on" "HUD: inventory on" \
+    "HUD: inventory off" "HUD: pause on" "HUD: pause off"; do
+    check "hud: $want" 0 "$want" "$bin" --scene HudRoom --seconds 2.5 --fixed-dt 0.02 --data-dir "$work/hud" \
+        --script "$work/hud.txt"
+done
 check "unknown option" 2 "--bogus" "$bin" --bogus
 check "help" 0 "--script" "$bin" --help
 check "seconds count whole frames" 0 "Stopped after 250 frames" "$bin" --seconds 5 --fixed-dt 0.02 --data-dir "$work/data"

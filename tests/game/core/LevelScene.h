@@ -12,10 +12,11 @@
 #include "game/core/LevelWarmup.h"
 #include "game/core/LoadingTextBehavior.h"
 #include "game/core/NM.h"
+#include "game/hub/GameEventControls.h"
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerStates.h"
 #include "game/player/PlayerWeapons.h"
-#include "game/ui/TouchScreenTap.h"
+#include "game/touch/TouchScreenTap.h"
 
 // A small gameplay level: the data manager with the note store, the player, the main camera, the HUD
 // widgets the hub drives, the event hub and the level manager.
@@ -26,6 +27,7 @@ class LevelScene : public GameTestWorld {
     game::PlayerStates* player = nullptr;
     game::PlayerController* controller = nullptr;
     game::GameEventManager* hub = nullptr;
+    game::GameEventControls* controls = nullptr;
     game::LevelManager* level = nullptr;
     engine::UILabel* messageLabel = nullptr;
     engine::UILabel* titleLabel = nullptr;
@@ -63,6 +65,7 @@ class LevelScene : public GameTestWorld {
     void CreateHub() {
         auto& hudObject = world().Create("HUD");
         hub = &hudObject.AddComponent<game::GameEventManager>();
+        controls = &hudObject.AddComponent<game::GameEventControls>();
         messageLabel = &world().Create("interactMessage").AddComponent<engine::UILabel>();
         titleLabel = &world().Create("levelTitle").AddComponent<engine::UILabel>();
         runToggle = &world().Create("hudRunToggle").AddComponent<engine::UIToggle>();

@@ -7,7 +7,7 @@
 #include "engine/physics/Physics.h"
 #include "game/core/SimpleConsole.h"
 #include "game/player/CameraScene.h"
-#include "game/ui/TouchScreenControl.h"
+#include "game/touch/TouchScreenControl.h"
 #include "game/util/GlobalDataPreferences.h"
 
 using engine::Vec3;

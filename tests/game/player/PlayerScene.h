@@ -14,7 +14,7 @@
 #include "game/player/PlayerHealth.h"
 #include "game/player/PlayerSounds.h"
 #include "game/player/PlayerStates.h"
-#include "game/ui/TouchScreenControl.h"
+#include "game/touch/TouchScreenControl.h"
 #include "game/world/DoorManager.h"
 
 namespace engine {

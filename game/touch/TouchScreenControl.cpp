@@ -1,4 +1,4 @@
-#include "game/ui/TouchScreenControl.h"
+#include "game/touch/TouchScreenControl.h"
 
 #include "engine/core/Registry.h"
 

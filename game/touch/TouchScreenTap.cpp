@@ -1,4 +1,4 @@
-#include "game/ui/TouchScreenTap.h"
+#include "game/touch/TouchScreenTap.h"
 
 #include <algorithm>
 

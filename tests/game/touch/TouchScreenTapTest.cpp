@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/Screen.h"
-#include "game/ui/TouchScreenTap.h"
+#include "game/touch/TouchScreenTap.h"
 #include "support/TestWorld.h"
 
 namespace {

@@ -1,0 +1,601 @@
+#include "game/hub/GameEventControls.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Registry.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "engine/math/Math.h"
+#include "engine/render/Shader.h"
+#include "game/core/GameDataManager.h"
+#include "game/core/HudWidgets.h"
+#include "game/core/SimpleConsole.h"
+#include "game/player/FlashlightBehavior.h"
+#include "game/rendering/PostEffectsManager.h"
+#include "game/ui/DynamicHudFlashlightSwitch.h"
+#include "game/ui/DynamicHudInventory.h"
+#include "game/ui/DynamicHudOptionsButton.h"
+
+namespace game {
+
+REGISTER_COMPONENT(GameEventControls);
+
+namespace {
+
+using engine::Input;
+using engine::KeyCode;
+
+constexpr float kGrabFlashLength = 0.6f;
+// Far below a frame: the summed frame times of a turn carry float rounding, which must not add a frame.
+constexpr float kTurnEndSlack = 1e-4f;
+
+// Keys typed into the open console window are not game input.
+bool GameInput() {
+    return !SimpleConsole::isOpen;
+}
+bool Pressed(KeyCode key, const char* button) {
+    return GameInput() && (Input::GetKeyDown(key) || Input::GetButtonDown(button));
+}
+
+template <class C>
+C* OnObjectOf(const engine::Ref<engine::UIToggle>& toggle) {
+    return toggle ? toggle->gameObject().GetComponent<C>() : nullptr;
+}
+
+}  // namespace
+
+void GameEventControls::Awake() {
+    hub_ = gameObject().GetComponent<GameEventManager>();
+    if (!hub_)
+        engine::Log::Warning("GameEventControls on '" + gameObject().name + "' without a GameEventManager.");
+}
+
+void GameEventControls::OnHubReady() {
+    if (engine::SceneObject* player = world().FindWithTag("Player")) {
+        playerStates = player->GetComponent<PlayerStates>();
+        playerWeapons = player->GetComponent<PlayerWeapons>();
+        playerController = player->GetComponent<PlayerController>();
+        playerHealth = player->GetComponent<PlayerHealth>();
+    }
+}
+
+PlayerState GameEventControls::State() const {
+    return playerStates ? playerStates->playerState : PlayerState::Normal;
+}
+
+bool GameEventControls::InNormalOrInteracting() const {
+    const PlayerState s = State();
+    return s == PlayerState::Normal || s == PlayerState::Interacting;
+}
+
+engine::Transform* GameEventControls::GetPlayerTransform() {
+    if (!playerTransform_ && PlayerStates::Ins) playerTransform_ = &PlayerStates::Ins->transform();
+    return playerTransform_.get();
+}
+
+void GameEventControls::SetPlayerControlEnabled(bool enabled) {
+    if (playerController) playerController->SetEnabled(enabled);
+}
+
+// ---- Per frame ----
+
+void GameEventControls::Update() {
+    if (!hub_ || !hub_->enabled() || !hub().isReady() || hub().isPlayerDead) return;
+    hub().frameTime = engine::Time::deltaTime;
+    UpdateInteraction();
+    UpdateAttack();
+    UpdateToggleInputs();
+    ToggleAimGamePad();
+    ToggleRunGamePad();
+    UpdateNoteIconState();
+    UpdateHudState();
+    UpdateAimState();
+    UpdateRunState();
+    UpdateDynamicHudState();
+    UpdateReloadState();
+    UpdateInteractIcons();
+    UpdateSubtitleLabelState();
+    if (hub().isPlayerGrabbed) UpdateGrabFlash();
+    LogChanges();
+}
+
+void GameEventControls::LogChanges() {
+    const GameEventManager& h = hub();
+    const Flags now{h.isAiming,    h.isRunning,  IsOn(h.flashlightToggle), h.isInventoryOn, h.isGamePaused,
+                    h.isOptionsOn, h.isReloading};
+    auto report = [](bool before, bool after, const char* what) {
+        if (before != after) engine::Log::Info(std::string("HUD: ") + what + (after ? " on" : " off"));
+    };
+    report(logged_.aiming, now.aiming, "aim");
+    report(logged_.running, now.running, "run");
+    report(logged_.flashlight, now.flashlight, "flashlight");
+    report(logged_.inventory, now.inventory, "inventory");
+    report(logged_.paused, now.paused, "pause");
+    report(logged_.options, now.options, "options");
+    report(logged_.reloading, now.reloading, "reload");
+    logged_ = now;
+}
+
+bool GameEventControls::CanInteract() const {
+    const GameEventManager& h = hub();
+    return h.canInteract && !h.isDisplayingMessage && !h.isAiming && !h.isOptionsOn && !h.isGamePaused &&
+           !IsOn(h.inventoryToggle) && playerStates && playerStates->playerState == PlayerState::Normal;
+}
+
+bool GameEventControls::CanHide() const {
+    const GameEventManager& h = hub();
+    if (!h.canHide || h.isDisplayingMessage || h.isAiming || h.isOptionsOn || h.isGamePaused ||
+        IsOn(h.inventoryToggle))
+        return false;
+    if (!playerStates || playerStates->GetSpotted()) return false;
+    return playerStates->playerState == PlayerState::Normal ||
+           playerStates->playerState == PlayerState::Hiding;
+}
+
+void GameEventControls::UpdateInteraction() {
+    GameEventManager& h = hub();
+    // The cool-down runs on the frame time scaled once more by the time scale.
+    h.interactionCoolDown -= h.frameTime * engine::Time::timeScale();
+    if (!(h.interactionCoolDown < 0.f) || !h.InteractPressed()) return;
+    if (CanInteract() && GameEventManager::OnPlayerInteractEvent.HasHandlers())
+        StartRoutine(PlayerInteractRoutine());
+    if (CanHide() && GameEventManager::OnPlayerHideEvent.HasHandlers())
+        GameEventManager::OnPlayerHideEvent.Raise();
+}
+
+// A held button or axis attacks once until it is released.
+void GameEventControls::UpdateAttack() {
+    GameEventManager& h = hub();
+    const bool press =
+        GameInput() && ((h.touchScreenTap && h.touchScreenTap->isTapUp()) ||
+                        Input::GetAxis("Attack Android Nvidia") != 0.f ||
+                        Input::GetButton("Attack Android Mobile") || Input::GetKeyDown(KeyCode::Space));
+    if (h.interactionCoolDown < 0.f && press) {
+        if (h.attackLatch == 0) {
+            h.attackLatch = 1;
+            TriggerAttack();
+        }
+    } else {
+        h.attackLatch = 0;
+    }
+}
+
+bool GameEventControls::CanAttack() const {
+    const GameEventManager& h = hub();
+    return !h.isPlayerGrabbed && !IsOn(h.inventoryToggle) && h.isAiming && !h.isOptionsOn &&
+           !h.isGamePaused && State() == PlayerState::Normal && playerWeapons &&
+           playerWeapons->GetMountedWeaponType() > 0;
+}
+
+void GameEventControls::TriggerAttack() {
+    if (!CanAttack() || !GameEventManager::OnPlayerAttackEvent.HasHandlers() || SimpleConsole::isOpen) return;
+    hub().ResetReloadEvent();
+    GameEventManager::OnPlayerAttackEvent.Raise();
+}
+
+void GameEventControls::UpdateToggleInputs() {
+    if (Pressed(KeyCode::R, "Reload Android")) ToggleReload();
+    if (Pressed(KeyCode::F, "Flashlight Android")) ToggleFlashlight();
+    if (Pressed(KeyCode::Return, "Pause Android")) TogglePause();
+    if (Pressed(KeyCode::Escape, "Options Android")) ToggleOptions();
+    if (Pressed(KeyCode::Tab, "Inventory Android")) ToggleInventory();
+}
+
+// ---- Interaction ----
+
+engine::Routine GameEventControls::PlayerInteractRoutine() {
+    if (hub().pInteractionAnimation != InteractionAnimation::None) {
+        co_await TurnTowardTarget(hub().pInteractionAnimation);
+    }
+    if (GameEventManager::OnPlayerInteractEvent.HasHandlers())
+        GameEventManager::OnPlayerInteractEvent.Raise("", "");
+}
+
+void GameEventControls::StartHudItemInteraction(const std::string& itemName, const std::string& itemTitle) {
+    StartRoutine(HudItemInteractRoutine(itemName, itemTitle));
+}
+
+engine::Routine GameEventControls::HudItemInteractRoutine(std::string itemName, std::string itemTitle) {
+    // A HUD item always animates and turns; the hub keeps the Standing it sets here.
+    if (hub().pInteractionAnimation == InteractionAnimation::None)
+        hub().pInteractionAnimation = InteractionAnimation::Standing;
+    co_await TurnTowardTarget(hub().pInteractionAnimation);
+    if (GameEventManager::OnPlayerInteractEvent.HasHandlers())
+        GameEventManager::OnPlayerInteractEvent.Raise(itemName, itemTitle);
+}
+
+// Puts the character into Interacting and blends its forward toward the target, one step per frame, for
+// 0.5 s (Standing) or 0.8 s (any other animation).
+engine::Routine GameEventControls::TurnTowardTarget(InteractionAnimation animation) {
+    float timer = animation == InteractionAnimation::Standing ? 0.5f : 0.8f;
+    if (playerStates) {
+        playerStates->interactionAnimation = animation;
+        playerStates->playerState = PlayerState::Interacting;
+    }
+    do {
+        const float dt = engine::Time::deltaTime;
+        engine::Transform* player = GetPlayerTransform();
+        if (hub().interactionTarget && player) {
+            engine::Vec3 target = hub().interactionTarget->transform().position();
+            engine::Vec3 self = player->position();
+            target.y = 0.f;
+            self.y = 0.f;
+            player->SetForward(engine::Lerp(player->forward(), target - self, 12.f * dt));
+        }
+        timer -= dt;
+        co_await engine::NextFrame{};
+    } while (timer > kTurnEndSlack);
+}
+
+void GameEventControls::UpdateGrabFlash() {
+    GameEventManager& h = hub();
+    if (h.grabFlashTime < kGrabFlashLength) {
+        const float amount = h.grabFlashTime < 0.3f
+                                 ? engine::Lerp(0.f, 1.f, h.grabFlashTime / kGrabFlashLength * 4.f)
+                                 : engine::Lerp(1.f, 0.f, h.grabFlashTime / kGrabFlashLength);
+        engine::Shader::SetGlobalFloat("_FlashDangerAmount", amount);
+        h.grabFlashTime += h.frameTime;
+        if (h.grabFlashPending) {
+            h.SetDangerFlash(true);
+            h.grabFlashPending = false;
+            if (playerStates) playerStates->PlayGrabbedSounds();
+        }
+    } else {
+        h.SetDangerFlash(false);
+    }
+}
+
+// ---- HUD groups ----
+
+void GameEventControls::CloseHudInventory() {
+    GameEventManager& h = hub();
+    if (!h.inventoryToggle) return;
+    h.inventoryToggle->Set(false, false);
+    if (auto* inventory = OnObjectOf<DynamicHudInventory>(h.inventoryToggle)) inventory->CloseInventory();
+}
+
+void GameEventControls::HideHud(bool allGroups, bool messageLabels, bool pauseLevel) {
+    GameEventManager& h = hub();
+    h.isHudHidden = true;
+    ShowCrosshairOf(0);
+    SetShown(h.aimToggle, false);
+    SetShown(h.runToggle, false);
+    if (allGroups) {
+        SetShown(h.optionsToggle, h.keepOptionsButton);
+        h.keepOptionsButton = false;
+        SetShown(h.flashlightOnIcon, false);
+        SetShown(h.flashlightOffIcon, false);
+        SetShown(h.flashlightToggle, false);
+        CloseHudInventory();
+        SetShown(h.inventoryToggle, false);
+        SetShown(h.reloadToggle, false);
+    }
+    if (messageLabels) {
+        SetShown(h.interactMessageLabel, false);
+        SetShown(h.levelTitleLabel, false);
+    }
+    if (pauseLevel) h.SetLevelPaused(true);
+}
+
+void GameEventControls::ShowHud(bool unpauseLevel) {
+    GameEventManager& h = hub();
+    h.isHudHidden = false;
+    ToggleInteractionButtons();
+    SetShown(h.flashlightToggle, true);
+    const bool lightOn = IsOn(h.flashlightToggle);
+    SetShown(h.flashlightOnIcon, lightOn);
+    SetShown(h.flashlightOffIcon, !lightOn);
+    SetShown(h.optionsToggle, true);
+    SetShown(h.interactMessageLabel, true);
+    SetShown(h.levelTitleLabel, true);
+    if (unpauseLevel) h.SetLevelPaused(false);
+}
+
+// Type 2 the shotgun's, type 1 the pistol's, any other weapon the melee crosshair; 0 hides all three.
+void GameEventControls::ShowCrosshairOf(int type) {
+    GameEventManager& h = hub();
+    SetShown(h.shotgunCrosshair, type == 2);
+    SetShown(h.pistolCrosshair, type == 1);
+    SetShown(h.meleeCrosshair, type > 2);
+}
+
+void GameEventControls::ToggleInteractionButtons() {
+    GameEventManager& h = hub();
+    if (h.isAiming) {
+        const int type = playerWeapons ? playerWeapons->GetMountedWeaponType() : 0;
+        ShowCrosshairOf(type > 0 && !IsOn(h.inventoryToggle) ? type : 0);
+        SetShown(h.interactIcon, false);
+        SetShown(h.hideIcon, false);
+    } else {
+        ShowCrosshairOf(0);
+        SetShown(h.interactIcon, h.canInteract);
+        SetShown(h.hideIcon, h.canHide);
+    }
+}
+
+void GameEventControls::InteractivePause(bool on) {
+    GameEventManager& h = hub();
+    if (h.isPlayerDead || h.isOptionsOn) return;
+    h.isGamePaused = on;
+    if (on) {
+        HideHud(true, false, true);
+        SetPlayerControlEnabled(false);
+    } else {
+        // A message still on screen keeps the level paused.
+        ShowHud(!h.isDisplayingMessage);
+        SetPlayerControlEnabled(true);
+    }
+}
+
+// ---- Toggles ----
+
+bool GameEventControls::AimBlocked() const {
+    const GameEventManager& h = hub();
+    return h.isPlayerDead || h.isGamePaused || h.isOptionsOn || h.isHudHidden ||
+           State() != PlayerState::Normal;
+}
+
+void GameEventControls::ApplyAim(bool aiming) {
+    GameEventManager& h = hub();
+    if (h.aimToggle) h.aimToggle->Set(aiming, false);
+    if (aiming) {
+        SetShown(h.runToggle, false);
+        SetShown(h.interactIcon, false);
+        SetShown(h.hideIcon, false);
+        if (playerWeapons) playerWeapons->PlayAimSounds();
+    } else {
+        SetShown(h.runToggle, true);
+        ShowCrosshairOf(0);
+        SetShown(h.interactIcon, h.canInteract);
+        SetShown(h.hideIcon, h.canHide);
+    }
+}
+
+void GameEventControls::ToggleAim() {
+    if (AimBlocked() || !playerStates) return;
+    hub().isAiming = !hub().isAiming;
+    ApplyAim(hub().isAiming);
+}
+
+// Aims while the gamepad's aim input is held.
+void GameEventControls::ToggleAimGamePad() {
+    if (AimBlocked()) return;
+    GameEventManager& h = hub();
+    const bool held = GameInput() &&
+                      (Input::GetAxis("Aim Android Nvidia") != 0.f || Input::GetButton("Aim Android Mobile"));
+    if (held) {
+        if (h.gamepadAimState == 0) {
+            h.isAiming = true;
+            h.gamepadAimState = 1;
+        }
+        if (h.gamepadAimState == 1) {
+            h.gamepadAimState = 2;
+            ApplyAim(true);
+        } else if (h.gamepadAimState == 2 && !h.isAiming) {
+            // Aiming was switched off by another path: stop now, aim again next frame.
+            h.gamepadAimState = 0;
+            ApplyAim(false);
+        }
+    } else if (h.gamepadAimState == 2) {
+        h.isAiming = false;
+        h.gamepadAimState = 0;
+        ApplyAim(false);
+    }
+}
+
+void GameEventControls::ToggleRunGamePad() {
+    GameEventManager& h = hub();
+    if (!GameInput()) return;
+    if (Input::GetButtonDown("Run Android") || Input::GetKeyDown(KeyCode::LeftShift)) {
+        h.isRunning = true;
+        if (h.runToggle) h.runToggle->SetValue(true);
+    } else if (Input::GetButtonUp("Run Android") || Input::GetKeyUp(KeyCode::LeftShift)) {
+        h.isRunning = false;
+        if (h.runToggle) h.runToggle->SetValue(false);
+    }
+}
+
+void GameEventControls::ToggleRunOnHUD() {
+    GameEventManager& h = hub();
+    if (h.isAiming || h.isPlayerDead || h.isGamePaused || h.isOptionsOn) return;
+    if (h.isHudHidden && State() != PlayerState::Hiding) return;
+    if (playerHealth && playerHealth->energy < playerHealth->criticalThreshold) {
+        h.isRunning = false;
+        if (h.runToggle) h.runToggle->SetValue(false);
+        return;
+    }
+    const bool on = IsOn(h.runToggle);
+    if (h.runToggle && GameDataManager::Ins)
+        GameDataManager::Ins->SetBool(h.runToggle->gameObject().name, on);
+    h.isRunning = on;
+}
+
+void GameEventControls::ToggleFlashlight() {
+    GameEventManager& h = hub();
+    if (h.isPlayerDead || h.isGamePaused || h.isOptionsOn || h.isHudHidden) return;
+    if (!h.flashlightToggle) return;
+    h.flashlightToggle->Set(!h.flashlightToggle->value(), false);
+    if (auto* lightSwitch = OnObjectOf<DynamicHudFlashlightSwitch>(h.flashlightToggle))
+        lightSwitch->SwitchTheFlashlight();
+}
+
+void GameEventControls::ToggleReload() {
+    GameEventManager& h = hub();
+    if (!playerStates || !playerWeapons) return;
+    auto setButton = [&](bool on) {
+        if (h.reloadToggle) h.reloadToggle->Set(on, false);
+    };
+    if (playerWeapons->IsCurrentWeaponClipFull() || IsOn(h.inventoryToggle)) {
+        setButton(false);
+        return;
+    }
+    if (h.isReloading) {
+        setButton(true);
+    } else if (!h.isPlayerGrabbed && !h.isOptionsOn && !h.isGamePaused && !h.isPlayerDead &&
+               State() == PlayerState::Normal && playerWeapons->IsCurrentWeaponFireable() &&
+               playerWeapons->IsThereTotalAmmoToFillClip() && playerStates->CanPlayerReload()) {
+        h.isReloading = true;
+        setButton(true);
+        if (GameEventManager::OnPlayerReloadEvent.HasHandlers())
+            GameEventManager::OnPlayerReloadEvent.Raise();
+        return;
+    }
+    // A gun with spare ammunition keeps the button as it is.
+    const int type = playerWeapons->GetMountedWeaponType();
+    if (!((type == 1 || type == 2) && playerWeapons->IsThereTotalAmmoToFillClip())) setButton(false);
+}
+
+void GameEventControls::ResetPlayerReload() {
+    if (playerStates) playerStates->ResetPlayerReloadEvent();
+}
+
+void GameEventControls::TogglePause() {
+    GameEventManager& h = hub();
+    if (h.isPlayingCut || h.isPlayerDead || h.isOptionsOn) return;
+    // With the HUD hidden it only unpauses, or pauses a grabbed player.
+    if (h.isHudHidden && !h.isGamePaused && !h.isPlayerGrabbed) return;
+    h.isGamePaused = !h.isGamePaused;
+    if (!PostEffectsManager::SetMenuBlur(h.isGamePaused) && !warnedNoEffects_) {
+        warnedNoEffects_ = true;
+        engine::Log::Warning("No PostEffectsManager in the scene; the pause shows no blur.");
+    }
+    h.PlayHudSound(h.pauseSound, 1.f);
+    if (h.isGamePaused) {
+        h.isInventoryOn = false;
+        CloseHudInventory();
+        HideHud(true, true, true);
+        SetShown(h.pauseLabel, true);
+        SetPlayerControlEnabled(false);
+    } else {
+        ShowHud(true);
+        h.hudShownForState = true;
+        SetShown(h.pauseLabel, false);
+        SetPlayerControlEnabled(true);
+    }
+}
+
+void GameEventControls::ToggleOptions() {
+    GameEventManager& h = hub();
+    if (h.isPlayingCut || h.isPlayerDead || h.isGamePaused || h.isPlayerGrabbed) return;
+    if (h.isHudHidden && !h.isOptionsOn) return;
+    h.PlayHudSound(h.buttonSound, 1.f);
+    h.isOptionsOn = !h.isOptionsOn;
+    if (h.optionsToggle) h.optionsToggle->Set(h.isOptionsOn, false);
+    auto* button = OnObjectOf<DynamicHudOptionsButton>(h.optionsToggle);
+    if (!h.isOptionsOn) {
+        if (button) button->CloseOptions();
+        return;
+    }
+    h.isInventoryOn = false;
+    CloseHudInventory();
+    if (button) button->OpenOptions();
+}
+
+void GameEventControls::ToggleInventory() {
+    GameEventManager& h = hub();
+    if (h.isPlayingCut || h.isPlayerDead || h.isGamePaused || h.isOptionsOn || h.isHudHidden ||
+        h.isPlayerGrabbed)
+        return;
+    h.PlayHudSound(h.buttonSound, 1.f);
+    h.isInventoryOn = !h.isInventoryOn;
+    if (h.inventoryToggle) h.inventoryToggle->Set(h.isInventoryOn, false);
+    auto* inventory = OnObjectOf<DynamicHudInventory>(h.inventoryToggle);
+    if (!inventory) return;
+    if (h.isInventoryOn)
+        inventory->SwitchInventory();
+    else
+        inventory->CloseInventory();
+}
+
+// ---- HUD updaters ----
+
+void GameEventControls::UpdateNoteIconState() {
+    GameEventManager& h = hub();
+    if (!h.noteAddedIcon) return;
+    const bool on = !h.isOptionsOn && !h.isGamePaused && !h.isHudHidden;
+    if (h.noteAddedIcon->enabled() != on) h.noteAddedIcon->SetEnabled(on);
+}
+
+// The HUD hides while the player hides, struggles, is scared, hurt or dead; the level pause is not touched.
+void GameEventControls::UpdateHudState() {
+    GameEventManager& h = hub();
+    if (InNormalOrInteracting()) {
+        if (!h.hudShownForState) {
+            h.hudShownForState = true;
+            ShowHud(false);
+        }
+    } else if (h.hudShownForState) {
+        h.hudShownForState = false;
+        HideHud(false, false, false);
+    }
+}
+
+void GameEventControls::UpdateAimState() {
+    GameEventManager& h = hub();
+    SetShown(h.aimToggle, !h.isInventoryOn && !h.isGamePaused && !h.isHudHidden && InNormalOrInteracting());
+    const int type = playerWeapons ? playerWeapons->GetMountedWeaponType() : 0;
+    const bool crosshair = h.isAiming && !h.isHudHidden && !IsOn(h.inventoryToggle) &&
+                           !IsOn(h.reloadToggle) && type > 0 && State() == PlayerState::Normal;
+    ShowCrosshairOf(crosshair ? type : 0);
+}
+
+void GameEventControls::UpdateRunState() {
+    GameEventManager& h = hub();
+    if (h.isInventoryOn || h.isGamePaused || h.isHudHidden || !InNormalOrInteracting()) {
+        SetShown(h.runToggle, false);
+        return;
+    }
+    const bool critical = playerStates && playerStates->IsCritical();
+    if (!critical) {
+        SetShown(h.runToggle, !h.isAiming);
+    } else if (IsShown(h.runToggle)) {
+        // No running at critical health.
+        h.runToggle->SetValue(false);
+        h.isRunning = false;
+        SetShown(h.runToggle, false);
+    }
+}
+
+void GameEventControls::UpdateDynamicHudState() {
+    GameEventManager& h = hub();
+    if (h.isGamePaused || h.isOptionsOn || (h.isHudHidden && State() != PlayerState::Hiding)) {
+        if (IsShown(h.inventoryToggle) || IsOn(h.inventoryToggle)) {
+            CloseHudInventory();
+            SetShown(h.inventoryToggle, false);
+        }
+    } else {
+        SetShown(h.inventoryToggle, true);
+    }
+}
+
+void GameEventControls::UpdateReloadState() {
+    GameEventManager& h = hub();
+    if (!InNormalOrInteracting()) {
+        if (playerStates) playerStates->ResetPlayerAttackReloadEvents();
+        h.isReloading = false;
+        if (h.reloadToggle) h.reloadToggle->Set(false, false);
+    }
+    const int type = playerWeapons ? playerWeapons->GetMountedWeaponType() : 0;
+    SetShown(h.reloadToggle, (type == 1 || type == 2) && !h.isGamePaused && !h.isOptionsOn &&
+                                 (!h.isHudHidden || State() == PlayerState::Hiding));
+}
+
+void GameEventControls::UpdateInteractIcons() {
+    GameEventManager& h = hub();
+    const PlayerState s = State();
+    SetShown(h.struggleIndicator,
+             !h.isOptionsOn && !h.isGamePaused && (s == PlayerState::Struggle || s == PlayerState::Grabbed));
+    const bool covered = h.isAiming || h.isOptionsOn || h.isGamePaused || IsOn(h.inventoryToggle);
+    SetShown(h.interactIcon, !covered && !h.isHudHidden && h.canInteract);
+    SetShown(h.hideIcon, !covered && h.canHide);
+}
+
+void GameEventControls::UpdateSubtitleLabelState() {
+    GameEventManager& h = hub();
+    const bool tutorial = FlashlightBehavior::Ins && FlashlightBehavior::Ins->isPlayerInTutorial;
+    const bool hidden = (h.isHudHidden && !tutorial) || h.isDisplayingMessage || h.isGamePaused ||
+                        IsOn(h.inventoryToggle) || h.isOptionsOn || h.isPlayerGrabbed || h.isPlayerDead;
+    SetShown(h.subtitleLabel, !hidden);
+}
+
+}  // namespace game
