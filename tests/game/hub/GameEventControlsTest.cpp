@@ -5,6 +5,7 @@
 
 #include "engine/input/InputSystem.h"
 #include "engine/input/KeyCode.h"
+#include "engine/io/SceneFile.h"
 #include "game/core/SimpleConsole.h"
 #include "game/hub/HudScene.h"
 
@@ -572,6 +573,25 @@ TEST(HubServices, WithoutControlsTheHubWarnsOnceAndSkips) {
     s.hub->HideHud(true, true, true);
     EXPECT_FALSE(s.hub->isAiming);
     EXPECT_EQ(s.CountLogs("No GameEventControls beside the GameEventManager"), 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(HubRoom, TheShippedRoomLoadsWholeAndItsKeysDriveTheHud) {
+    GameTestWorld w;
+    engine::InstallSceneFiles(w.world());
+    w->scenes().LoadScene("HudRoom");
+    ASSERT_TRUE(w.StepUntil([] { return GameEventManager::Ins && GameEventManager::Ins->isReady(); }, 120));
+    EXPECT_EQ(w.CountLogs("HudRoom.json"), 0) << "every field and reference of the room resolves";
+    EXPECT_EQ(w.CountLogs(engine::LogType::Error), 0);
+    w.Tap(engine::KeyCode::Tab);
+    w.Step();
+    EXPECT_TRUE(GameEventManager::Ins->isInventoryOn);
+    EXPECT_TRUE(w->Find("HUD/InventoryPanel")->activeSelf());
+    EXPECT_TRUE(w.HasLog("HUD: inventory on"));
+    HudScene::ClearHubEvents();
 }
 
 }  // namespace
