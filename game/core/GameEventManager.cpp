@@ -15,7 +15,6 @@
 #include "game/core/LevelManager.h"
 #include "game/core/NM.h"
 #include "game/core/SimpleConsole.h"
-#include "game/interaction/InteractInput.h"
 #include "game/rendering/PostEffectsManager.h"
 #include "game/touch/TouchScreenControl.h"
 #include "game/touch/TouchScreenTap.h"
@@ -128,6 +127,18 @@ bool GameEventManager::InteractPressed() const {
     if (SimpleConsole::isOpen) return false;
     return (touchScreenTap && touchScreenTap->isTapUp()) || engine::Input::GetKeyDown(engine::KeyCode::E) ||
            engine::Input::GetButtonDown("Interact Android");
+}
+
+engine::Routine GameEventManager::WaitForInteractPress() {
+    // Keys typed into the open console do not count.
+    auto pressed = [] {
+        if (Ins) return Ins->InteractPressed();
+        return !SimpleConsole::isOpen && engine::Input::anyKeyDown();
+    };
+    if (Ins) co_await engine::RealSeconds{0.15f};
+    while (!pressed()) {
+        co_await engine::NextFrame{};
+    }
 }
 
 // ---- Pending interaction ----
@@ -270,7 +281,7 @@ engine::Routine GameEventManager::DisplayInteractiveItemFlashlightError() {
 
 engine::Routine GameEventManager::ShowErrorUntilPress(std::string text) {
     DisplayInteractMessage(text, false);
-    co_await InteractInput::WaitForInteractPress();
+    co_await WaitForInteractPress();
     ClearInteractMessage(false);
 }
 

@@ -159,6 +159,9 @@ class GameEventManager : public engine::Component, public engine::Singleton<Game
     // An interact press this frame: a tap-up of the tap zone, E or the gamepad's interact button. While the
     // console window is open, game input does not count.
     bool InteractPressed() const;
+    // Waits for the player to dismiss a message: after 0.15 s of real time, the first interact press of the
+    // hub. Without an event hub any key ends it, with no delay.
+    static engine::Routine WaitForInteractPress();
 
     // The player's transform, found on first use and kept.
     engine::Transform* GetPlayerTransform();

@@ -12,8 +12,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Files whose includes still reach up from core (the hub's per-frame step); they count as the top layer.
-const std::set<std::string> kAboveTheirFolder = {"core/GameEventManager.h", "core/GameEventManager.cpp"};
+// Files whose includes reach above their folder; they count as the top layer.
+const std::set<std::string> kAboveTheirFolder = {};
 
 struct Sources {
     std::map<std::string, std::set<std::string>> uses;  // folder -> game folders its files include
