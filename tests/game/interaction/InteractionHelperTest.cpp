@@ -146,3 +146,23 @@ TEST(InteractionHelper, EnteringAgainDuringTheDelayStartsASecondActivation) {
     EXPECT_EQ(PointScene::Sounding(*helper.GetComponent<AudioSource>()),
               (std::vector<std::string>{"knock", "knock"}));
 }
+TEST(InteractionHelper, ItsClipCanBeTheSourcesOwnAndItsPitchFollowsTheTimeScale) {
+    for (bool follows : {true, false}) {
+        HelperScene s;
+        auto& helper = s.Helper("hum");
+        helper.playClipAsOneShot = false;
+        helper.audioClip = PointScene::Clip("hum", 5.f);
+        helper.pitchFollowsTimeScale = follows;
+        auto& source = *helper.GetComponent<AudioSource>();
+        s.Step(2);
+        EXPECT_EQ(source.clip, helper.audioClip) << "the clip becomes the source's own when it is ready";
+        EXPECT_FALSE(source.isPlaying());
+        s.MovePlayer({10, 0, 0});
+        ASSERT_TRUE(s.StepUntil([&] { return helper.isActive; }, 10));
+        EXPECT_TRUE(source.isPlaying());
+        s.level->isSlowed = true;  // the open inventory halves the time scale
+        s.Step(3);
+        EXPECT_EQ(source.pitch, follows ? Time::timeScale() : 1.f);
+        EXPECT_LT(Time::timeScale(), 1.f);
+    }
+}
