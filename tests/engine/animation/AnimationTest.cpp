@@ -127,23 +127,27 @@ TEST(Animation, EventFiresOnceWhenCrossedAndAgainWhenTheLoopWraps) {
     EXPECT_EQ(r.probe.calls, (std::vector<std::string>{"Hit 3", "Hit 3"}));
 }
 
-TEST(Animation, EventsPerWrapModeOverTwoAndAHalfSeconds) {
+TEST(Animation, EventsPerWrapModeAndClipLength) {
     struct Case {
         WrapMode mode;
+        float length, markA, markB;
+        int frames;
         std::vector<std::string> expected;
     };
     const Case cases[] = {
-        {WrapMode::Once, {"a", "b"}},
-        {WrapMode::ClampForever, {"a", "b"}},
-        {WrapMode::Loop, {"a", "b", "a", "b", "a"}},
-        {WrapMode::PingPong, {"a", "b", "b", "a", "a"}},
+        {WrapMode::Once, 1.f, 0.25f, 0.75f, 150, {"a", "b"}},
+        {WrapMode::ClampForever, 1.f, 0.25f, 0.75f, 150, {"a", "b"}},
+        {WrapMode::Loop, 1.f, 0.25f, 0.75f, 150, {"a", "b", "a", "b", "a"}},
+        {WrapMode::PingPong, 1.f, 0.25f, 0.75f, 150, {"a", "b", "b", "a", "a"}},
+        {WrapMode::Loop, 0.5f, 0.1f, 0.4f, 72, {"a", "b", "a", "b", "a"}},
+        {WrapMode::PingPong, 0.5f, 0.1f, 0.4f, 72, {"a", "b", "b", "a", "a"}},
     };
     for (const auto& c : cases) {
         Rig r;
-        r.anim.AddClip(Clip("c", 1.f, c.mode, {{0.25f, "a"}, {0.75f, "b"}}), "c");
+        r.anim.AddClip(Clip("c", c.length, c.mode, {{c.markA, "a"}, {c.markB, "b"}}), "c");
         r.anim.Play("c");
-        r.tw.Step(150);
-        EXPECT_EQ(r.probe.calls, c.expected) << ToString(c.mode);
+        r.tw.Step(c.frames);
+        EXPECT_EQ(r.probe.calls, c.expected) << ToString(c.mode) << " " << c.length << " s";
     }
 }
 
@@ -262,24 +266,6 @@ TEST(Animation, PlayWithoutADefaultClipFailsWithAWarning) {
     EXPECT_FALSE(r.anim.Play());
     EXPECT_TRUE(r.tw.HasLog("has no default clip to play"));
     EXPECT_FALSE(r.anim.isPlaying());
-}
-
-TEST(Animation, EventsRepeatEveryCycleOfAShortClip) {
-    struct Case {
-        WrapMode mode;
-        std::vector<std::string> expected;  // over 1.2 s of a 0.5 s clip with marks at 0.1 and 0.4
-    };
-    const Case cases[] = {
-        {WrapMode::Loop, {"a", "b", "a", "b", "a"}},
-        {WrapMode::PingPong, {"a", "b", "b", "a", "a"}},
-    };
-    for (const auto& c : cases) {
-        Rig r;
-        r.anim.AddClip(Clip("c", 0.5f, c.mode, {{0.1f, "a"}, {0.4f, "b"}}), "c");
-        r.anim.Play("c");
-        r.tw.Step(72);
-        EXPECT_EQ(r.probe.calls, c.expected) << ToString(c.mode);
-    }
 }
 
 TEST(Animation, ABackwardsOnceClipStopsOnTheStepThatReachesTimeZero) {
