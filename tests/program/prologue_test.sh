@@ -24,14 +24,16 @@ saved() { tr ';' '\n' <"$save/VQ_SaveDataPreferences.txt" | sed -n "s/^ *$1 : \(
 near() { awk -v a="$1" -v b="$2" -v d="$3" 'BEGIN { exit !((a - b) * (a - b) <= d * d) }'; }
 
 # Same options as scripts/run without arguments.
-"$bin" --assets "$scripts/.." --scene Prologue --data-dir "$data" --fixed-dt 0.02 --seconds 56 \
+"$bin" --assets "$scripts/.." --scene Prologue --data-dir "$data" --fixed-dt 0.02 --seconds 62 \
     --script "$scripts/prologue.txt" --summary >"$work/play.txt" 2>&1
 rc=$?
 [ "$rc" -eq 0 ] && ok "play-through exits 0" || bad "play-through exits $rc"
-expect "play-through: ends in the level" "$work/play.txt" "Summary: scene Prologue, 2800 frames, 56.00 s of game time"
+expect "play-through: ends in the level" "$work/play.txt" "Summary: scene Prologue, 3100 frames, 62.00 s of game time"
 expect "play-through: picked up" "$work/play.txt" \
     "Summary: inventory: First Aid Kit x1, Pistol Ammo x12, Small Pipe x1, Floppy Disk x1"
-expect "play-through: read the notice board" "$work/play.txt" "Summary: entities solved: NoticeBoard"
+expect "play-through: heard the intercom, found the note, read the notice board" "$work/play.txt" \
+    "Summary: entities solved: prologue_cell_intercom, prologue_corridor_note, NoticeBoard"
+expect "play-through: the note" "$work/play.txt" "Summary: notes: prologue_corridor_note"
 expect "play-through: saved" "$work/play.txt" "Summary: saved during the run: yes"
 if grep -E " (W|E): " "$work/play.txt"; then bad "play-through: the level logs no warnings or errors"; else
     ok "play-through: the level logs no warnings or errors"
@@ -45,6 +47,10 @@ fi
 
 # The saved files: the room and the position, the inventory, the solved entity, the spent spawn points.
 expect "save: the room" "$save/VQ_SaveDataPreferences.txt" "playerRoomName : Prologue : System.String"
+# The locker put on the other outfit; the battery shelf filled the flashlight the level starts at 60.
+expect "save: the outfit" "$save/VQ_SaveDataPreferences.txt" "ZavuCurrentCloth : 1 : System.Int32"
+expect "save: the flashlight refilled" "$save/VQ_SaveDataPreferences.txt" "FlashlightPower : 100 : System.Single"
+expect "save: the note" "$save/notes.xml" 'name="prologue_corridor_note"'
 if near "$(saved playerPositionX)" "$x" 0.05 && near "$(saved playerPositionZ)" "$z" 0.05; then
     ok "save: the position"
 else
@@ -55,7 +61,9 @@ for item in 'id="12" internalID="0" quantity="1"' 'id="10" internalID="0" quanti
     'id="8" internalID="0" quantity="1"' 'id="1" internalID="0" quantity="1"'; do
     expect "save: inventory $item" "$save/inventory.xml" "$item"
 done
-expect "save: the notice board is solved" "$save/entities.xml" 'name="NoticeBoard" title="" description="" solved="True"'
+for entity in prologue_cell_intercom prologue_corridor_note NoticeBoard; do
+    expect "save: $entity is solved" "$save/entities.xml" "name=\"$entity\" title=\"\" description=\"\" solved=\"True\""
+done
 for spawner in prologue_cell_first_aid_kit prologue_corridor_pistol_ammo prologue_corridor_pipe \
     prologue_office_floppy_disk; do
     expect "save: the spawn point $spawner is spent" "$save/spawners.xml" "allowSpawn=\"False\" name=\"$spawner\" lives=\"0\""
@@ -69,7 +77,9 @@ expect "resume: the saved room is loaded" "$work/resume.txt" "Summary: scene Pro
 expect "resume: nothing saved" "$work/resume.txt" "Summary: saved during the run: no"
 expect "resume: the inventory" "$work/resume.txt" \
     "Summary: inventory: First Aid Kit x1, Pistol Ammo x12, Small Pipe x1, Floppy Disk x1"
-expect "resume: the solved entities" "$work/resume.txt" "Summary: entities solved: NoticeBoard"
+expect "resume: the solved entities" "$work/resume.txt" \
+    "Summary: entities solved: prologue_cell_intercom, prologue_corridor_note, NoticeBoard"
+expect "resume: the note" "$work/resume.txt" "Summary: notes: prologue_corridor_note"
 read -r rx ry rz <<<"$(where "$work/resume.txt")"
 if near "$rx" "$x" 0.1 && near "$rz" "$z" 0.1 && near "$ry" "$y" 0.15; then
     ok "resume: the character stands where it was saved ($rx $ry $rz)"
