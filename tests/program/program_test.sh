@@ -96,4 +96,20 @@ for want in '<ITEM id="1" internalID="0" quantity="1" />' "gamerankingsystemitem
     "gamerankingsystemsaves : 1 : System.Int32"; do
     if grep -qF -- "$want" <<<"$saved"; then echo "ok saved: $want"; else echo "FAIL saved: $want"; echo "$saved"; fail=1; fi
 done
+
+# The store room (build index 7) from a data folder whose inventory holds the office key: the photo is read, the
+# cabinet opened with the key from the HUD, and the save holds both solved and the key used up.
+store="$work/store/GameData/DataSave"
+mkdir -p "$store"
+printf '<?xml version="1.0" encoding="us-ascii"?>\n<INVENTORY>\n  <ITEM id="18" internalID="0" quantity="1" />\n</INVENTORY>\n' \
+    >"$store/inventory.xml"
+storeroom="$(cd "$(dirname "$0")/../../assets/scripts" && pwd)/storeroom.txt"
+check "store room: both solved" 0 \
+    "Summary: entities solved: floor1_storeroom_info_photo, floor1_storeroom_cabinet_1_0, floor1_storeroom_cabinet_1" \
+    "$bin" --scene StoreRoom --seconds 22 --fixed-dt 0.02 --data-dir "$work/store" --script "$storeroom" --summary
+for want in 'name="floor1_storeroom_info_photo" title="" description="" solved="True"' \
+    'name="floor1_storeroom_cabinet_1" title="" description="" solved="True"'; do
+    check "store room saved: $want" 0 "$want" cat "$store/entities.xml"
+done
+check "store room: the key is used" 0 '<ITEM id="18" internalID="0" quantity="0" />' cat "$store/inventory.xml"
 exit $fail
