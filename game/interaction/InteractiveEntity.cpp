@@ -417,10 +417,9 @@ engine::Routine InteractiveEntity::SolvedStage() {
 
 engine::Routine InteractiveEntity::ItemUseSequence(std::string itemName, std::string itemTitle) {
     isBusy = true;
-    bool allUsed = true;
+    bool allUsed = false;  // only an entity that needs items is solved by them
     GetOrCreateEntityState();
     if (usableItems.empty()) {
-        allUsed = false;
         co_await WrongItemSequence(itemName, itemTitle);
     } else {
         // The first entry for this item that is not used yet; a used entry never takes a second unit.
@@ -449,7 +448,7 @@ engine::Routine InteractiveEntity::ItemUseSequence(std::string itemName, std::st
         allUsed = std::all_of(usableItems.begin(), usableItems.end(),
                               [](const InteractiveEntityItem& e) { return e.IsSolved(); });
     }
-    if (allUsed && !usableItems.empty()) {
+    if (allUsed) {
         stage = 1;
         StartRoutine(SolveSequence());  // the message stays up for the solve
     } else {

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "engine/animation/Animation.h"
+#include "engine/animation/AnimationState.h"
 #include "engine/io/ObjectTemplate.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Screen.h"
@@ -12,6 +14,7 @@
 #include "game/interaction/InteractiveEntity.h"
 #include "game/interaction/ItemObject.h"
 #include "game/interaction/SpawnItem.h"
+#include "game/rendering/AnimatedSounds.h"
 
 using game::InteractiveEntity;
 using game::InteractiveEntityItem;
@@ -370,7 +373,8 @@ TEST_F(InteractiveEntityTest, TheSolveRevealsItsItemAndHandsItOver) {
 }
 
 TEST_F(InteractiveEntityTest, WaitingBetweenStepsTheRevealedItemIsHandedOverOnTheNextPress) {
-    engine::Ref<game::SpawnItem> spawner = &s.MakeOnDemandSpawner("hall_floor1_room1_cabinet_key", "Office Key");
+    engine::Ref<game::SpawnItem> spawner =
+        &s.MakeOnDemandSpawner("hall_floor1_room1_cabinet_key", "Office Key");
     auto& e = Make([&](InteractiveEntity& e) {
         e.spawnItem = spawner;
         e.waitBetweenSteps = true;
@@ -410,6 +414,8 @@ TEST_F(InteractiveEntityTest, ClueOverlaySizes) {
     EXPECT_EQ(widgets[0]->width, engine::Screen::width() * 2);
     EXPECT_EQ(widgets[0]->height, engine::Screen::height() * 2);
     EXPECT_EQ(widgets[0]->color, engine::Color(0, 0, 0, 1));
+    EXPECT_EQ(widgets[0]->depth, 0);
+    EXPECT_EQ(widgets[1]->depth, 1);
     EXPECT_EQ(widgets[1]->width, 1375);
     EXPECT_EQ(widgets[1]->height, 1375);
     EXPECT_EQ(widgets[1]->color, engine::Color(0.25f, 0.25f, 0.25f, 1.f))
@@ -445,6 +451,78 @@ TEST_F(InteractiveEntityTest, AUsedItemPlugsItsModelInAgainAfterAReload) {
     auto* reloaded = s->Find("Fuse");
     ASSERT_NE(reloaded, nullptr);
     EXPECT_EQ(reloaded->transform().parent(), &again.transform());
+}
+
+TEST_F(InteractiveEntityTest, InteractionsWhileASequenceRunsAreIgnored) {
+    s.GiveItem(kOfficeKey, 1);
+    auto& e = Make([](InteractiveEntity& e) {
+        e.descriptionMessages = {LocalizedTextObject("A lock.")};
+        e.usableItems = {Needs("Office Key"), Needs("Basement Key")};
+    });
+    Press(e);
+    ASSERT_EQ(s.Message(), "A lock.");
+    Use(e, "Office Key");
+    EXPECT_EQ(s.Message(), "A lock.") << "the look runs on; the item is not taken";
+    EXPECT_EQ(s.items->GetInventoryItemQuantity("Office Key"), 1);
+    s.Dismiss();
+    s.Step(2);
+    ASSERT_FALSE(e.isBusy);
+
+    Use(e, "Office Key");
+    ASSERT_EQ(s.Message(), "Using the [339966]item[-]...");
+    Press(e);
+    EXPECT_EQ(s.Message(), "Using the [339966]item[-]...")
+        << "a press during the item's messages starts no look";
+    s.Dismiss();
+    s.Dismiss();
+    s.Step(2);
+    EXPECT_FALSE(s.Showing());
+    EXPECT_FALSE(e.isBusy);
+}
+
+TEST_F(InteractiveEntityTest, ClipsIdleWhileUnsolvedAndTheEndPoseSilentAtLoad) {
+    auto idle = engine::AnimationClip::Create("cabinet_idle", 2.f);
+    auto open = engine::AnimationClip::Create("cabinet_open", 1.f);
+    auto& animated = s->Create("cabinetModel");
+    auto& animation = animated.AddComponent<engine::Animation>();
+    auto& sounds = animated.AddComponent<game::AnimatedSounds>();
+    auto& e = Make([&](InteractiveEntity& e) {
+        e.entityAnimation = &animation;
+        e.idleAnimation = idle;
+        e.solvedAnimation = open;
+    });
+    EXPECT_EQ(idle->wrapMode, engine::WrapMode::Loop);
+    EXPECT_EQ(open->wrapMode, engine::WrapMode::Once);
+    EXPECT_TRUE(animation.IsPlaying("idleAnimationClip"));
+    Press(e);
+    EXPECT_TRUE(animation.IsPlaying("solvedAnimationClip"));
+    EXPECT_FLOAT_EQ(animation.GetState("solvedAnimationClip")->speed, 1.f);
+    EXPECT_TRUE(sounds.soundsEnabled);
+
+    // Loaded solved: the end pose at once, without its sounds.
+    auto& otherModel = s->Create("otherModel");
+    auto& otherAnimation = otherModel.AddComponent<engine::Animation>();
+    auto& otherSounds = otherModel.AddComponent<game::AnimatedSounds>();
+    s.MarkSolved("hall_floor1_room1_cabinet_2");
+    Make(
+        [&](InteractiveEntity& e) {
+            e.entityAnimation = &otherAnimation;
+            e.solvedAnimation = open;
+        },
+        "hall_floor1_room1_cabinet_2");
+    ASSERT_NE(otherAnimation.GetState("solvedAnimationClip"), nullptr);
+    EXPECT_FLOAT_EQ(otherAnimation.GetState("solvedAnimationClip")->speed, 100.f);
+    EXPECT_FALSE(otherSounds.soundsEnabled);
+
+    // An animation without clips only warns.
+    s.MarkSolved("hall_floor1_room1_cabinet_3");
+    auto& bareModel = s->Create("bareModel");
+    auto& bare = bareModel.AddComponent<engine::Animation>();
+    auto& bareSounds = bareModel.AddComponent<game::AnimatedSounds>();
+    Make([&](InteractiveEntity& e) { e.entityAnimation = &bare; }, "hall_floor1_room1_cabinet_3");
+    EXPECT_TRUE(s.HasLog("InteractiveObjectAnimation is set but no animation was added"));
+    EXPECT_EQ(bare.GetState("solvedAnimationClip"), nullptr);
+    EXPECT_TRUE(bareSounds.soundsEnabled) << "no end pose to fast-forward";
 }
 
 }  // namespace

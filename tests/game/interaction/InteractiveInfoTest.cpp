@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Time.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
@@ -93,6 +94,17 @@ TEST_F(InteractiveInfoTest, ShowOncePointsAreOffAfterAReload) {
     EXPECT_FALSE(shown.isReady);
     EXPECT_TRUE(again.gameObject().activeSelf()) << "without showOnce a read point stays";
     EXPECT_TRUE(again.isReady);
+}
+
+TEST_F(InteractiveInfoTest, ThePromptFollowsThePlayerInAndOut) {
+    auto& i = Make("hall_floor1_room1_info_a", [](InteractiveInfo& i) { i.firstTexts = Texts({"A map."}); });
+    Ready(i);
+    EXPECT_TRUE(s.hub->canInteract);
+    EXPECT_TRUE(game::GameEventManager::OnPlayerInteractEvent.HasHandlers());
+    s.PlacePlayer({0.f, 0.f, -30.f});
+    s.Step(3);
+    EXPECT_FALSE(s.hub->canInteract);
+    EXPECT_FALSE(game::GameEventManager::OnPlayerInteractEvent.HasHandlers());
 }
 
 TEST_F(InteractiveInfoTest, ShowOnceSwitchesOffAtTheEndOfItsShowing) {
@@ -227,9 +239,11 @@ TEST_F(InteractiveInfoTest, AnItemSpawnerHandsOutItsItemFirst) {
     for (bool skip : {false, true}) {
         SCOPED_TRACE(skip);
         const std::string name = skip ? "info_skip" : "info_show";
-        engine::Ref<game::SpawnItem> spawner = &s.MakeSpawner(
-            name + "_key", "Office Key",
-            [](game::SpawnItem& p) { p.interactionAnimation = game::InteractionAnimation::Floor; });
+        engine::Ref<game::SpawnItem> spawner =
+            &s.MakeSpawner(name + "_key", "Office Key", [](game::SpawnItem& p) {
+                p.interactionAnimation = game::InteractionAnimation::Floor;
+                p.gameObject().AddComponent<engine::BoxCollider>().isTrigger = true;
+            });
         auto& i = Make(name, [&](InteractiveInfo& i) {
             i.itemSpawner = spawner;
             i.skipInfoAfterPickUp = skip;
@@ -239,6 +253,8 @@ TEST_F(InteractiveInfoTest, AnItemSpawnerHandsOutItsItemFirst) {
         EXPECT_EQ(i.interactionAnimation, game::InteractionAnimation::Floor);
         ASSERT_FALSE(spawner->IsItemNull());
         EXPECT_TRUE(spawner->spawnedItem->externalPickup);
+        EXPECT_FALSE(spawner->GetComponent<engine::BoxCollider>()->enabled())
+            << "the point hands the item out";
         Press(i);
         EXPECT_EQ(s.Message(), "You picked it up.");
         s.Dismiss(0.8f);
