@@ -26,7 +26,7 @@ void SaveWriters::WriteAll() {
     std::stable_sort(snapshot.begin(), snapshot.end(),
                      [](const Entry& a, const Entry& b) { return a.place < b.place; });
     for (const Entry& e : snapshot)
-        if (e.owner && e.owner->gameObject().activeInHierarchy()) e.write();
+        if (e.owner) e.write();
 }
 
 }  // namespace game

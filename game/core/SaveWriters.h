@@ -10,8 +10,8 @@ namespace game {
 // The places of the components whose values a full save writes into the preferences, in the save's order.
 enum class SaveWriter { PlayerState, Camera, Health, Achievements, FlashlightSwitch };
 
-// The writers a full save calls. A component adds its writer when created; the writer is skipped while the
-// component's object is inactive and drops out when the component is destroyed.
+// The writers a full save calls. A component adds its writer when created and drops out when destroyed; a
+// writer of an inactive object still writes (the HUD hides its flashlight switch while a save station runs).
 class SaveWriters {
   public:
     template <class T>
@@ -19,7 +19,7 @@ class SaveWriters {
         Add(place, *owner, [owner, write] { (owner->*write)(); });
     }
     static void Add(SaveWriter place, engine::Component& owner, std::function<void()> write);
-    // Every live writer of an active object, by place and then in the order they were added.
+    // Every live writer, by place and then in the order they were added.
     static void WriteAll();
     static size_t Count();  // live writers
 

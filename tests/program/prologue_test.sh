@@ -24,17 +24,21 @@ saved() { tr ';' '\n' <"$save/VQ_SaveDataPreferences.txt" | sed -n "s/^ *$1 : \(
 near() { awk -v a="$1" -v b="$2" -v d="$3" 'BEGIN { exit !((a - b) * (a - b) <= d * d) }'; }
 
 # Same options as scripts/run without arguments.
-"$bin" --assets "$scripts/.." --scene Prologue --data-dir "$data" --fixed-dt 0.02 --seconds 62 \
+"$bin" --assets "$scripts/.." --scene Prologue --data-dir "$data" --fixed-dt 0.02 --seconds 73 \
     --script "$scripts/prologue.txt" --summary >"$work/play.txt" 2>&1
 rc=$?
 [ "$rc" -eq 0 ] && ok "play-through exits 0" || bad "play-through exits $rc"
-expect "play-through: ends in the level" "$work/play.txt" "Summary: scene Prologue, 3100 frames, 62.00 s of game time"
-expect "play-through: picked up" "$work/play.txt" \
-    "Summary: inventory: First Aid Kit x1, Pistol Ammo x12, Small Pipe x1, Floppy Disk x1"
-expect "play-through: heard the intercom, found the note, read the notice board" "$work/play.txt" \
-    "Summary: entities solved: prologue_cell_intercom, prologue_corridor_note, NoticeBoard"
+expect "play-through: ends in the level" "$work/play.txt" "Summary: scene Prologue, 3650 frames, 73.00 s of game time"
+# The pipe opened the cabinet and the floppy disk went into the save station.
+expect "play-through: picked up and used" "$work/play.txt" \
+    "Summary: inventory: First Aid Kit x1, Pistol Ammo x12, Small Pipe x0, Office Key x1, Floppy Disk x0"
+expect "play-through: heard the intercom, found the note, read the notice board, opened the cabinet" "$work/play.txt" \
+    "Summary: entities solved: prologue_cell_intercom, prologue_corridor_note, NoticeBoard, RustedCabinet_0, RustedCabinet"
 expect "play-through: the note" "$work/play.txt" "Summary: notes: prologue_corridor_note"
 expect "play-through: saved" "$work/play.txt" "Summary: saved during the run: yes"
+if grep -qF "console: > gamesave" "$work/play.txt"; then bad "play-through: saved from the console"; else
+    ok "play-through: saved at the station, not from the console"
+fi
 if grep -E " (W|E): " "$work/play.txt"; then bad "play-through: the level logs no warnings or errors"; else
     ok "play-through: the level logs no warnings or errors"
 fi
@@ -56,16 +60,16 @@ if near "$(saved playerPositionX)" "$x" 0.05 && near "$(saved playerPositionZ)" 
 else
     bad "save: the position $(saved playerPositionX) $(saved playerPositionZ), the character at $x $z"
 fi
-# Database ids: 12 First Aid Kit, 10 Pistol Ammo, 8 Small Pipe, 1 Floppy Disk.
+# Database ids: 12 First Aid Kit, 10 Pistol Ammo, 8 Small Pipe, 18 Office Key, 1 Floppy Disk.
 for item in 'id="12" internalID="0" quantity="1"' 'id="10" internalID="0" quantity="12"' \
-    'id="8" internalID="0" quantity="1"' 'id="1" internalID="0" quantity="1"'; do
+    'id="8" internalID="0" quantity="0"' 'id="18" internalID="0" quantity="1"' 'id="1" internalID="0" quantity="0"'; do
     expect "save: inventory $item" "$save/inventory.xml" "$item"
 done
-for entity in prologue_cell_intercom prologue_corridor_note NoticeBoard; do
+for entity in prologue_cell_intercom prologue_corridor_note NoticeBoard RustedCabinet_0 RustedCabinet; do
     expect "save: $entity is solved" "$save/entities.xml" "name=\"$entity\" title=\"\" description=\"\" solved=\"True\""
 done
 for spawner in prologue_cell_first_aid_kit prologue_corridor_pistol_ammo prologue_corridor_pipe \
-    prologue_office_floppy_disk; do
+    prologue_office_key prologue_office_floppy_disk; do
     expect "save: the spawn point $spawner is spent" "$save/spawners.xml" "allowSpawn=\"False\" name=\"$spawner\" lives=\"0\""
 done
 
@@ -76,9 +80,9 @@ rc=$?
 expect "resume: the saved room is loaded" "$work/resume.txt" "Summary: scene Prologue, 250 frames"
 expect "resume: nothing saved" "$work/resume.txt" "Summary: saved during the run: no"
 expect "resume: the inventory" "$work/resume.txt" \
-    "Summary: inventory: First Aid Kit x1, Pistol Ammo x12, Small Pipe x1, Floppy Disk x1"
+    "Summary: inventory: First Aid Kit x1, Pistol Ammo x12, Small Pipe x0, Office Key x1, Floppy Disk x0"
 expect "resume: the solved entities" "$work/resume.txt" \
-    "Summary: entities solved: prologue_cell_intercom, prologue_corridor_note, NoticeBoard"
+    "Summary: entities solved: prologue_cell_intercom, prologue_corridor_note, NoticeBoard, RustedCabinet_0, RustedCabinet"
 expect "resume: the note" "$work/resume.txt" "Summary: notes: prologue_corridor_note"
 read -r rx ry rz <<<"$(where "$work/resume.txt")"
 if near "$rx" "$x" 0.1 && near "$rz" "$z" 0.1 && near "$ry" "$y" 0.15; then

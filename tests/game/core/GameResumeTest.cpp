@@ -249,6 +249,7 @@ class Writer : public engine::Component {};
 
 }  // namespace
 
+// A hidden object still writes: the HUD hides the flashlight switch while the save station saves.
 TEST(GameResume, TheSaveWritersRunInTheSavesOrder) {
     GameTestWorld tw;
     calls.clear();
@@ -267,7 +268,7 @@ TEST(GameResume, TheSaveWritersRunInTheSavesOrder) {
     hidden.SetActive(false);
     tw->DestroyImmediate(gone);
     game::SaveWriters::WriteAll();
-    EXPECT_EQ(calls,
-              (std::vector<std::string>{"second player", "camera", "health", "achievements", "flashlight"}));
+    EXPECT_EQ(calls, (std::vector<std::string>{"hidden player", "second player", "camera", "health",
+                                               "achievements", "flashlight"}));
     EXPECT_EQ(game::SaveWriters::Count(), 6u);
 }
