@@ -2,8 +2,10 @@
 
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/input/KeyCode.h"
 #include "engine/physics/BoxCollider.h"
@@ -91,6 +93,24 @@ class Station : public ::testing::Test {
         return shown;
     }
 
+    // Taps E every frame until the station is idle; gives each change of the message label with the
+    // seconds since the call.
+    std::vector<std::pair<std::string, float>> TapThrough() {
+        std::vector<std::pair<std::string, float>> timeline;
+        std::string last = s.messageLabel->text;
+        float at = 0.f;
+        for (int frame = 0; frame < 300 && station->isBusy; ++frame) {
+            s.Tap(engine::KeyCode::E);
+            s.Step();
+            at += s.frameTime();
+            if (s.messageLabel->text != last) {
+                last = s.messageLabel->text;
+                timeline.emplace_back(last, at);
+            }
+        }
+        return timeline;
+    }
+
     ItemScene s;
 };
 
@@ -164,6 +184,118 @@ INSTANTIATE_TEST_SUITE_P(
                       FlowCase{2, Use::DiskAtZero, {"error"}, false},
                       FlowCase{2, Use::OtherItem, {"error"}, false},
                       FlowCase{2, Use::UnknownItem, {}, false}));
+
+struct LanguageCase {
+    int language;
+    std::vector<std::string> texts;  // working, insert disk, question title, writing, saved
+};
+
+class StationLanguage : public Station, public ::testing::WithParamInterface<LanguageCase> {};
+
+TEST_P(StationLanguage, EveryBuiltInTextIsShownInTheGameLanguage) {
+    const LanguageCase& c = GetParam();
+    Open(3);
+    s.data->gameLanguage = c.language;
+    auto& title = s->Create("Title").AddComponent<engine::UILabel>();
+    box->titleLabel = &title;
+    station->OnPlayerInteract("", "");
+    std::vector<std::string> shown = Run();
+    GiveDisks(1);
+    station->OnPlayerInteract("Floppy Disk", "Floppy Disk");
+    Run();
+    ASSERT_TRUE(box->IsShown());
+    shown.push_back(title.text);
+    box->OnOk_Clicked();
+    for (const std::string& text : Run())
+        shown.push_back(text);
+    EXPECT_EQ(shown, c.texts);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Languages, StationLanguage,
+    ::testing::Values(
+        LanguageCase{
+            0,
+            {R"(This computer works! I can use it to record information.)",
+             R"(C:\QTHOLLOW\C017> To save your progress, insert a [339966]floppy disk[-].)",
+             R"(Save your progress?)", R"(Writing data, please wait...)", R"(Progress successfully saved.)"}},
+        LanguageCase{1,
+                     {R"(Cet ordinateur fonctionne ! Je peux l'utiliser pour enregistrer des informations.)",
+                      R"(C:\QTHOLLOW\C017> Pour sauvegarder, insérez une [339966]disquette[-])",
+                      R"(Voulez-vous sauvegarder ?)", R"(Écriture des données, veuillez patienter...)",
+                      R"(La progression a été enregistrée avec succès.)"}},
+        LanguageCase{
+            2,
+            {R"(このパソコンは動く！重要な情報を記録するのに使える。)",
+             R"(C:\QTHOLLOW\C017> 進行状況を保存するには、[339966]フロッピーディスク[-]を挿入します。)",
+             R"(あなたの進行状況を保存しますか)", R"(データを書き込んでいます、しばらくお待ちください...)",
+             R"(進行状況が保存されました。)"}},
+        LanguageCase{3,
+                     {R"(Этот компьютер работает. Я могу сохранить на нем нужную информацию.)",
+                      R"(C:\QTHOLLOW\C017 > Для сохранения вставьте[339966]дискету[-].)", R"(Сохраниться?)",
+                      R"(Идет запись данных, пожалуйста, подождите...)", R"(Прогресс успешно сохранен.)"}},
+        LanguageCase{4,
+                     {R"(Esta computadora funciona! Puedo usarla para guardar información.)",
+                      R"(C:\QTHOLLOW\C017>Para guardar tu progreso, inserte un [339966]disquete[-].)",
+                      R"(Guardar su progreso?)", R"(Escribiendo datos, por favor espere...)",
+                      R"(Progreso guardado con éxito.)"}},
+        LanguageCase{5,
+                     {R"(这台电脑可以用！我可以用它来记录信息。)",
+                      R"(C:\QTHOLLOW\C017> 欲保存您的进度，请插入一张[339966]软盘[-]。)",
+                      R"(是否保存您的进度)", R"(写入数据中，请稍等...)", R"(进度已成功保存。)"}},
+        LanguageCase{6,
+                     {R"(Dieser Computer funktioniert! Ich kann damit Informationen speichern.)",
+                      R"(C:\QTHOLLOW\C017> [339966]Diskette[-] einlegen, um Fortschritt zu speichern.)",
+                      R"(Fortschritt speichern?)", R"(Daten werden geschrieben, bitte warten...)",
+                      R"(Der Fortschritt wurde erfolgreich gespeichert.)"}}));
+
+struct PauseCase {
+    bool save;
+    float soundLength;                                    // of the saving sound, 0 for none
+    std::vector<std::pair<std::string, float>> timeline;  // text and its second, E tapped every frame
+};
+
+class StationPauses : public Station, public ::testing::WithParamInterface<PauseCase> {};
+
+TEST_P(StationPauses, EachMessageStaysItsTimeAndIgnoresEarlierPresses) {
+    const PauseCase& c = GetParam();
+    Open(3);
+    GiveDisks(1);
+    if (c.soundLength > 0.f) station->savingSound = engine::AudioClip::OfLength("saving", c.soundLength);
+    if (c.save) {
+        station->OnPlayerInteract("Floppy Disk", "Floppy Disk");
+        Run();
+        ASSERT_TRUE(box->IsShown());
+        box->OnOk_Clicked();
+    } else {
+        station->OnPlayerInteract("", "");
+    }
+    const auto timeline = TapThrough();
+    ASSERT_EQ(timeline.size(), c.timeline.size()) << ::testing::PrintToString(timeline);
+    for (size_t i = 0; i < timeline.size(); ++i) {
+        EXPECT_EQ(timeline[i].first, c.timeline[i].first);
+        EXPECT_NEAR(timeline[i].second, c.timeline[i].second, 0.01f) << timeline[i].first;
+    }
+}
+
+// The station waits 0.5 s after the working text, 0.1 s before the writing text, the sound's length and
+// 0.05 s before writing, 0.5 s before the saved text and 0.3 s after it; a wait for a press takes 0.15 s
+// more.
+INSTANTIATE_TEST_SUITE_P(
+    Flows, StationPauses,
+    ::testing::Values(PauseCase{false, 0.f, {{kWorking, 0.017f}, {kInsertDisk, 0.683f}, {"", 0.85f}}},
+                      PauseCase{true,
+                                0.f,
+                                {{"Writing data, please wait...", 0.1f},
+                                 {"", 0.15f},
+                                 {"Progress successfully saved.", 0.65f},
+                                 {"", 1.1f}}},
+                      PauseCase{true,
+                                0.4f,
+                                {{"Writing data, please wait...", 0.1f},
+                                 {"", 0.55f},
+                                 {"Progress successfully saved.", 1.05f},
+                                 {"", 1.5f}}}));
 
 TEST_F(Station, TheQuestionSitsUnderTheGuiCameraWithItsTitleAndLineBreaks) {
     Open(3);
