@@ -208,6 +208,46 @@ TEST_F(PickUp, AnItemWithoutASpawnRecordOrWithoutAParentSaysSo) {
     ASSERT_TRUE(s.StepUntil([&] { return !item; }, 10));
     EXPECT_TRUE(s.HasLog("A dropped item with no spawner parent!"));
     EXPECT_EQ(s.items->GetInventoryItemQuantity("Floppy Disk"), 1) << "only the first one was added";
+
+    // Under an object that is no spawn point it is taken, and the spawn state it cannot set is reported.
+    s.ClearLogs();
+    engine::Ref<engine::SceneObject> shelf = &s->Create("shelf");
+    auto& placed = ItemScene::ItemTemplate("Floppy Disk")->Instantiate(s.world(), &shelf->transform());
+    item = placed.GetComponent<ItemObject>();
+    item->StartMe();
+    item->PlayerInteract("", "");
+    s.StepSeconds(0.8f);
+    s.Tap(engine::KeyCode::E);
+    ASSERT_TRUE(s.StepUntil([&] { return !shelf; }, 10)) << "the parent goes with the item";
+    EXPECT_TRUE(s.HasLog("This Item must be spawned through a SpawnItem or it will always spawn!"));
+    EXPECT_EQ(s.items->GetInventoryItemQuantity("Floppy Disk"), 2);
+}
+
+TEST_F(PickUp, PressesBeforeTheItemIsReadyOrWhileItIsTakenAreIgnored) {
+    s.BuildWithStores();
+    auto& loose = ItemScene::ItemTemplate("Floppy Disk")->Instantiate(s.world());
+    engine::Ref<ItemObject> unready = loose.GetComponent<ItemObject>();
+    unready->PlayerInteract("", "");
+    s.StepSeconds(0.8f);
+    s.Tap(engine::KeyCode::E);
+    s.Step(5);
+    ASSERT_TRUE(unready);
+    EXPECT_FALSE(unready->isBusy);
+    EXPECT_FALSE(s.hub->IsDisplayingMessage());
+
+    engine::Ref<SpawnItem> sp = &s.MakeSpawner("floor_1_hall_item_1", "Floppy Disk");
+    ASSERT_TRUE(s.StepUntil([&] { return sp->IsItemFullySpawned(); }, 10));
+    engine::Ref<ItemObject> item = sp->spawnedItem;
+    item->PlayerInteract("", "");
+    s.Step(3);
+    ASSERT_TRUE(item->isBusy);
+    item->PlayerInteract("", "");
+    s.StepSeconds(0.8f);
+    s.Tap(engine::KeyCode::E);
+    ASSERT_TRUE(s.StepUntil([&] { return !sp; }, 10));
+    s.Step(5);
+    EXPECT_EQ(s.items->GetInventoryItemQuantity("Floppy Disk"), 1);
+    EXPECT_EQ(s.data->GetInt("gamerankingsystemitems"), 1);
 }
 
 }  // namespace

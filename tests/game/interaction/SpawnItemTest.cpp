@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "engine/core/Random.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/ui/UIWidget.h"
 #include "game/core/SM.h"
 #include "game/interaction/ItemScene.h"
 #include "game/player/PlayerHealth.h"
@@ -45,6 +47,15 @@ TEST_F(SpawnPoints, ASpawnPointCreatesItsItemAsAChildAndAddsItsRecord) {
     ASSERT_TRUE(item.pictureObject);
     EXPECT_EQ(item.pictureObject->name, item.gameObject().name + "_itemGUItex");
     EXPECT_FALSE(item.pictureObject->activeSelf());
+    auto* picture = item.pictureObject->GetComponent<engine::UITexture>();
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(picture->width, 256);
+    EXPECT_EQ(picture->height, 256);
+    auto* body = item.gameObject().GetComponent<engine::Rigidbody>();
+    ASSERT_TRUE(body) << "an item without a body gets one";
+    EXPECT_TRUE(body->isKinematic);
+    EXPECT_FALSE(body->useGravity);
+    EXPECT_EQ(item.transform().localPosition(), engine::Vec3(0.f, 0.f, 0.f));
 }
 
 TEST_F(SpawnPoints, AStoredRecordsLivesReplaceTheSpawnPointsAndAUsedUpOneRemovesIt) {
