@@ -93,7 +93,9 @@ TEST(SceneFile, BadEntriesAreLoggedWithFileObjectAndFieldAndTheRestLoads) {
             {"type": "NoSuchThing"},
             {"type": "Wiring", "count": "three", "colour": 1, "target": "A/Missing", "speaker": "B"}]},
         {"name": "B", "layer": "Nowhere", "transform": {"position": [1, 2]}},
-        {"name": "C", "components": [{"type": "AudioSource", "clip": "Sounds/none"}]}
+        {"name": "C", "components": [{"type": "AudioSource", "clip": "Sounds/none"}]},
+        {"name": "D", "active": "no", "components": [
+            {"type": "Wiring", "speaker": {"path": "A", "component": "Wiring"}}]}
     ]})");
     s.tw->scenes().SetBuildList({"Broken"});
     InstallSceneFiles(s.tw.world());  // no build.json change: the example's list is read first
@@ -110,9 +112,37 @@ TEST(SceneFile, BadEntriesAreLoggedWithFileObjectAndFieldAndTheRestLoads) {
     EXPECT_TRUE(s.tw.HasLog(f + "object 'B': unknown layer \"Nowhere\""));
     EXPECT_TRUE(s.tw.HasLog(f + "object 'B': transform: position: expected an array of numbers"));
     EXPECT_TRUE(s.tw.HasLog(f + "object 'C': AudioSource.clip: asset 'Sounds/none' not found"));
+    EXPECT_TRUE(s.tw.HasLog(f + "object 'D': active: expected a boolean"));
+    EXPECT_TRUE(s.tw.HasLog(f + "object 'D': Wiring.speaker: 'A' has no Wiring of the field's type"));
     ASSERT_NE(s.tw->Find("C"), nullptr);
     EXPECT_NE(s.tw->Find("C")->GetComponent<AudioSource>(), nullptr);
     EXPECT_NE(s.tw->Find("A")->GetComponent<Wiring>(), nullptr);
+    SceneObject* d = s.tw->Find("D");
+    ASSERT_NE(d, nullptr);  // a bad flag keeps the object active
+    EXPECT_TRUE(d->activeSelf());
+    EXPECT_EQ(d->GetComponent<Wiring>()->speaker.get(), nullptr);
+}
+
+TEST(SceneFile, ABadBuildListIsLoggedAndKeepsTheNamesItCanRead) {
+    struct Case {
+        const char* text;
+        std::vector<std::string> list;  // after installing; "Old" is the list before
+        const char* log;
+    };
+    const Case cases[] = {
+        {R"(["Boot", "Level"])", {"Old"}, "expected {\"scenes\": [names in build order]}"},
+        {R"({"scenes": "Boot"})", {"Old"}, "expected {\"scenes\": [names in build order]}"},
+        {R"({"levels": ["Boot"]})", {"Old"}, "expected {\"scenes\": [names in build order]}"},
+        {R"({"scenes": ["Boot", 3, "Level"]})", {"Boot", "Level"}, "scene 1 is not a name"},
+    };
+    for (const Case& c : cases) {
+        Shipped s;
+        s.Write("scenes/build.json", c.text);
+        s.tw->scenes().SetBuildList({"Old"});
+        InstallSceneFiles(s.tw.world());
+        EXPECT_EQ(s.tw->scenes().buildList(), c.list) << c.text;
+        EXPECT_TRUE(s.tw.HasLog(std::string("scenes/build.json: ") + c.log)) << c.text;
+    }
 }
 
 TEST(SceneFile, CreationHooksSeeFieldsAndReferencesAndTemplatesCopyIntoThemselves) {
@@ -201,7 +231,7 @@ TEST(SceneFile, ATemplateEntryPlacesACopyWithTheSceneChangesAndItsOwnReferences)
             {"template": "Props/lamp", "name": "Spare", "active": false,
              "components": [{"type": "Wiring", "count": 5, "target": "Room/Lamp"},
                             {"type": "Wiring", "count": 6, "points": ["Spare/Bulb", "Room/Spare/Bulb"]},
-                            {"type": "Wiring", "count": 8}],
+                            {"type": "Wiring", "count": 8}, {"type": "NoSuchThing"}],
              "children": [{"name": "Shade"}]}]},
         {"name": "Probe", "components": [{"type": "Wiring", "target": "Room/Spare/Bulb"}]},
         {"template": "Props/desk"}
@@ -245,7 +275,8 @@ TEST(SceneFile, ATemplateEntryPlacesACopyWithTheSceneChangesAndItsOwnReferences)
     EXPECT_EQ(wirings(deskLamp)[0]->count, 7);
     EXPECT_EQ(wirings(deskLamp)[0]->target.get(), &deskLamp.GetChild(0)->gameObject());
     EXPECT_TRUE(s.tw.HasLog("dangling reference to 'Spare/Bulb'"));
-    EXPECT_EQ(s.tw.CountLogs(LogType::Warning) + s.tw.CountLogs(LogType::Error), 1);
+    EXPECT_TRUE(s.tw.HasLog("object 'Room/Spare': unknown component type 'NoSuchThing'; skipped"));
+    EXPECT_EQ(s.tw.CountLogs(LogType::Warning) + s.tw.CountLogs(LogType::Error), 2);
 }
 
 TEST(SceneFile, ATemplateEntryThatCannotBeUsedIsLoggedAndBuiltWithoutIt) {
@@ -276,5 +307,37 @@ TEST(SceneFile, ATemplateEntryThatCannotBeUsedIsLoggedAndBuiltWithoutIt) {
         EXPECT_TRUE(s.tw.HasLog(c.log)) << c.what;
         EXPECT_NE(s.tw->Find("A"), nullptr) << c.what;
         EXPECT_NE(s.tw->Find("After"), nullptr) << c.what;
+    }
+}
+
+TEST(SceneFile, TemplatesNestEightLevelsDeepAndARootWithoutATextNameIsPlacedAsGameObject) {
+    struct Case {
+        int levels;
+        const char* root;  // the innermost template's root name
+        bool refused;
+        const char* placedAs;  // the innermost copy's name
+    };
+    const Case cases[] = {
+        {8, R"("Leaf")", false, "Leaf"},
+        {9, R"("Leaf")", true, nullptr},
+        {1, "3", false, "GameObject"},
+    };
+    for (const Case& c : cases) {
+        Shipped s;
+        for (int i = 0; i + 1 < c.levels; ++i)
+            s.Write("Resources/Chain/t" + std::to_string(i) + ".object.json",
+                    R"({"objects": [{"name": "N", "children": [{"template": "Chain/t)" +
+                        std::to_string(i + 1) + R"("}]}]})");
+        s.Write("Resources/Chain/t" + std::to_string(c.levels - 1) + ".object.json",
+                std::string(R"({"objects": [{"name": )") + c.root + "}]}");
+        s.Write("scenes/Deep.json", R"({"objects": [{"template": "Chain/t0"}]})");
+        ASSERT_TRUE(SceneFile::Load(s.tw.world(), "Deep")) << c.levels;
+        EXPECT_EQ(s.tw.HasLog("templates nest deeper than 8 levels"), c.refused) << c.levels;
+        if (!c.placedAs) continue;
+        std::string path = c.levels == 1 ? "" : "N";
+        for (int i = 2; i < c.levels; ++i)
+            path += "/N";
+        path += std::string(path.empty() ? "" : "/") + c.placedAs;
+        EXPECT_NE(s.tw->Find(path), nullptr) << c.levels << " " << path;
     }
 }
