@@ -69,9 +69,12 @@ TEST(MessageBox, StartsHiddenAndShowsThePlainTitleTheTextAndOnlyTheChosenGroup) 
     EXPECT_EQ(b.title->text, "Again");
     for (int i = 0; i < 4; ++i)
         EXPECT_EQ(b.groups[i]->activeSelf(), i == 0) << "group " << i + 1;
-    b.box->Show("None", "Body", 0, 0, true);
-    for (auto* g : b.groups)
-        EXPECT_FALSE(g->activeSelf());
+    for (int buttons : {0, -1, 5}) {
+        b.box->Show("Again", "Body", 0, 4, true);
+        b.box->Show("None", "Body", 0, buttons, true);
+        for (auto* g : b.groups)
+            EXPECT_FALSE(g->activeSelf()) << buttons << " buttons";
+    }
     b.box->Hide();
     EXPECT_FALSE(b.window->activeSelf());
 }
@@ -108,6 +111,18 @@ TEST(MessageBox, EachButtonHidesTheWindowAndReportsItsAnswerToTheEventAndTheRece
     b.box->gameObject().SendMessage("OnNo_Clicked");
     EXPECT_EQ(events.back(), MessageResult::No);
     EXPECT_EQ(receiver.answers.size(), 3u) << "without a method name only the event hears the answer";
+}
+
+TEST(MessageBox, WithoutAWindowItIsNeverShownButStillAnswers) {
+    GameTestWorld w;
+    auto& box = w->Create("MessageBox").AddComponent<MessageBox>();
+    std::vector<MessageResult> events;
+    box.OnResult.Add([&](MessageResult r) { events.push_back(r); });
+    box.Show("t", "x", 0, 3, true);
+    EXPECT_FALSE(box.IsShown());
+    box.OnCancel_Clicked();
+    box.Hide();
+    EXPECT_EQ(events, (std::vector<MessageResult>{MessageResult::Cancel}));
 }
 
 }  // namespace
