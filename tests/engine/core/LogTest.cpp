@@ -26,9 +26,21 @@ TEST(Log, ALineWithANulByteReachesTheOutputWhole) {
 }
 
 TEST(Log, LongTextIsCutToAnExcerpt) {
-    EXPECT_EQ(Log::Excerpt("short", 8), "short");
-    EXPECT_EQ(Log::Excerpt("12345678", 8), "12345678");
-    EXPECT_EQ(Log::Excerpt("123456789", 8), "12345678... (9 bytes)");
-    EXPECT_EQ(Log::Excerpt("abcdefgЖ", 8), "abcdefg... (9 bytes)") << "never inside a character";
+    struct Case {
+        std::string text;
+        size_t limit;
+        std::string shown;
+    };
+    const Case cases[] = {
+        {"short", 8, "short"},
+        {"12345678", 8, "12345678"},
+        {"123456789", 8, "12345678... (9 bytes)"},
+        {"abcdefgЖ", 8, "abcdefg... (9 bytes)"},  // never inside a character
+        {"Жx", 1, "... (3 bytes)"},
+        {"\x80\x80\x80\x80", 2, "... (4 bytes)"},  // stray continuation bytes: never reads before the text
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Log::Excerpt(c.text, c.limit), c.shown)
+            << testing::PrintToString(c.text) << " / " << c.limit;
     EXPECT_EQ(Log::Excerpt(std::string(309, '9')).size(), 64u + std::string("... (309 bytes)").size());
 }

@@ -75,6 +75,38 @@ TEST_F(SceneFixture, UnknownSceneIsLoggedAndIgnored) {
     EXPECT_FALSE(tw->scenes().GetActiveScene().IsValid());
 }
 
+TEST_F(SceneFixture, BuildListLookups) {
+    tw->scenes().SetBuildList({"Boot", "Level", "Menu"});  // Menu has no builder and there is no file loader
+    const std::pair<std::string, int> indices[] = {{"Boot", 0}, {"Level", 1}, {"Menu", 2}, {"Nowhere", -1}};
+    for (const auto& [name, index] : indices)
+        EXPECT_EQ(tw->scenes().BuildIndexOf(name), index) << name;
+    const std::pair<int, std::string> names[] = {{-1, ""}, {0, "Boot"}, {2, "Menu"}, {3, ""}};
+    for (const auto& [index, name] : names)
+        EXPECT_EQ(tw->scenes().NameOf(index), name) << index;
+    const std::pair<std::string, bool> loadable[] = {{"Boot", true}, {"Menu", false}, {"", false}};
+    for (const auto& [name, can] : loadable)
+        EXPECT_EQ(tw->scenes().CanLoad(name), can) << name;
+}
+
+TEST_F(SceneFixture, ABuiltSceneOutsideTheBuildListLoadsWithoutAnIndex) {
+    tw->scenes().RegisterBuilder("Sandbox", [](World& w) { BuildLevel(w, "sandbox"); });
+    tw->scenes().LoadScene("Sandbox");
+    tw.Step();
+    EXPECT_EQ(tw->scenes().GetActiveScene().name, "Sandbox");
+    EXPECT_EQ(tw->scenes().GetActiveScene().buildIndex, -1);
+    EXPECT_NE(tw->Find("sandbox"), nullptr);
+    EXPECT_EQ(tw.CountLogs(LogType::Error), 0);
+}
+
+TEST_F(SceneFixture, AsyncLoadOfAnUnknownSceneIsDoneAtOnce) {
+    for (const auto& op : {tw->scenes().LoadSceneAsync("Nowhere"), tw->scenes().LoadSceneAsync(2)}) {
+        EXPECT_TRUE(op->isDone());
+        EXPECT_FLOAT_EQ(op->progress(), 1.f);
+    }
+    EXPECT_FALSE(tw->scenes().loadPending());
+    EXPECT_EQ(tw.CountLogs(LogType::Error), 2);
+}
+
 TEST_F(SceneFixture, AsyncLoadReportsDone) {
     auto op = tw->scenes().LoadSceneAsync("Level");
     EXPECT_FALSE(op->isDone());

@@ -53,11 +53,18 @@ TEST(InputScript, GoodLines) {
 }
 
 TEST(InputScript, ConsoleLinesKeepTheirText) {
-    std::string error;
-    auto ev = ParseScriptLine("4.0 console  loadroom 3 ", error);
-    ASSERT_TRUE(ev) << error;
-    EXPECT_TRUE(ev->console);
-    EXPECT_EQ(ev->command, "loadroom 3");
+    const std::pair<const char*, const char*> cases[] = {
+        {"4.0 console  loadroom 3 ", "loadroom 3"},
+        {"4.0 console help\r", "help"},
+        {"4\tconsole\tsay \"a  b\"", "say \"a  b\""},
+    };
+    for (const auto& [line, command] : cases) {
+        std::string error;
+        auto ev = ParseScriptLine(line, error);
+        ASSERT_TRUE(ev) << line << ": " << error;
+        EXPECT_TRUE(ev->console) << line;
+        EXPECT_EQ(ev->command, command) << line;
+    }
 }
 
 TEST(InputScript, NothingOnBlankAndCommentLines) {
@@ -92,7 +99,10 @@ TEST(InputScript, BadLinesSayWhy) {
         {"1.0 button \"Jump\" held", "button: expected down or up, got \"held\""},
         {"1.0 axis Horizontal fast", "axis: bad value \"fast\""},
         {"1.0 mouse 3 down", "mouse: bad button \"3\""},
+        {"1.0 mouse 0", "mouse: expected \"mouse 0|1|2 down|up\" or \"mouse move X Y\""},
         {"1.0 console", "console: missing command line"},
+        {"1.0 console\r", "console: missing command line"},
+        {"1.0 console \r", "console: missing command line"},
         {"1 \"console\" help", "console: the command word is written bare: console LINE"},
         {"1 consoles help", "unknown command \"consoles\""},
         {"1.0 touch 0 began nan 2", "touch: bad position \"nan 2\""},
