@@ -2,6 +2,8 @@
 
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/input/InputSystem.h"
 #include "engine/input/KeyCode.h"
@@ -353,6 +355,13 @@ TEST_F(HubPause, PausingClosesTheInventoryAndHidesTheHud) {
     EXPECT_FALSE(s.Shown(h.inventoryToggle));
     EXPECT_FALSE(s.Shown(h.flashlightToggle));
     EXPECT_FALSE(s.Shown(h.interactMessageLabel));
+    EXPECT_FALSE(s.Shown(h.levelTitleLabel));
+    s.Tap(engine::KeyCode::Return);
+    s.Step();
+    EXPECT_FALSE(h.isGamePaused);
+    EXPECT_TRUE(s.Shown(h.flashlightToggle));
+    EXPECT_TRUE(s.Shown(h.interactMessageLabel));
+    EXPECT_TRUE(s.Shown(h.levelTitleLabel));
 }
 
 TEST_F(HubOptions, EscapeOpensTheMenuOverThePausedLevelAndClosesIt) {
@@ -477,6 +486,84 @@ TEST_F(HubHud, OnlyTheCrosshairOfTheMountedWeaponShows) {
     EXPECT_FALSE(s.Shown(h.meleeCrosshair));
 }
 
+TEST_F(HubHud, TheReloadButtonShowsForGunsOnly) {
+    GameEventManager& h = *s.hub;
+    const std::vector<std::pair<Weapons, bool>> cases = {
+        {Weapons::DesertEagle, true}, {Weapons::ShotgunSmall, true}, {Weapons::KnifeSmall, false}};
+    for (const auto& [weapon, shown] : cases) {
+        if (weapon == Weapons::KnifeSmall)
+            s.MountKnife();
+        else
+            s.MountGun(weapon, 1, 10);
+        s.Step();
+        EXPECT_EQ(s.Shown(h.reloadToggle), shown) << game::kWeaponNames[static_cast<int>(weapon)];
+    }
+}
+
+TEST_F(HubHud, TheStruggleIndicatorShowsWhileStrugglingOrGrabbedUnlessTheMenuCoversIt) {
+    GameEventManager& h = *s.hub;
+    struct Case {
+        PlayerState state;
+        bool options;
+        bool shown;
+    };
+    const std::vector<Case> cases = {
+        {PlayerState::Normal, false, false}, {PlayerState::Struggle, false, true},
+        {PlayerState::Grabbed, false, true}, {PlayerState::Hurt, false, false},
+        {PlayerState::Hiding, false, false}, {PlayerState::Struggle, true, false},
+        {PlayerState::Grabbed, true, false}};
+    for (const Case& c : cases) {
+        const bool grabbed = c.state == PlayerState::Grabbed;
+        // A grab holds while the hub says so and the struggle's time lasts.
+        if (grabbed) s.player->StruggleEventStarted(false, true, 99, 10.f, {0.f, 0.f, 1.f});
+        h.SetPlayerGrabbed(grabbed);
+        s.player->playerState = c.state;
+        h.isOptionsOn = c.options;
+        s.Step();
+        EXPECT_EQ(s.Shown(h.struggleIndicator), c.shown)
+            << static_cast<int>(c.state) << (c.options ? " with the options" : "");
+    }
+}
+
+TEST_F(HubHud, TheInteractIconNeedsThePromptAndAnUncoveredHud) {
+    GameEventManager& h = *s.hub;
+    struct Case {
+        bool canInteract;
+        bool aiming;
+        bool hiding;  // the HUD is hidden
+        bool shown;
+    };
+    const std::vector<Case> cases = {{true, false, false, true},
+                                     {false, false, false, false},
+                                     {true, true, false, false},
+                                     {true, false, true, false}};
+    for (const Case& c : cases) {
+        s.player->playerState = c.hiding ? PlayerState::Hiding : PlayerState::Normal;
+        h.canInteract = c.canInteract;
+        h.isAiming = c.aiming;
+        s.Step();
+        EXPECT_EQ(s.Shown(h.interactIcon), c.shown)
+            << c.canInteract << " prompt, " << c.aiming << " aiming, " << c.hiding << " hiding";
+    }
+}
+
+TEST_F(HubHud, TheInteractionButtonsAtOnceShowTheCrosshairWhileAimingElseThePrompts) {
+    GameEventManager& h = *s.hub;
+    s.MountGun(Weapons::DesertEagle, 5, 10);
+    h.canInteract = true;
+    h.canHide = true;
+    for (bool aiming : {true, false, true}) {
+        h.isAiming = aiming;
+        h.interactIcon->gameObject().SetActive(aiming);
+        h.hideIcon->gameObject().SetActive(aiming);
+        h.pistolCrosshair->gameObject().SetActive(!aiming);
+        h.ToggleInteractionButtons();
+        EXPECT_EQ(s.Shown(h.interactIcon), !aiming);
+        EXPECT_EQ(s.Shown(h.hideIcon), !aiming);
+        EXPECT_EQ(s.Shown(h.pistolCrosshair), aiming);
+    }
+}
+
 TEST_F(HubHud, TheHideIconStaysHiddenWhileAiming) {
     GameEventManager& h = *s.hub;
     h.SetPlayerHide(true);
@@ -524,6 +611,10 @@ TEST_F(HubHud, TheHudHidesWhileThePlayerHidesAndReturnsInNormal) {
     EXPECT_FALSE(s.Shown(h.subtitleLabel));
     EXPECT_TRUE(s.Shown(h.reloadToggle)) << "the reload and inventory buttons stay while hiding";
     EXPECT_TRUE(s.Shown(h.inventoryToggle));
+    EXPECT_TRUE(s.Shown(h.flashlightToggle)) << "hiding takes only the aim and run buttons away itself";
+    EXPECT_TRUE(s.Shown(h.optionsToggle));
+    EXPECT_TRUE(s.Shown(h.interactMessageLabel));
+    EXPECT_TRUE(s.Shown(h.levelTitleLabel));
     EXPECT_FALSE(s.level->isPaused) << "the level pause is not touched";
     s.player->playerState = PlayerState::Normal;
     s.Step();
