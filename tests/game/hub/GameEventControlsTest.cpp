@@ -283,6 +283,17 @@ TEST_F(HubGamepad, ShiftAndTheRunButtonRunWhileDown) {
     s.input().SetButton("Run Android", false);
     s.Step();
     EXPECT_FALSE(h.isRunning);
+
+    // The keys are never blocked, also where the run button's handler refuses.
+    h.isGamePaused = true;
+    s.Press(engine::KeyCode::LeftShift);
+    s.Step();
+    EXPECT_TRUE(h.isRunning);
+    EXPECT_TRUE(h.runToggle->value());
+    s.Release(engine::KeyCode::LeftShift);
+    s.Step();
+    EXPECT_FALSE(h.isRunning);
+    EXPECT_FALSE(h.runToggle->value());
 }
 
 // ---- Pause layering ----
@@ -356,9 +367,13 @@ TEST_F(HubPause, PausingClosesTheInventoryAndHidesTheHud) {
     EXPECT_FALSE(s.Shown(h.flashlightToggle));
     EXPECT_FALSE(s.Shown(h.interactMessageLabel));
     EXPECT_FALSE(s.Shown(h.levelTitleLabel));
+    EXPECT_FALSE(s.Shown(h.flashlightOnIcon));
+    EXPECT_FALSE(s.Shown(h.flashlightOffIcon));
     s.Tap(engine::KeyCode::Return);
     s.Step();
     EXPECT_FALSE(h.isGamePaused);
+    EXPECT_FALSE(s.Shown(h.flashlightOnIcon));
+    EXPECT_TRUE(s.Shown(h.flashlightOffIcon)) << "the icon of the switched-off light";
     EXPECT_TRUE(s.Shown(h.flashlightToggle));
     EXPECT_TRUE(s.Shown(h.interactMessageLabel));
     EXPECT_TRUE(s.Shown(h.levelTitleLabel));
