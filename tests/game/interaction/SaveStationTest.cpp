@@ -93,10 +93,16 @@ class Station : public ::testing::Test {
         return shown;
     }
 
+    struct Shown {
+        std::string text;
+        float at;  // seconds since the start
+        engine::Vec3 position;
+    };
+
     // Taps E every frame until the station is idle; gives each change of the message label with the
-    // seconds since the call.
-    std::vector<std::pair<std::string, float>> TapThrough() {
-        std::vector<std::pair<std::string, float>> timeline;
+    // seconds since the call and where the label was.
+    std::vector<Shown> TapThrough() {
+        std::vector<Shown> timeline;
         std::string last = s.messageLabel->text;
         float at = 0.f;
         for (int frame = 0; frame < 300 && station->isBusy; ++frame) {
@@ -105,7 +111,7 @@ class Station : public ::testing::Test {
             at += s.frameTime();
             if (s.messageLabel->text != last) {
                 last = s.messageLabel->text;
-                timeline.emplace_back(last, at);
+                timeline.push_back({last, at, s.messageLabel->transform().localPosition()});
             }
         }
         return timeline;
@@ -271,10 +277,12 @@ TEST_P(StationPauses, EachMessageStaysItsTimeAndIgnoresEarlierPresses) {
         station->OnPlayerInteract("", "");
     }
     const auto timeline = TapThrough();
-    ASSERT_EQ(timeline.size(), c.timeline.size()) << ::testing::PrintToString(timeline);
+    ASSERT_EQ(timeline.size(), c.timeline.size());
     for (size_t i = 0; i < timeline.size(); ++i) {
-        EXPECT_EQ(timeline[i].first, c.timeline[i].first);
-        EXPECT_NEAR(timeline[i].second, c.timeline[i].second, 0.01f) << timeline[i].first;
+        EXPECT_EQ(timeline[i].text, c.timeline[i].first);
+        EXPECT_NEAR(timeline[i].at, c.timeline[i].second, 0.01f) << timeline[i].text;
+        EXPECT_EQ(timeline[i].position, engine::Vec3(0.f, -178.f, 0.f))
+            << "every message at the bottom centre: " << timeline[i].text;
     }
 }
 
