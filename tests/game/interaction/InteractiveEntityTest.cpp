@@ -4,6 +4,8 @@
 
 #include "engine/animation/Animation.h"
 #include "engine/animation/AnimationState.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/io/ObjectTemplate.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Screen.h"
@@ -453,6 +455,22 @@ TEST_F(InteractiveEntityTest, AUsedItemPlugsItsModelInAgainAfterAReload) {
     EXPECT_EQ(reloaded->transform().parent(), &again.transform());
 }
 
+TEST_F(InteractiveEntityTest, AnUnusedItemPlugsNothingInAfterAReload) {
+    auto fuse = engine::ObjectTemplate::FromText(R"({"objects": [{"name": "Fuse"}]})", "Fuse", "test");
+    ASSERT_NE(fuse, nullptr);
+    auto configure = [&](InteractiveEntity& e) {
+        e.descriptionMessages = {LocalizedTextObject("A fuse box.")};
+        e.usableItems = {Needs("Office Key")};
+        e.usableItems[0].itemPrefabToPlugIn = fuse;
+    };
+    Make(configure);
+    ASSERT_TRUE(s.entities->GetEntityByName("hall_floor1_room1_cabinet_1_0"));
+    // The next level load finds the item's record, not used yet.
+    Make(configure);
+    EXPECT_EQ(s->Find("Fuse"), nullptr);
+    EXPECT_FALSE(s.Solved("hall_floor1_room1_cabinet_1_0"));
+}
+
 TEST_F(InteractiveEntityTest, InteractionsWhileASequenceRunsAreIgnored) {
     s.GiveItem(kOfficeKey, 1);
     auto& e = Make([](InteractiveEntity& e) {
@@ -523,6 +541,271 @@ TEST_F(InteractiveEntityTest, ClipsIdleWhileUnsolvedAndTheEndPoseSilentAtLoad) {
     EXPECT_TRUE(s.HasLog("InteractiveObjectAnimation is set but no animation was added"));
     EXPECT_EQ(bare.GetState("solvedAnimationClip"), nullptr);
     EXPECT_TRUE(bareSounds.soundsEnabled) << "no end pose to fast-forward";
+}
+
+TEST_F(InteractiveEntityTest, WaitingOnTheClueShowsThePictureUntilAPress) {
+    auto& e = Make([](InteractiveEntity& e) {
+        e.descriptionMessages = {LocalizedTextObject("A drawing.")};
+        e.clueMessages = {LocalizedTextObject("Three marks.")};
+        e.clueTexture = std::make_shared<engine::Texture2D>(4, 4);
+        e.clueSound = engine::AudioClip::OfLength("paper", 5.f);
+        e.waitOnClue = true;
+        e.waitBetweenSteps = true;
+    });
+    auto* speaker = e.GetComponent<engine::AudioSource>();
+    ASSERT_NE(speaker, nullptr);
+    Press(e);
+    ASSERT_EQ(s.Message(), "A drawing.");
+    EXPECT_FALSE(speaker->isPlaying()) << "no description sound set";
+    s.Dismiss();
+    s.Step(3);
+    auto* overlay = s->Find("hall_floor1_room1_cabinet_1_ClueGUItex");
+    ASSERT_NE(overlay, nullptr);
+    auto widgets = overlay->GetComponents<engine::UITexture>();
+    ASSERT_EQ(widgets.size(), 2u);
+    EXPECT_EQ(widgets[1]->color, engine::Color(1, 1, 1, 1)) << "the picture at full brightness first";
+    EXPECT_TRUE(s.Showing()) << "the level stays paused on the picture";
+    EXPECT_EQ(s.Message(), "");
+    EXPECT_TRUE(speaker->isPlaying()) << "the clue sound comes with the picture";
+    s.StepSeconds(1.f);
+    EXPECT_EQ(s.Message(), "") << "the clue messages wait for a press";
+
+    s.Dismiss();
+    EXPECT_EQ(s.Message(), "Three marks.");
+    EXPECT_EQ(widgets[1]->color, engine::Color(0.25f, 0.25f, 0.25f, 1.f));
+    s.Dismiss();
+    s.Step(2);
+    EXPECT_FALSE(s.Showing());
+    EXPECT_EQ(s->Find("hall_floor1_room1_cabinet_1_ClueGUItex"), nullptr);
+    EXPECT_FALSE(e.isSolved);
+}
+
+// Each kind of message at its place: the bottom centre, a little higher when centred, the clue messages
+// top left when asked.
+struct PlacementCase {
+    const char* name;
+    void (*configure)(InteractiveEntity&);
+    const char* used;  // an item used from the HUD; null for a press
+    const char* text;  // a part of the message
+    engine::Vec3 position;
+};
+
+class InteractiveEntityPlacement : public InteractiveEntityTest,
+                                   public ::testing::WithParamInterface<PlacementCase> {};
+
+TEST_P(InteractiveEntityPlacement, MessageSitsAtItsPlace) {
+    const auto& c = GetParam();
+    s.GiveItem(kOfficeKey, 1);
+    s.GiveItem(kBasementKey, 1);
+    auto& e = Make(c.configure);
+    if (c.used)
+        Use(e, c.used);
+    else
+        Press(e);
+    ASSERT_TRUE(s.Showing());
+    EXPECT_NE(s.Message().find(c.text), std::string::npos) << s.Message();
+    EXPECT_EQ(s.messageLabel->transform().localPosition(), c.position);
+}
+
+const engine::Vec3 kBottom{0.f, -178.f, 0.f};
+const engine::Vec3 kCentred{0.f, -60.f, 0.f};
+const engine::Vec3 kTopLeft{-370.f, 270.f, 0.f};
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, InteractiveEntityPlacement,
+    ::testing::Values(
+        PlacementCase{"Description",
+                      [](InteractiveEntity& e) { e.descriptionMessages = {LocalizedTextObject("A chest.")}; },
+                      nullptr, "A chest.", kBottom},
+        PlacementCase{"CentredDescription",
+                      [](InteractiveEntity& e) {
+                          e.descriptionMessages = {LocalizedTextObject("A chest.")};
+                          e.descriptionMessages[0].centered = true;
+                      },
+                      nullptr, "A chest.", kCentred},
+        PlacementCase{"Clue", [](InteractiveEntity& e) { e.clueMessages = {LocalizedTextObject("A mark.")}; },
+                      nullptr, "A mark.", kBottom},
+        PlacementCase{"ClueTopLeft",
+                      [](InteractiveEntity& e) {
+                          e.clueMessages = {LocalizedTextObject("A mark.")};
+                          e.clueMessagesTopLeft = true;
+                      },
+                      nullptr, "A mark.", kTopLeft},
+        PlacementCase{"Solved",
+                      [](InteractiveEntity& e) { e.solvedMessages = {LocalizedTextObject("Open now.")}; },
+                      nullptr, "Open now.", kBottom},
+        PlacementCase{"ItemSuccess",
+                      [](InteractiveEntity& e) {
+                          e.usableItems = {Needs("Office Key"), Needs("Basement Key")};
+                      },
+                      "Office Key", "Using the", kBottom},
+        PlacementCase{"CentredItemSuccess",
+                      [](InteractiveEntity& e) {
+                          e.usableItems = {Needs("Office Key"), Needs("Basement Key")};
+                          e.usableItems[0].itemMessagesSuccessLocalized[0].centered = true;
+                      },
+                      "Office Key", "Using the", kCentred},
+        PlacementCase{"WrongItem", [](InteractiveEntity& e) { e.usableItems = {Needs("Office Key")}; },
+                      "Basement Key", "[339966]Basement Key title[-]", kBottom}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A solved entity with more to give keeps its prompt: its solved messages again on every press, or the
+// revealed item that waits for a press.
+struct MoreToGiveCase {
+    const char* name;
+    bool solvedMessages;
+    bool itemWaits;
+    const char* next;  // shown by the next press
+};
+
+class InteractiveEntityMoreToGive : public InteractiveEntityTest,
+                                    public ::testing::WithParamInterface<MoreToGiveCase> {};
+
+TEST_P(InteractiveEntityMoreToGive, KeepsItsPrompt) {
+    const auto& c = GetParam();
+    engine::Ref<game::SpawnItem> spawner;
+    if (c.itemWaits) spawner = &s.MakeOnDemandSpawner("hall_floor1_room1_cabinet_key", "Office Key");
+    auto& e = Make([&](InteractiveEntity& e) {
+        if (c.solvedMessages) e.solvedMessages = {LocalizedTextObject("Empty now.")};
+        e.spawnItem = spawner;
+        e.waitBetweenSteps = c.itemWaits;
+    });
+    Press(e);
+    if (c.solvedMessages) s.Dismiss();
+    s.Step(10);
+    ASSERT_TRUE(e.isSolved);
+    ASSERT_FALSE(s.Showing());
+    EXPECT_TRUE(e.enabled());
+    EXPECT_TRUE(e.GetComponent<engine::Collider>()->enabled());
+    EXPECT_TRUE(s.hub->canInteract);
+    Press(e);
+    EXPECT_EQ(s.Message(), c.next);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, InteractiveEntityMoreToGive,
+                         ::testing::Values(MoreToGiveCase{"SolvedMessages", true, false, "Empty now."},
+                                           MoreToGiveCase{"ItemWaiting", false, true, "You picked it up."}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(InteractiveEntityTest, SkippingTheWaitForTheCutWithdrawsThePromptUntilTheMovieEnds) {
+    auto& cut = s->Create("cut_cabinet").AddComponent<game::InteractiveCutVideo>();
+    auto& e = Make([&](InteractiveEntity& e) {
+        e.interactiveCutToLaunch = &cut;
+        e.skipWaitForCut = true;
+        e.solvedMessages = {LocalizedTextObject("The panel slides away.")};
+    });
+    ASSERT_TRUE(s.StepUntil([&] { return s.hub->canInteract; }, 10));
+    Press(e);
+    EXPECT_TRUE(cut.calledFromOutside);
+    EXPECT_EQ(s.Message(), "The panel slides away.") << "the solve goes on while the movie plays";
+    EXPECT_FALSE(s.hub->canInteract);
+    s.Dismiss();
+    s.Step(10);
+    EXPECT_FALSE(e.isBusy);
+    EXPECT_FALSE(s.Showing());
+    EXPECT_FALSE(s.hub->canInteract) << "no prompt while the movie plays";
+    cut.isMovieFinished = true;
+    EXPECT_TRUE(s.StepUntil([&] { return s.hub->canInteract; }, 10));
+    EXPECT_TRUE(e.enabled()) << "its solved messages are still to show";
+}
+
+TEST_F(InteractiveEntityTest, WaitingOnceSolvedTheSolvedMessagesComeWithTheNextPress) {
+    auto& e = Make([](InteractiveEntity& e) {
+        e.solvedMessages = {LocalizedTextObject("The lid is open.")};
+        e.waitBetweenStepsOnceSolved = true;
+    });
+    Press(e);
+    s.Step(3);
+    EXPECT_TRUE(e.isSolved);
+    EXPECT_FALSE(s.Showing());
+    EXPECT_FALSE(e.isBusy);
+    Press(e);
+    EXPECT_EQ(s.Message(), "The lid is open.");
+    s.Dismiss();
+    s.Step(2);
+    EXPECT_FALSE(s.Showing());
+}
+
+// An entity solved by its item reveals another one; the waits decide whether the solve hands it over at
+// once with the solved messages, or the next press hands it over and a further one shows the messages.
+struct RevealCase {
+    const char* name;
+    bool waitBetweenSteps;
+    bool waitOnceSolved;
+    bool handedAtSolve;
+};
+
+class InteractiveEntityReveal : public InteractiveEntityTest,
+                                public ::testing::WithParamInterface<RevealCase> {};
+
+TEST_P(InteractiveEntityReveal, ItemAndSolvedMessages) {
+    const auto& c = GetParam();
+    s.GiveItem(kOfficeKey, 1);
+    engine::Ref<game::SpawnItem> spawner =
+        &s.MakeOnDemandSpawner("hall_floor1_room1_cabinet_key", "Basement Key");
+    auto& e = Make([&](InteractiveEntity& e) {
+        e.usableItems = {Needs("Office Key")};
+        e.solvedMessages = {LocalizedTextObject("Empty now.")};
+        e.spawnItem = spawner;
+        e.waitBetweenSteps = c.waitBetweenSteps;
+        e.waitBetweenStepsOnceSolved = c.waitOnceSolved;
+    });
+    ASSERT_EQ(e.stage, 1) << "only the items' messages";
+    Use(e, "Office Key");
+    s.Dismiss();
+    s.Dismiss();
+    s.Step(3);
+    ASSERT_TRUE(e.isSolved);
+    if (!c.handedAtSolve) {
+        EXPECT_FALSE(s.Showing());
+        ASSERT_TRUE(spawner && !spawner->IsItemNull());
+        Press(e);
+    }
+    EXPECT_EQ(s.Message(), "You picked it up.");
+    s.Dismiss(0.8f);
+    s.Step(2);
+    EXPECT_EQ(s.items->GetInventoryItemQuantity("Basement Key"), 1);
+    if (!c.handedAtSolve) {
+        EXPECT_FALSE(s.Showing()) << "the solved messages wait for a further press";
+        EXPECT_FALSE(e.isBusy);
+        Press(e);
+    }
+    EXPECT_EQ(s.Message(), "Empty now.");
+    s.Dismiss();
+    s.Step(2);
+    EXPECT_FALSE(s.Showing());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, InteractiveEntityReveal,
+                         ::testing::Values(RevealCase{"NoWaits", false, false, true},
+                                           RevealCase{"WaitBetweenSteps", true, false, false},
+                                           RevealCase{"WaitOnceSolved", false, true, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Without the entity store an item can still be used: its model is plugged in where the template puts it,
+// a warning says there is no record, and nothing counts it as used.
+TEST(InteractiveEntityItemTest, WithoutAStoreTheItemPlugsInButIsNotRecorded) {
+    GameTestWorld w;
+    ASSERT_FALSE(game::EM::Ins);
+    auto fuse = engine::ObjectTemplate::FromText(
+        R"({"objects": [{"name": "Fuse", "transform": {"position": [1, 2, 3]}}]})", "Fuse", "test");
+    ASSERT_NE(fuse, nullptr);
+    auto& box = w->Create("fuse_box");
+    box.transform().SetPosition({0.f, 0.f, 4.f});
+    InteractiveEntityItem item = Needs("Fuse");
+    item.itemPrefabToPlugIn = fuse;
+    item.Init("fuse_box_0", &box);
+    EXPECT_EQ(item.entityName(), "fuse_box_0");
+    EXPECT_FALSE(item.IsSolved());
+    EXPECT_EQ(w->Find("Fuse"), nullptr);
+
+    item.Solve();
+    EXPECT_TRUE(w.HasLog("fuse_box_0 entity not found in Database!"));
+    EXPECT_FALSE(item.IsSolved()) << "no record holds the use";
+    auto* plugged = w->Find("Fuse");
+    ASSERT_NE(plugged, nullptr);
+    EXPECT_EQ(plugged->transform().parent(), &box.transform());
+    EXPECT_EQ(plugged->transform().position(), engine::Vec3(1.f, 2.f, 3.f)) << "its world placement is kept";
 }
 
 }  // namespace
