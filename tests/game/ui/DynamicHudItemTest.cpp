@@ -61,11 +61,22 @@ TEST(DynamicHudItem, AButtonShowsItsQuantityAboveOneWhenEnabled) {
         int held;  // 0: not in the inventory
         const char* label;
     };
-    for (const Case& c : {Case{3, "3"}, Case{1, ""}, Case{0, "old"}}) {
+    for (const Case& c : {Case{3, "3"}, Case{2, "2"}, Case{1, ""}, Case{0, "old"}}) {
         ItemButtonScene s;
         s.Hold(c.held);
         s.button->gameObject().SetActive(true);
         EXPECT_EQ(s.quantity->text, c.label) << c.held;
+    }
+}
+
+TEST(DynamicHudItem, AButtonWithoutAQuantityLabelIsEnabledSafely) {
+    for (int held : {3, 1}) {
+        ItemButtonScene s;
+        s.Hold(held);
+        s.button->quantityLabel = nullptr;
+        s.button->gameObject().SetActive(true);
+        EXPECT_TRUE(s.button->isActiveAndEnabled()) << held;
+        EXPECT_EQ(s.quantity->text, "old") << held;
     }
 }
 
