@@ -103,6 +103,51 @@ TEST(InteractiveFlashlightRefill, ShowsItsPictureAndSoundAndHidesItsObjectOnTheE
     }
 }
 
+TEST(InteractiveFlashlightRefill, ItsMessageSitsAtTheBottomCentreAndIsClearedThere) {
+    PointsScene s;
+    auto& refill = s.Point<InteractiveFlashlightRefill>("battery_box");
+    s.Use(refill);
+    ASSERT_TRUE(s.hub->isDisplayingMessage);
+    EXPECT_EQ(s.messageLabel->pivot, Vec2(0.5f, 0.f));
+    EXPECT_EQ(s.messageLabel->transform().localPosition(), Vec3(0.f, -178.f, 0.f));
+    s.Dismiss();
+    ASSERT_FALSE(s.hub->isDisplayingMessage);
+    EXPECT_EQ(s.messageLabel->pivot, Vec2(0.5f, 0.f));
+    EXPECT_EQ(s.messageLabel->transform().localPosition(), Vec3(0.f, -178.f, 0.f));
+}
+
+TEST(InteractiveFlashlightRefill, APressWhileItsMessageIsShownDoesNotRechargeAgain) {
+    PointsScene s;
+    auto& refill = s.Point<InteractiveFlashlightRefill>("battery_box");
+    refill.rechargeAmount = 30;
+    s.flashlight->power = 10;
+    s.Use(refill);
+    ASSERT_EQ(s.flashlight->power, 40.f);
+    GameEventManager::OnPlayerInteractEvent.Raise("", "");  // a second press reaches the point
+    s.Step(3);
+    EXPECT_EQ(s.flashlight->power, 40.f);
+    s.Dismiss();
+    EXPECT_FALSE(refill.isBusy);
+    EXPECT_FALSE(s.hub->isDisplayingMessage);
+}
+
+TEST(InteractiveFlashlightRefill, OnlyThePlayerIsOfferedThePrompt) {
+    PointsScene s;
+    auto& refill = s.Point<InteractiveFlashlightRefill>("battery_box");
+    auto& crate = s->Create("Crate");
+    crate.transform().SetPosition({0, 0, -40});
+    crate.AddComponent<SphereCollider>().radius = 0.3f;
+    s.MovePlayer({0, 0, -20});  // outside the trigger, facing the point
+    ASSERT_TRUE(refill.isReady);
+    crate.transform().SetPosition({0, 0, 1.5f});
+    s.Step(3);
+    EXPECT_FALSE(s.hub->canInteract) << "a crate in the trigger";
+    EXPECT_FALSE(GameEventManager::OnPlayerInteractEvent.HasHandlers());
+    s.MovePlayer({0, 0, 0});
+    EXPECT_TRUE(s.hub->canInteract);
+    EXPECT_TRUE(GameEventManager::OnPlayerInteractEvent.HasHandlers());
+}
+
 namespace {
 
 struct ClothesScene : PointsScene {
