@@ -7,6 +7,7 @@
 #include "game/interaction/EntityStateHelper.h"
 #include "game/interaction/InteractionHelper.h"
 #include "game/interaction/PointScene.h"
+#include "game/player/PlayerHealth.h"
 
 using namespace engine;
 using namespace game;
@@ -165,4 +166,120 @@ TEST(InteractionHelper, ItsClipCanBeTheSourcesOwnAndItsPitchFollowsTheTimeScale)
         EXPECT_EQ(source.pitch, follows ? Time::timeScale() : 1.f);
         EXPECT_LT(Time::timeScale(), 1.f);
     }
+}
+
+TEST(InteractionHelper, OnlyThePlayerStartsItAndOnlyWhileItsConditionsHold) {
+    struct Case {
+        const char* what;
+        bool byPlayer;  // else a crate enters
+        bool conditionsHold;
+        bool fires;
+    } cases[] = {
+        {"the player", true, true, true},
+        {"the player, conditions fail", true, false, false},
+        {"a crate", false, true, false},
+    };
+    for (const Case& c : cases) {
+        HelperScene s;
+        auto& helper = s.Helper("floorboard");
+        if (!c.conditionsHold) helper.entitiesSolved = {"no such entity"};
+        auto& crate = s->Create("Crate");
+        crate.transform().SetPosition({-20, 0, 0});
+        crate.AddComponent<SphereCollider>().radius = 0.3f;
+        s.Step(2);
+        ASSERT_TRUE(helper.isReady) << c.what;
+        if (c.byPlayer) {
+            s.MovePlayer({10, 0, 0});
+        } else {
+            crate.transform().SetPosition({10, 0, 0});
+            s.Step(3);
+        }
+        s.StepSeconds(0.2f);
+        EXPECT_EQ(helper.isActive, c.fires) << c.what;
+        EXPECT_EQ(EntityStateHelper::IsSolved("floorboard"), c.fires) << c.what;
+    }
+}
+
+TEST(InteractionHelper, ItsClipPlaysAsAOneShotOrAsTheSourcesOwnClip) {
+    struct Case {
+        const char* what;
+        bool oneShot;
+        const char* clip;     // audioClip, "" for none
+        const char* ownClip;  // the source's clip as set in the scene
+        std::vector<std::string> sounding;
+        const char* clipAfter;  // the source's clip once it has fired
+    };
+    const Case cases[] = {
+        {"a one-shot beside the source's own clip", true, "scream", "drone", {"scream"}, "drone"},
+        {"no clip of its own: the source's clip", false, "", "drone", {"drone"}, "drone"},
+        {"its clip replaces the source's", false, "scream", "drone", {"scream"}, "scream"},
+    };
+    for (const Case& c : cases) {
+        HelperScene s;
+        auto& helper = s.Helper("wail");
+        helper.playClipAsOneShot = c.oneShot;
+        if (*c.clip) helper.audioClip = PointScene::Clip(c.clip, 5.f);
+        auto& source = *helper.GetComponent<AudioSource>();
+        source.clip = PointScene::Clip(c.ownClip, 5.f);
+        s.Step(2);
+        s.MovePlayer({10, 0, 0});
+        ASSERT_TRUE(s.StepUntil([&] { return helper.isActive; }, 10)) << c.what;
+        EXPECT_EQ(PointScene::Sounding(source), c.sounding) << c.what;
+        ASSERT_NE(source.clip, nullptr) << c.what;
+        EXPECT_EQ(source.clip->name, c.clipAfter) << c.what;
+    }
+}
+
+TEST(InteractionHelper, WithoutAnAudioSourceItFiresSilently) {
+    for (bool oneShot : {true, false}) {
+        HelperScene s;
+        auto& o = s->Create("whisper");
+        o.transform().SetPosition({10, 0, 0});
+        auto& box = o.AddComponent<BoxCollider>();
+        box.size = {2, 2, 2};
+        box.isTrigger = true;
+        auto& helper = o.AddComponent<InteractionHelper>();
+        helper.playClipAsOneShot = oneShot;
+        helper.audioClip = PointScene::Clip("whisper", 1.f);
+        s.Step(2);
+        s.MovePlayer({10, 0, 0});
+        s.StepSeconds(0.2f);
+        EXPECT_TRUE(helper.isActive) << oneShot;
+        EXPECT_TRUE(EntityStateHelper::IsSolved("whisper")) << oneShot;
+        EXPECT_EQ(o.GetComponent<AudioSource>(), nullptr);
+    }
+}
+
+TEST(InteractionHelper, ItScaresThePlayerOnlyWhenSetTo) {
+    for (bool scare : {true, false}) {
+        HelperScene s;
+        s.player->gameObject().AddComponent<PlayerHealth>();
+        auto& helper = s.Helper("shadow");
+        helper.freeScarePlayer = scare;
+        s.Step(2);
+        s.MovePlayer({10, 0, 0});
+        ASSERT_TRUE(s.StepUntil([&] { return helper.isActive; }, 10)) << scare;
+        EXPECT_EQ(s.StepUntil([&] { return s.player->playerState == PlayerState::Scared; }, 60), scare);
+    }
+}
+
+TEST(InteractionHelper, ItsPitchFollowsTheTimeScaleOnlyOnceItHasFired) {
+    HelperScene s;
+    auto& helper = s.Helper("hum");
+    helper.playClipAsOneShot = false;
+    helper.audioClip = PointScene::Clip("hum", 10.f);
+    helper.pitchFollowsTimeScale = true;
+    helper.launchDelay = 1.f;
+    auto& source = *helper.GetComponent<AudioSource>();
+    s.Step(2);
+    source.Play();  // already sounding before it fires
+    s.level->isSlowed = true;
+    s.MovePlayer({10, 0, 0});
+    s.StepSeconds(0.5f);
+    ASSERT_FALSE(helper.isActive);
+    ASSERT_LT(Time::timeScale(), 1.f);
+    EXPECT_EQ(source.pitch, 1.f) << "not before it fires";
+    ASSERT_TRUE(s.StepUntil([&] { return helper.isActive; }, 600));
+    s.Step();
+    EXPECT_EQ(source.pitch, Time::timeScale());
 }
