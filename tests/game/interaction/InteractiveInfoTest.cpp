@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Time.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Collider.h"
@@ -251,6 +253,8 @@ TEST_F(InteractiveInfoTest, AnItemSpawnerHandsOutItsItemFirst) {
         });
         Ready(i);
         EXPECT_EQ(i.interactionAnimation, game::InteractionAnimation::Floor);
+        EXPECT_EQ(s.hub->pInteractionAnimation, game::InteractionAnimation::Floor)
+            << "the prompt takes the spawner's animation while its item is there";
         ASSERT_FALSE(spawner->IsItemNull());
         EXPECT_TRUE(spawner->spawnedItem->externalPickup);
         EXPECT_FALSE(spawner->GetComponent<engine::BoxCollider>()->enabled())
@@ -268,10 +272,96 @@ TEST_F(InteractiveInfoTest, AnItemSpawnerHandsOutItsItemFirst) {
         EXPECT_FALSE(s.Showing());
         EXPECT_FALSE(i.isBusy);
         EXPECT_EQ(s.Solved(name), !skip);
+        EXPECT_EQ(s.hub->pInteractionAnimation, game::InteractionAnimation::None) << "then its own";
         i.gameObject().SetActive(false);
         s.Step();
     }
     EXPECT_EQ(s.items->GetInventoryItemQuantity("Office Key"), 2);
+}
+
+// The names of the clips the point's own source sounds now.
+std::vector<std::string> Sounding(const InteractiveInfo& info) {
+    std::vector<engine::AudioVoice> voices;
+    if (auto* source = info.GetComponent<engine::AudioSource>()) source->CollectVoices(voices, nullptr, 1.f);
+    std::vector<std::string> names;
+    for (const auto& v : voices)
+        if (v.clip) names.push_back(v.clip->name);
+    return names;
+}
+
+// Which texts of a list of two play the list's sound: the first, or every one with soundOnEveryText.
+struct SoundCase {
+    const char* name;
+    bool lastTexts;  // the list, and its sound: lastTexts with pictureSound, else firstTexts with textSound
+    bool everyText;
+    std::vector<std::string> withSecond;
+};
+
+class InteractiveInfoSounds : public InteractiveInfoTest, public ::testing::WithParamInterface<SoundCase> {};
+
+TEST_P(InteractiveInfoSounds, PlayWithTheFirstTextOrEveryText) {
+    const auto& c = GetParam();
+    auto& i = Make("hall_floor1_room1_info_a", [&](InteractiveInfo& i) {
+        (c.lastTexts ? i.lastTexts : i.firstTexts) = Texts({"One.", "Two."});
+        (c.lastTexts ? i.pictureSound : i.textSound) = engine::AudioClip::OfLength("page", 0.1f);
+        i.soundOnEveryText = c.everyText;
+    });
+    Ready(i);
+    i.OnPlayerInteract("", "");
+    ASSERT_EQ(s.Message(), "One.");
+    EXPECT_EQ(Sounding(i), std::vector<std::string>{"page"});
+    s.Dismiss(0.8f);
+    ASSERT_EQ(s.Message(), "Two.");
+    EXPECT_EQ(Sounding(i), c.withSecond);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, InteractiveInfoSounds,
+                         ::testing::Values(SoundCase{"TextSoundWithTheFirst", false, false, {}},
+                                           SoundCase{"TextSoundWithEvery", false, true, {"page"}},
+                                           SoundCase{"PictureSoundWithTheFirst", true, false, {}},
+                                           SoundCase{"PictureSoundWithEvery", true, true, {"page"}}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(InteractiveInfoTest, AfterThePictureItWaitsForAPressBeforeDimmingIt) {
+    auto& i = Make("hall_floor1_room1_info_a", [&](InteractiveInfo& i) {
+        i.infoPicture = std::make_shared<engine::Texture2D>(8, 8);
+        i.pictureSound = engine::AudioClip::OfLength("photo", 1.f);
+        i.waitAfterPicture = true;
+        i.firstTexts = Texts({"A photo."});
+        i.lastTexts = Texts({"Under the photo."});
+    });
+    Ready(i);
+    Press(i);
+    s.Dismiss();
+    auto* picture = s->Find("hall_floor1_room1_info_a_InfoGUItex");
+    ASSERT_NE(picture, nullptr);
+    auto* widget = picture->GetComponent<engine::UITexture>();
+    EXPECT_EQ(widget->color, engine::Color(1, 1, 1, 1)) << "shown in white";
+    EXPECT_EQ(Sounding(i), std::vector<std::string>{"photo"});
+    EXPECT_TRUE(s.Showing());
+    EXPECT_EQ(s.Message(), "");
+    EXPECT_EQ(s.messageLabel->transform().localPosition(), engine::Vec3(0.f, -178.f, 0.f));
+    s.StepSeconds(2.f);
+    EXPECT_EQ(s.Message(), "") << "held until a press";
+    s.Dismiss();
+    EXPECT_EQ(s.Message(), "Under the photo.");
+    EXPECT_EQ(widget->color, engine::Color(0.25f, 0.25f, 0.25f, 1.f));
+    s.Dismiss(0.8f);
+    s.Step(2);
+    EXPECT_FALSE(s.Showing());
+}
+
+TEST_F(InteractiveInfoTest, WithoutDimmingThePictureStaysWhite) {
+    auto& i = Make("hall_floor1_room1_info_a", [&](InteractiveInfo& i) {
+        i.infoPicture = std::make_shared<engine::Texture2D>(8, 8);
+        i.dimPicture = false;
+        i.lastTexts = Texts({"Under the photo."});
+    });
+    Ready(i);
+    Press(i);
+    auto* picture = s->Find("hall_floor1_room1_info_a_InfoGUItex");
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(picture->GetComponent<engine::UITexture>()->color, engine::Color(1, 1, 1, 1));
 }
 
 }  // namespace
