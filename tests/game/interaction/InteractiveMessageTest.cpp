@@ -293,6 +293,45 @@ TEST(InteractiveMessage, NoVoiceAndNoSubtitleTimeSwitchesTheObjectOff) {
     EXPECT_FALSE(m.gameObject().activeSelf());
 }
 
+TEST(InteractiveMessage, AStopFromOutsideClicksEndsTheLoopAndLeavesTheLabel) {
+    MessageScene s;
+    auto& m = s.Message("music_box", {5, 0, 0}, Mode::OnLevelStart, {Sub(0, 1, "la la")});
+    m.loop = true;
+    m.clickClip = PointScene::Clip("click", 0.5f);
+    auto& source = *m.GetComponent<AudioSource>();
+    s.StepSeconds(2.5f);
+    ASSERT_TRUE(m.isPlaying);
+    ASSERT_TRUE(m.isLooping);
+    ASSERT_EQ(s.subtitle->text, "la la") << "the third round";
+    ASSERT_TRUE(PointScene::Sounding(source).empty()) << "a level-start message does not click";
+
+    m.OnStopMessage();
+    EXPECT_FALSE(m.isPlaying);
+    EXPECT_FALSE(m.isLooping);
+    EXPECT_FALSE(m.isShowingSubtitles);
+    EXPECT_EQ(PointScene::Sounding(source), std::vector<std::string>{"click"});
+    EXPECT_EQ(s.entities->GetEntityStateByName("music_box"), 0);
+    EXPECT_TRUE(m.IsSolved());
+    s.StepSeconds(3.f);
+    EXPECT_EQ(s.subtitle->text, "la la") << "the label is left as it was, and no round follows";
+    EXPECT_FALSE(m.isPlaying);
+}
+
+TEST(InteractiveMessage, ALaunchFromOutsideSkipsThePlayMarkOfAPressedMessage) {
+    MessageScene s;
+    auto& m = s.Message("answering_machine", {5, 0, 0}, Mode::OnInteract, {Sub(0.5f, 1, "beep")});
+    m.clickClip = PointScene::Clip("click", 0.2f);
+    s.Step(2);
+    LabelLog log;
+    log.Begin(s.subtitle->text);
+    m.OnLaunchMessage();
+    ASSERT_TRUE(s.StepUntil([&] { return m.isPlaying; }, 10));
+    EXPECT_EQ(PointScene::Sounding(*m.GetComponent<AudioSource>()), std::vector<std::string>{"click"});
+    s.StepLogging(log, 2.f);
+    ExpectChanges(log, {{0.5f, "beep"}, {1.5f, ""}}, 3 * s.frameTime(), "no mark, no pause before the text");
+    EXPECT_FALSE(m.isPlaying) << "a pressed message ends its play";
+}
+
 TEST(InteractiveMessageSubTitle, ARecordNotYetWrittenIsWrittenWithOneAndThreeSeconds) {
     WriteContext ctx;
     for (bool written : {false, true}) {
