@@ -8,6 +8,7 @@
 #include "game/interaction/InteractiveMessage.h"
 #include "game/interaction/InteractiveMessageHelper.h"
 #include "game/interaction/PointScene.h"
+#include "game/player/PlayerHealth.h"
 
 using namespace engine;
 using namespace game;
@@ -433,4 +434,131 @@ TEST(InteractiveMessageHelper, AOnceOnlyHelperFiresOnceAndStaysInertAfterReload)
     s.StepSeconds(0.3f);
     EXPECT_FALSE(reloaded.isReady);
     EXPECT_FALSE(target.isPlaying) << "a solved helper stays inert, also at level start";
+}
+
+TEST(InteractiveMessageHelper, WaitsForItsTargetToBeReadyBeforeItCanFire) {
+    for (auto mode : {InteractiveMessageHelper::LaunchMode::OnEnter,
+                      InteractiveMessageHelper::LaunchMode::OnLevelStart}) {
+        MessageScene s;
+        auto& target = s.Message("late_voice", {30, 0, 0}, Mode::OnDemand, {Sub(0, 5, "at last")});
+        target.gameObject().SetActive(false);  // switched on later in the level
+        auto& helper = s.TriggerObject("late_trigger", {10, 0, 0}).AddComponent<InteractiveMessageHelper>();
+        helper.targetMessage = &target;
+        helper.launchMode = mode;
+        s.StepSeconds(0.5f);
+        EXPECT_FALSE(helper.isReady) << int(mode);
+        EXPECT_FALSE(helper.IsSolved()) << int(mode);
+
+        target.gameObject().SetActive(true);
+        s.Step(3);
+        ASSERT_TRUE(target.isReady);
+        if (mode == InteractiveMessageHelper::LaunchMode::OnEnter) {
+            EXPECT_TRUE(helper.isReady);
+            s.MovePlayer({10, 0, 0});
+        }
+        s.StepSeconds(0.2f);
+        EXPECT_TRUE(helper.IsSolved()) << int(mode);
+        EXPECT_TRUE(target.isPlaying) << int(mode);
+    }
+}
+
+TEST(InteractiveMessageHelper, FiresOnItsOwnEdgeOfTheTriggerEveryTimeWhenNotOnceOnly) {
+    using Launch = InteractiveMessageHelper::LaunchMode;
+    for (Launch mode : {Launch::OnEnter, Launch::OnExit}) {
+        MessageScene s;
+        auto& target = s.Message("drip", {30, 0, 0}, Mode::OnDemand, {Sub(0, 20, "drip")});
+        auto& helper = s.TriggerObject("drip_trigger", {10, 0, 0}).AddComponent<InteractiveMessageHelper>();
+        helper.targetMessage = &target;
+        helper.launchMode = mode;
+        helper.onceOnly = false;
+        s.Step(3);
+        std::string fired;
+        for (int round = 0; round < 2; ++round) {
+            for (const Vec3& to : {Vec3{10, 0, 0}, Vec3{0, 0, 0}}) {
+                s.MovePlayer(to);
+                s.StepSeconds(0.2f);
+                fired += target.isPlaying ? (to.x > 0 ? "in " : "out ") : "- ";
+                target.OnStopMessage();
+            }
+        }
+        EXPECT_EQ(fired, mode == Launch::OnEnter ? "in - in - " : "- out - out ") << int(mode);
+        EXPECT_FALSE(helper.IsSolved());
+    }
+}
+
+TEST(InteractiveMessageHelper, DoesNothingWhileItsTargetIsOffOrItsConditionsFail) {
+    for (bool targetOff : {true, false}) {
+        MessageScene s;
+        auto& target = s.Message("radio_voice", {30, 0, 0}, Mode::OnDemand, {Sub(0, 20, "static")});
+        auto& helper = s.TriggerObject("radio_trigger", {10, 0, 0}).AddComponent<InteractiveMessageHelper>();
+        helper.targetMessage = &target;
+        s.Step(3);
+        ASSERT_TRUE(helper.isReady);
+        if (targetOff)
+            target.gameObject().SetActive(false);
+        else
+            helper.difficulties.clear();
+        s.MovePlayer({10, 0, 0});
+        s.StepSeconds(0.2f);
+        EXPECT_FALSE(helper.IsSolved()) << "it did not fire, so it may fire later; target off: " << targetOff;
+        EXPECT_FALSE(target.isPlaying) << targetOff;
+
+        target.gameObject().SetActive(true);
+        helper.difficulties = {1};
+        s.MovePlayer({0, 0, 0});
+        s.MovePlayer({10, 0, 0});
+        s.StepSeconds(0.2f);
+        EXPECT_TRUE(helper.IsSolved()) << targetOff;
+        EXPECT_TRUE(target.isPlaying) << targetOff;
+    }
+}
+
+TEST(InteractiveMessageHelper, ItsTimedSoundsPlayOnItsOwnSource) {
+    for (bool withClip : {true, false}) {
+        MessageScene s;
+        auto& target = s.Message("door_voice", {30, 0, 0}, Mode::OnDemand, {Sub(0, 5, "who's there")});
+        auto& o = s->Create("door_trigger");  // no audio source of its own
+        o.transform().SetPosition({10, 0, 0});
+        auto& box = o.AddComponent<BoxCollider>();
+        box.size = {2, 2, 2};
+        box.isTrigger = true;
+        auto& helper = o.AddComponent<InteractiveMessageHelper>();
+        helper.targetMessage = &target;
+        InteractiveMessageHelperSound knock;
+        knock.soundToPlay = withClip ? PointScene::Clip("knock", 1.f) : nullptr;
+        knock.playDelay = 0.5f;
+        helper.timedSounds = {knock};
+        s.Step(3);
+        auto* source = o.GetComponent<AudioSource>();
+        ASSERT_EQ(source != nullptr, withClip) << "a source is added only for a clip to play";
+        ASSERT_EQ(helper.audioSource.get(), source);
+        s.MovePlayer({10, 0, 0});
+        EXPECT_TRUE(helper.IsSolved());
+        if (!withClip) continue;
+        EXPECT_FALSE(source->playOnAwake);
+        EXPECT_TRUE(PointScene::Sounding(*source).empty());
+        s.StepSeconds(0.6f);
+        EXPECT_EQ(PointScene::Sounding(*source), std::vector<std::string>{"knock"}) << "after its delay";
+    }
+}
+
+TEST(InteractiveMessageHelper, ScaresThePlayerWithItsActionWhenAsked) {
+    for (bool scare : {true, false}) {
+        MessageScene s;
+        s.player->gameObject().AddComponent<PlayerHealth>();
+        auto& target = s.Message("scream", {30, 0, 0}, Mode::OnDemand, {Sub(0, 5, "aaah")});
+        auto& helper = s.TriggerObject("scream_trigger", {10, 0, 0}).AddComponent<InteractiveMessageHelper>();
+        helper.targetMessage = &target;
+        helper.freeScarePlayer = scare;
+        helper.actionDelay = 0.5f;
+        s.Step(3);
+        s.MovePlayer({10, 0, 0});
+        const double fired = Time::time;
+        const bool scared = s.StepUntil([&] { return s.player->playerState == PlayerState::Scared; }, 120);
+        EXPECT_EQ(scared, scare);
+        if (scare) {
+            EXPECT_NEAR(Time::time - fired, 1.0, 3 * s.frameTime()) << "the delay, then half a second";
+        }
+        EXPECT_TRUE(target.isPlaying);
+    }
 }
