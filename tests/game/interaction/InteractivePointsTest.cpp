@@ -233,17 +233,21 @@ TEST(InteractiveClothes, TextsBeforeAndAfterWaitForAPress) {
     s.point->textBefore = LocalizedTextObject("A hospital gown hangs here.");
     s.point->textAfter = LocalizedTextObject("It fits.");
     s.point->achievementsToUpdate = {AchievementData{"wardrobe_visits", 3, 1}};
+    const Vec3 bottomCentre{0.f, -178.f, 0.f};
     s.Use(*s.point);
     EXPECT_EQ(s.messageLabel->text, "A hospital gown hangs here.");
+    EXPECT_EQ(s.messageLabel->transform().localPosition(), bottomCentre);
     s.StepSeconds(2.f);
     EXPECT_EQ(s.clothes->currentClothes, ZavuClothes::Inspector) << "nothing happens before the press";
     s.Dismiss();
     ASSERT_TRUE(s.StepUntil([&] { return s.messageLabel->text == "It fits."; }, 300));
+    EXPECT_EQ(s.messageLabel->transform().localPosition(), bottomCentre);
     EXPECT_EQ(s.clothes->currentClothes, ZavuClothes::Hospital);
     EXPECT_TRUE(s.point->isBusy);
     s.Dismiss();
     EXPECT_FALSE(s.point->isBusy);
     EXPECT_FALSE(s.hub->isDisplayingMessage);
+    EXPECT_EQ(s.messageLabel->transform().localPosition(), bottomCentre) << "cleared at the bottom centre";
 }
 
 TEST(InteractiveClothes, MissingSoundsSwitchThePointOff) {
@@ -253,4 +257,32 @@ TEST(InteractiveClothes, MissingSoundsSwitchThePointOff) {
     s.Step(2);
     EXPECT_TRUE(s.HasLog("Clothes sounds cannot be null, disabling objects!"));
     EXPECT_FALSE(point.gameObject().activeSelf());
+}
+
+TEST(InteractiveClothes, OnlyThePlayerInItsTriggerGetsThePrompt) {
+    ClothesScene s;
+    s.MovePlayer({0, 0, -20});  // outside, still facing the point
+    ASSERT_FALSE(s.hub->canInteract);
+    auto& crate = s->Create("crate");
+    crate.AddComponent<SphereCollider>().radius = 0.5f;
+    crate.transform().SetPosition({0, 0, 30});
+    s.Step(2);
+    crate.transform().SetPosition({0, 0, 1.5f});
+    s.Step(5);
+    EXPECT_FALSE(s.hub->canInteract) << "another collider entering and staying offers nothing";
+    s.MovePlayer({0, 0, 0});
+    EXPECT_TRUE(s.hub->canInteract);
+}
+
+TEST(InteractiveClothes, APressDuringTheChangeIsIgnored) {
+    ClothesScene s;
+    s.Use(*s.point);
+    s.StepSeconds(0.5f);
+    ASSERT_TRUE(s.point->isBusy);
+    GameEventManager::OnPlayerInteractEvent.Raise("", "");  // the hub passing on another press
+    ASSERT_TRUE(s.StepUntil([&] { return !s.point->isBusy; }, 300));
+    s.StepSeconds(3.f);
+    EXPECT_FALSE(s.point->isBusy);
+    EXPECT_EQ(s.clothes->currentClothes, ZavuClothes::Hospital) << "changed once";
+    EXPECT_EQ(s.data->GetInt("ZavuOldCloth"), static_cast<int>(ZavuClothes::Inspector));
 }
