@@ -237,6 +237,23 @@ TEST_F(InteractiveInfoTest, EachShowingMovesTheCameraTargetTowardTheCamera) {
     }
 }
 
+TEST_F(InteractiveInfoTest, ThePlayerStandsStillWhileTheCameraSwings) {
+    auto& orbit = engine::Camera::main()->gameObject().AddComponent<game::OrbitCollision>();
+    orbit.playerStates = s.player;
+    auto& target = s->Create("photoTarget");
+    target.transform().SetPosition({0.f, 0.f, 10.f});
+    auto& i = Make("hall_floor1_room1_info_a", [&](InteractiveInfo& i) {
+        i.cameraTarget = &target.transform();
+        i.firstTexts = Texts({"A photo."});
+    });
+    Ready(i);
+    s.controller->canMove = true;
+    i.LaunchInteractiveInfo();
+    s.Step();
+    EXPECT_TRUE(orbit.isMovingToCustomTarget);
+    EXPECT_FALSE(s.controller->canMove);
+}
+
 TEST_F(InteractiveInfoTest, AnItemSpawnerHandsOutItsItemFirst) {
     for (bool skip : {false, true}) {
         SCOPED_TRACE(skip);
@@ -362,6 +379,18 @@ TEST_F(InteractiveInfoTest, WithoutDimmingThePictureStaysWhite) {
     auto* picture = s->Find("hall_floor1_room1_info_a_InfoGUItex");
     ASSERT_NE(picture, nullptr);
     EXPECT_EQ(picture->GetComponent<engine::UITexture>()->color, engine::Color(1, 1, 1, 1));
+}
+
+TEST_F(InteractiveInfoTest, AnInteractionWhileAnotherMessageIsShownIsIgnored) {
+    auto& i = Make("hall_floor1_room1_info_a", [](InteractiveInfo& i) { i.firstTexts = Texts({"A map."}); });
+    Ready(i);
+    s.hub->DisplayInteractMessage("Somewhere else.", false);
+    Press(i);
+    EXPECT_EQ(s.Message(), "Somewhere else.");
+    EXPECT_FALSE(i.isBusy);
+    s.hub->ClearInteractMessage(false);
+    Press(i);
+    EXPECT_EQ(s.Message(), "A map.");
 }
 
 }  // namespace
