@@ -8,6 +8,7 @@
 #include "game/interaction/InteractiveMessage.h"
 #include "game/interaction/InteractiveMessageHelper.h"
 #include "game/interaction/PointScene.h"
+#include "game/player/FlashlightBehavior.h"
 #include "game/player/PlayerHealth.h"
 
 using namespace engine;
@@ -131,6 +132,7 @@ TEST(InteractiveMessage, OnlyTheNearestSpeakerWritesTheSubtitles) {
         {120, 130, 100, ""},        // no candidate: each may write, but both are out of range
         {120, 130, 200, "second"},  // both write the same label; the last writer shows
         {100, 130, 100, ""},        // "closer than the range": at exactly the range nothing shows
+        {100, 130, 200, "second"},  // at exactly 100 units a message is no candidate either
     };
     for (const Case& c : cases) {
         MessageScene s;
@@ -331,6 +333,57 @@ TEST(InteractiveMessage, ALaunchFromOutsideSkipsThePlayMarkOfAPressedMessage) {
     s.StepLogging(log, 2.f);
     ExpectChanges(log, {{0.5f, "beep"}, {1.5f, ""}}, 3 * s.frameTime(), "no mark, no pause before the text");
     EXPECT_FALSE(m.isPlaying) << "a pressed message ends its play";
+}
+
+TEST(InteractiveMessage, ItsTriggerStartsOnlyItsOwnModeAndOnlyForThePlayer) {
+    struct Case {
+        Mode mode;
+        bool player;          // or a crate moves in and out
+        const char* playing;  // after going in, after coming out
+    } cases[] = {
+        {Mode::OnEnter, true, "yes yes"}, {Mode::OnExit, true, "no yes"}, {Mode::OnDemand, true, "no no"},
+        {Mode::OnEnter, false, "no no"},  {Mode::OnExit, false, "no no"},
+    };
+    for (const Case& c : cases) {
+        MessageScene s;
+        auto& m = s.Message("corridor_voice", {20, 0, 0}, c.mode, {Sub(0, 20, "footsteps")});
+        auto& crate = s->Create("crate");
+        crate.AddComponent<SphereCollider>().radius = 0.5f;
+        crate.transform().SetPosition({0, 0, 30});
+        s.Step(3);
+        std::string playing;
+        for (const Vec3& to : {Vec3{20, 0, 0}, Vec3{0, 0, -30}}) {
+            if (c.player) {
+                s.MovePlayer(to);
+            } else {
+                crate.transform().SetPosition(to);
+                s.Step(3);
+            }
+            s.StepSeconds(0.2f);
+            playing += playing.empty() ? "" : " ";
+            playing += m.isPlaying ? "yes" : "no";
+        }
+        EXPECT_EQ(playing, c.playing) << int(c.mode) << (c.player ? " player" : " crate");
+    }
+}
+
+TEST(InteractiveMessage, PressesWhileTheDarknessMessageShowsAreIgnored) {
+    MessageScene s;
+    auto& light = s->Create("Flashlight").AddComponent<FlashlightBehavior>();
+    light.SetFlashlightDischarge(false);
+    auto& m = s.Message("dark_recorder", {0, 0, 1.5f}, Mode::OnInteract, {Sub(0, 4, "can you hear me")});
+    s.MovePlayer({0, 0, -20});
+    s.MovePlayer({0, 0, 0});
+    s.StepSeconds(0.5f);
+    ASSERT_TRUE(s.hub->canInteract);
+    s.Tap(KeyCode::E);
+    ASSERT_TRUE(s.StepUntil([&] { return m.isBusy; }, 120)) << "the light is off";
+    ASSERT_TRUE(s.StepUntil([&] { return s.hub->isDisplayingMessage; }, 120));
+    light.SetOn(true);
+    GameEventManager::OnPlayerInteractEvent.Raise("", "");
+    s.StepSeconds(0.5f);
+    EXPECT_FALSE(m.isPlaying) << "still busy with the darkness message";
+    EXPECT_TRUE(m.isBusy);
 }
 
 TEST(InteractiveMessageSubTitle, ARecordNotYetWrittenIsWrittenWithOneAndThreeSeconds) {
