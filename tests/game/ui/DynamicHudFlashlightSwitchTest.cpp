@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/audio/AudioClip.h"
 #include "engine/core/World.h"
 #include "engine/ui/UISlider.h"
 #include "engine/ui/UIToggle.h"
@@ -150,6 +151,106 @@ TEST(DynamicHudFlashlightSwitch, SavesOnDestroyOutsideTheMenus) {
         s.Step();
         EXPECT_EQ(s.data->GetFloat("FlashlightPower") == 42.f, r.saved) << r.scene;
     }
+}
+
+TEST(DynamicHudFlashlightSwitch, SwitchingSetsTheLightsAndShowsTheBarOfTheNewState) {
+    SwitchScene s;
+    auto& beam = s.world().Create("beam");
+    s.light->flashlightObjects.push_back(&beam);
+    s.weapons->isReady = true;
+    s.CreateSwitch();
+    s.Step();
+    s.light->power = 30.f;
+    s.Step();
+    EXPECT_FLOAT_EQ(s.barOff->value(), 0.3f);
+    for (bool on : {true, false, true}) {
+        s.toggle->Set(on, false);
+        s.hud->SwitchTheFlashlight();
+        EXPECT_EQ(s.light->IsOn(), on);
+        EXPECT_EQ(s.light->dischargeEnabled(), on);
+        EXPECT_EQ(beam.activeSelf(), on) << "the flashlight's objects follow the switch";
+        EXPECT_EQ(s.barOn->gameObject().activeSelf(), on);
+        EXPECT_EQ(s.barOff->gameObject().activeSelf(), !on);
+    }
+}
+
+TEST(DynamicHudFlashlightSwitch, SavedOffStateAndUnlimitedPowerWinOverTheCurrentOnes) {
+    SwitchScene s;
+    s.data->SetBool("FlashlightOn", false);
+    s.data->SetBool("FlashlightUnlimitedPower", true);
+    s.CreateSwitch();
+    s.toggle->Set(true, false);
+    s.Step();
+    s.WeaponsReady();
+    EXPECT_FALSE(s.toggle->value());
+    EXPECT_FALSE(s.light->IsOn());
+    EXPECT_TRUE(s.light->unlimitedPower);
+    EXPECT_FALSE(s.barOn->gameObject().activeSelf());
+    EXPECT_TRUE(s.barOff->gameObject().activeSelf());
+}
+
+TEST(DynamicHudFlashlightSwitch, ClicksAtThePlayerOnlyOnceReadyAndNotInATutorial) {
+    SwitchScene s;
+    s.weapons->gameObject().tag = "Player";
+    s.weapons->transform().SetPosition({3.f, 1.f, 4.f});
+    s.data->SetBool("FlashlightOn", true);
+    s.CreateSwitch();
+    s.hud->switchSound = engine::AudioClip::Create("click", 44100, 1, 44100);
+    s.Step();
+    s.WeaponsReady();
+    EXPECT_EQ(s.world().Find("One shot audio"), nullptr) << "taking the saved state is silent";
+    s.light->isPlayerInTutorial = true;
+    s.hud->SwitchTheFlashlight();
+    EXPECT_EQ(s.world().Find("One shot audio"), nullptr);
+    s.light->isPlayerInTutorial = false;
+    s.toggle->Set(false, false);
+    s.hud->SwitchTheFlashlight();
+    engine::SceneObject* click = s.world().Find("One shot audio");
+    ASSERT_NE(click, nullptr);
+    EXPECT_EQ(click->transform().position(), engine::Vec3(3.f, 1.f, 4.f));
+}
+
+TEST(DynamicHudFlashlightSwitch, DestroyedBeforeTheWeaponsAreReadyNeitherSavesNorStarts) {
+    SwitchScene s;
+    s.CreateSwitch();
+    s.Step();
+    s.light->power = 42.f;
+    s.world().Destroy(s.hud->gameObject());
+    s.Step();
+    s.WeaponsReady();
+    EXPECT_FALSE(s.data->HasKey("FlashlightPower"));
+    EXPECT_FALSE(s.data->HasKey("FlashlightOn"));
+}
+
+TEST(DynamicHudFlashlightSwitch, SaveWritesTheSwitchStateAndTheCharge) {
+    SwitchScene s;
+    s.weapons->isReady = true;
+    s.CreateSwitch();
+    s.Step();
+    for (bool on : {true, false}) {
+        s.toggle->Set(on, false);
+        s.light->power = on ? 12.5f : 80.f;
+        s.hud->Serialize();
+        EXPECT_EQ(s.data->GetBool("FlashlightOn"), on);
+        EXPECT_EQ(s.data->GetFloat("FlashlightPower"), s.light->power);
+    }
+}
+
+TEST(DynamicHudFlashlightSwitch, TutorialKeepsTheToggleWhenItsHandlerIsWired) {
+    // On the HUD the toggle's change handler is the switch itself: a click flips it through the handler, the
+    // event hub flips it silently and then calls the switch.
+    SwitchScene s;
+    s.weapons->isReady = true;
+    s.CreateSwitch();
+    s.toggle->onChange.emplace_back(*s.hud, "SwitchTheFlashlight");
+    s.Step();
+    s.light->isPlayerInTutorial = true;
+    s.toggle->OnClick();
+    EXPECT_FALSE(s.toggle->value()) << "a click";
+    s.toggle->Set(true, false);
+    s.hud->SwitchTheFlashlight();
+    EXPECT_FALSE(s.toggle->value()) << "the hub's flip";
+    EXPECT_FALSE(s.light->IsOn());
 }
 
 }  // namespace
