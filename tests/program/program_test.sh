@@ -50,6 +50,12 @@ done
 check "unknown option" 2 "--bogus" "$bin" --bogus
 check "help" 0 "--script" "$bin" --help
 check "seconds count whole frames" 0 "Stopped after 250 frames" "$bin" --seconds 5 --fixed-dt 0.02 --data-dir "$work/data"
+# The summary of a short run before any level, from a fresh data folder: empty lists, nothing saved, no player.
+for want in ", 60 frames, 1.20 s of game time" "Summary: inventory: none" \
+    "Summary: entities solved: none" "Summary: notes: none" "Summary: saved during the run: no" \
+    "Summary: player: none in the scene"; do
+    check "summary: $want" 0 "$want" "$bin" --frames 60 --fixed-dt 0.02 --data-dir "$work/menu" --summary
+done
 
 # Bad options and folders: one line, exit 2, before the run.
 mkdir -p "$work/empty"
