@@ -116,6 +116,26 @@ TEST(SoundManager, TheFadesFollowTheirTimesInRealTime) {
          1.02f, [&](const SoundManager& m) { return near(m.ambientSource->volume, 0.f); }},
         {"the music is muted at the level's pause scale", [](SoundManager& m) { m.isMuted = true; }, 0.00001f,
          0.95f, 1.02f, [&](const SoundManager& m) { return near(m.ambientSource->volume, 0.f); }},
+        {"a fight starts: the combat theme rises", [](SoundManager& m) { m.isInCombat = true; }, 1.f, 0.45f,
+         0.52f, [&](const SoundManager& m) { return near(m.combatVolume, 0.5f); }},
+        {"a fight starts: the ambient theme goes", [](SoundManager& m) { m.isInCombat = true; }, 1.f, 0.45f,
+         0.52f, [&](const SoundManager& m) { return !m.ambientSource->isPlaying(); }},
+        {"a chase starts: the danger theme rises", [](SoundManager& m) { m.playDangerTheme = true; }, 1.f,
+         0.45f, 0.52f, [&](const SoundManager& m) { return near(m.dangerVolume, 0.5f); }},
+        {"a chase starts: the ambient theme goes", [](SoundManager& m) { m.playDangerTheme = true; }, 1.f,
+         0.45f, 0.52f, [&](const SoundManager& m) { return !m.ambientSource->isPlaying(); }},
+        {"the music is muted during a fight",
+         [](SoundManager& m) {
+             m.combatVolume = 0.5f;
+             m.isMuted = true;
+         },
+         1.f, 0.95f, 1.02f, [&](const SoundManager& m) { return near(m.combatSource->volume, 0.f); }},
+        {"the music is muted during a chase",
+         [](SoundManager& m) {
+             m.dangerVolume = 0.5f;
+             m.isMuted = true;
+         },
+         1.f, 0.95f, 1.02f, [&](const SoundManager& m) { return near(m.dangerThemeSource->volume, 0.f); }},
     };
     for (const Case& c : cases) {
         MusicWorld tw;
@@ -221,4 +241,17 @@ TEST(SoundManager, AfterAChaseTheDangerThemeFadesOutSlowly) {
     tw.StepSeconds(0.15f);
     EXPECT_FALSE(m.dangerThemeSource->isPlaying());
     EXPECT_FLOAT_EQ(m.ambientVolume, 0.5f);
+}
+
+TEST(SoundManager, AThemePlaysOnWithoutRestartingAndAMissingThemeStaysSilent) {
+    MusicWorld tw;
+    SoundManager& m = tw.Start();
+    tw.StepSeconds(2.f);
+    EXPECT_GT(m.ambientSource->time(), 1.9f) << "started once, not again every frame";
+    tw.ClearLogs();
+    m.playDangerTheme = true;  // this level has no danger theme
+    tw.StepSeconds(1.f);
+    EXPECT_FALSE(m.dangerThemeSource->isPlaying());
+    EXPECT_FALSE(tw.HasLog("has no clip to play"));
+    EXPECT_FALSE(m.ambientSource->isPlaying());
 }

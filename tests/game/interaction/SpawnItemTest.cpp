@@ -56,6 +56,10 @@ TEST_F(SpawnPoints, ASpawnPointCreatesItsItemAsAChildAndAddsItsRecord) {
     EXPECT_TRUE(body->isKinematic);
     EXPECT_FALSE(body->useGravity);
     EXPECT_EQ(item.transform().localPosition(), engine::Vec3(0.f, 0.f, 0.f));
+
+    s.world().DestroyImmediate(item.gameObject());
+    EXPECT_TRUE(sp.IsItemNull());
+    EXPECT_FALSE(sp.IsItemFullySpawned()) << "its item is gone";
 }
 
 TEST_F(SpawnPoints, AStoredRecordsLivesReplaceTheSpawnPointsAndAUsedUpOneRemovesIt) {
@@ -151,6 +155,30 @@ TEST_F(SpawnPoints, SpawnConditionsTestDifficultyThenChanceThenEnergyThenNames) 
     s.Step(3);
     EXPECT_TRUE(sp.IsItemNull());
     EXPECT_TRUE(sp.gameObject().activeSelf());
+}
+
+TEST_F(SpawnPoints, TheChanceRollRunsFrom1To100) {
+    auto& sp = s.MakeSpawner("floor_1_hall_item_1", "Floppy Disk",
+                             [](SpawnItem& p) { p.spawnMode = SpawnMode::OnDemand; });
+    s.Step(2);
+    struct Case {
+        const char* what;
+        int chance;
+        double roll;  // clamped to the roll's range
+        bool passes;
+    };
+    const Case cases[] = {
+        {"the highest roll passes a sure chance", 100, 1000., true},
+        {"the lowest roll passes a chance of 1", 1, -5., true},
+        {"the lowest roll fails a chance of 0", 0, -5., false},
+        {"the highest roll fails a chance of 99", 99, 1000., false},
+    };
+    for (const Case& c : cases) {
+        sp.spawnChance = c.chance;
+        engine::Random::Script({c.roll});
+        EXPECT_EQ(sp.CheckSpawnConditions(), c.passes) << c.what;
+    }
+    engine::Random::ClearScript();
 }
 
 TEST_F(SpawnPoints, BadTemplatesAndUnknownItemsGiveAWarningAndNoItem) {
