@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/SphereCollider.h"
@@ -30,7 +32,8 @@ struct TalkScene : GameTestWorld {
     SceneObject& visitor = world().Create("Rat");
     Billboard* billboard = &hints.AddComponent<Billboard>();
 
-    explicit TalkScene(bool withRoots = true) {
+    // configure sets the talk's fields before its first frame.
+    explicit TalkScene(bool withRoots = true, const std::function<void(TalkWhenNear&)>& configure = {}) {
         speaker.transform().SetPosition({10, 0, 0});
         auto& box = speaker.AddComponent<BoxCollider>();
         box.size = {4, 2, 4};
@@ -53,6 +56,7 @@ struct TalkScene : GameTestWorld {
             talk->bubbleRoot = &bubble.transform();
             talk->hintRoot = &hints.transform();
         }
+        if (configure) configure(*talk);
         visitor.AddComponent<SphereCollider>().radius = 0.3f;
         visitor.transform().SetPosition({30, 0, 0});
         auto& cam = world().Create("Main Camera");
@@ -155,4 +159,51 @@ TEST(TalkWhenNear, WithoutRootsOnlyTheTypingHappens) {
     EXPECT_EQ(s.bubble.transform().rotation(), before) << "no facing without a bubble root";
     EXPECT_FALSE(s.billboard->enabled()) << "no hint root: the billboard is left alone";
     ASSERT_TRUE(s.StepUntil([&] { return s.talk->isDone; }, 200));
+}
+
+struct SettingsCase {
+    const char* name;
+    bool faceCamera;
+    bool enableBillboard;
+    bool hideWhenDone;
+};
+
+TEST(TalkWhenNear, EachSettingTurnedOffDropsOnlyItsOwnEffect) {
+    const SettingsCase cases[] = {{"all on", true, true, true},
+                                  {"no facing", false, true, true},
+                                  {"no billboard", true, false, true},
+                                  {"no hiding when done", true, true, false}};
+    for (const auto& c : cases) {
+        TalkScene s(true, [&](TalkWhenNear& t) {
+            t.faceCamera = c.faceCamera;
+            t.enableBillboard = c.enableBillboard;
+            t.hideWhenDone = c.hideWhenDone;
+        });
+        EXPECT_EQ(s.billboard->enabled(), c.enableBillboard) << c.name;
+        const Quat before = s.bubble.transform().rotation();
+        s.Come();
+        EXPECT_EQ(!(s.bubble.transform().rotation() == before), c.faceCamera) << c.name;
+        ASSERT_TRUE(s.StepUntil([&] { return s.talk->isDone; }, 200)) << c.name;
+        s.StepSeconds(2.f);
+        EXPECT_EQ(s.BubbleShown(), !c.hideWhenDone) << c.name;
+        EXPECT_TRUE(s.HintsHidden()) << c.name;
+    }
+}
+
+TEST(TalkWhenNear, TheFinishedTextIsNoticedWithinATenthOfASecondWhenTheTypingStarted) {
+    // Coming back after a short absence starts the typing at another moment of the watcher's checks.
+    for (int absentFrames = 0; absentFrames < 12; ++absentFrames) {
+        TalkScene s;
+        s.Come();
+        s.visitor.transform().SetPosition({30, 0, 0});
+        s.Step(2 + absentFrames);
+        s.Come();
+        ASSERT_TRUE(s.StepUntil([&] { return s.typewriter->Completed(); }, 200)) << absentFrames;
+        int frames = 0;
+        while (!s.talk->isDone && frames < 30) {
+            s.Step();
+            ++frames;
+        }
+        EXPECT_LE(frames, 7) << "absent for " << absentFrames << " frames";
+    }
 }
