@@ -253,4 +253,51 @@ TEST(DynamicHudFlashlightSwitch, TutorialKeepsTheToggleWhenItsHandlerIsWired) {
     EXPECT_FALSE(s.light->IsOn());
 }
 
+TEST(DynamicHudFlashlightSwitch, WithoutAFlashlightTheSwitchAndTheCommandDoNothing) {
+    SwitchScene s;
+    s.world().Destroy(s.light->gameObject());
+    s.Step();
+    s.weapons->isReady = true;
+    s.CreateSwitch();
+    s.Step();
+    ASSERT_TRUE(s.hud->isReady());
+    s.toggle->Set(true, false);
+    s.hud->SwitchTheFlashlight();
+    s.Step();
+    EXPECT_TRUE(s.barOn->gameObject().activeSelf()) << "the bars are left as they are";
+    EXPECT_TRUE(s.barOff->gameObject().activeSelf());
+    EXPECT_EQ(game::SimpleConsole::FindCommand("tflpower")->handler(game::ConsoleCommandArgs("")), "");
+}
+
+TEST(DynamicHudFlashlightSwitch, QuittingClearsTheInstance) {
+    SwitchScene s;
+    s.CreateSwitch();
+    EXPECT_EQ(DynamicHudFlashlightSwitch::Ins.get(), s.hud);
+    s.hud->OnApplicationQuit();
+    EXPECT_FALSE(DynamicHudFlashlightSwitch::Ins);
+}
+
+TEST(DynamicHudFlashlightSwitch, WithoutACheckmarkTheBarsStillShowTheCharge) {
+    SwitchScene s;
+    s.weapons->isReady = true;
+    s.CreateSwitch();
+    s.toggle->activeSprite = nullptr;
+    s.Step();
+    s.light->power = 25.f;
+    s.Step();
+    EXPECT_FLOAT_EQ(s.barOn->value(), 0.25f);
+    EXPECT_FLOAT_EQ(s.barOff->value(), 0.25f);
+}
+
+TEST(DynamicHudFlashlightSwitch, HidesWithoutADataManager) {
+    SwitchScene s;
+    s.world().Destroy(s.data->gameObject());
+    s.Step();
+    s.weapons->isReady = true;
+    s.CreateSwitch();
+    s.Step();
+    EXPECT_FALSE(s.hud->gameObject().activeSelf());
+    EXPECT_FALSE(s.hud->isReady());
+}
+
 }  // namespace
