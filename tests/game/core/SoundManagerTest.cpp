@@ -221,6 +221,9 @@ TEST(SoundManager, AFinishedGamePlaysTheAlternativeThemesWhereTheLevelHasThem) {
     SoundManager& m = tw.Start();
     EXPECT_EQ(m.ambientSource->clip, tw.first.ambientFinished);
     EXPECT_EQ(m.combatSource->clip, tw.first.combat) << "no variant: the normal theme";
+    tw.StepSeconds(0.5f);
+    EXPECT_EQ(m.ambientSource->clip, tw.first.ambientFinished) << "still the variant once the music plays";
+    EXPECT_TRUE(m.ambientSource->isPlaying());
     tw.second.combatFinished = Clip("combat 2 finished");
     tw.Enter("Level2");
     EXPECT_EQ(m.ambientTheme, tw.second.ambient);
