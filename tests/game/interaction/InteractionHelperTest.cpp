@@ -78,7 +78,8 @@ TEST(InteractionHelper, FiringSolvesItAddsTheNoteAndDisablesTheTrigger) {
     EXPECT_TRUE(helper.isActive);
     EXPECT_TRUE(EntityStateHelper::IsSolved("scream"));
     EXPECT_NE(s.notes->GetNoteByName("scream"), nullptr);
-    EXPECT_EQ(PointScene::Sounding(*helper.GetComponent<AudioSource>()), std::vector<std::string>{"scream"});
+    EXPECT_EQ(testing_support::SoundingClips(*helper.GetComponent<AudioSource>()),
+              std::vector<std::string>{"scream"});
     EXPECT_FALSE(helper.GetComponent<Collider>()->enabled());
 
     // The same name in a level loaded later: switched off at once, before the player can touch it.
@@ -144,7 +145,7 @@ TEST(InteractionHelper, EnteringAgainDuringTheDelayStartsASecondActivation) {
     s.MovePlayer({0, 0, 0});
     s.MovePlayer({10, 0, 0});
     s.StepSeconds(1.2f);
-    EXPECT_EQ(PointScene::Sounding(*helper.GetComponent<AudioSource>()),
+    EXPECT_EQ(testing_support::SoundingClips(*helper.GetComponent<AudioSource>()),
               (std::vector<std::string>{"knock", "knock"}));
 }
 TEST(InteractionHelper, ItsClipCanBeTheSourcesOwnAndItsPitchFollowsTheTimeScale) {
@@ -224,7 +225,7 @@ TEST(InteractionHelper, ItsClipPlaysAsAOneShotOrAsTheSourcesOwnClip) {
         s.Step(2);
         s.MovePlayer({10, 0, 0});
         ASSERT_TRUE(s.StepUntil([&] { return helper.isActive; }, 10)) << c.what;
-        EXPECT_EQ(PointScene::Sounding(source), c.sounding) << c.what;
+        EXPECT_EQ(testing_support::SoundingClips(source), c.sounding) << c.what;
         ASSERT_NE(source.clip, nullptr) << c.what;
         EXPECT_EQ(source.clip->name, c.clipAfter) << c.what;
     }

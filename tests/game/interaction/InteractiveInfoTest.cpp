@@ -18,6 +18,7 @@
 #include "game/interaction/ItemObject.h"
 #include "game/interaction/SpawnItem.h"
 #include "game/player/OrbitCollision.h"
+#include "support/SoundingClips.h"
 
 using game::InteractiveInfo;
 using game::LocalizedTextObject;
@@ -298,12 +299,8 @@ TEST_F(InteractiveInfoTest, AnItemSpawnerHandsOutItsItemFirst) {
 
 // The names of the clips the point's own source sounds now.
 std::vector<std::string> Sounding(const InteractiveInfo& info) {
-    std::vector<engine::AudioVoice> voices;
-    if (auto* source = info.GetComponent<engine::AudioSource>()) source->CollectVoices(voices, nullptr, 1.f);
-    std::vector<std::string> names;
-    for (const auto& v : voices)
-        if (v.clip) names.push_back(v.clip->name);
-    return names;
+    const auto* source = info.GetComponent<engine::AudioSource>();
+    return source ? testing_support::SoundingClips(*source) : std::vector<std::string>{};
 }
 
 // Which texts of a list of two play the list's sound: the first, or every one with soundOnEveryText.

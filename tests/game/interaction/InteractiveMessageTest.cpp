@@ -192,10 +192,11 @@ TEST(InteractiveMessage, APressShowsThePlayMarkAndASecondPressStopsIt) {
 
     s.Tap(KeyCode::E);
     ASSERT_TRUE(s.StepUntil([&] { return s.subtitle->text == InteractiveMessage::kPlayMark; }, 10));
-    EXPECT_EQ(PointScene::Sounding(source), std::vector<std::string>{"click"});
+    EXPECT_EQ(testing_support::SoundingClips(source), std::vector<std::string>{"click"});
     LabelLog log;
     log.Begin(s.subtitle->text);
-    while (!source.isPlaying() || PointScene::Sounding(source) != std::vector<std::string>{"voice"}) {
+    while (!source.isPlaying() ||
+           testing_support::SoundingClips(source) != std::vector<std::string>{"voice"}) {
         s.Step();
         log.Sample(s.subtitle->text);
         ASSERT_LT(Time::time - log.from, 3.f);
@@ -209,7 +210,7 @@ TEST(InteractiveMessage, APressShowsThePlayMarkAndASecondPressStopsIt) {
 
     s.Tap(KeyCode::E);
     ASSERT_TRUE(s.StepUntil([&] { return !m.isPlaying; }, 10));
-    EXPECT_EQ(PointScene::Sounding(source), std::vector<std::string>{"click"})
+    EXPECT_EQ(testing_support::SoundingClips(source), std::vector<std::string>{"click"})
         << "the voice stops, the click sounds";
     EXPECT_EQ(s.entities->GetEntityStateByName("recorder"), 0);
     s.Step(2);
@@ -260,7 +261,7 @@ TEST(InteractiveMessage, TheClickSoundsOnTriggerStartsButNotAtLevelStart) {
         s.Step(2);
         if (mode == Mode::OnEnter) s.MovePlayer({0, 0, 0});
         ASSERT_TRUE(s.StepUntil([&] { return m.isPlaying; }, 10));
-        EXPECT_EQ(PointScene::Sounding(*m.GetComponent<AudioSource>()).size(),
+        EXPECT_EQ(testing_support::SoundingClips(*m.GetComponent<AudioSource>()).size(),
                   mode == Mode::OnEnter ? 1u : 0u);
     }
 }
@@ -306,13 +307,13 @@ TEST(InteractiveMessage, AStopFromOutsideClicksEndsTheLoopAndLeavesTheLabel) {
     ASSERT_TRUE(m.isPlaying);
     ASSERT_TRUE(m.isLooping);
     ASSERT_EQ(s.subtitle->text, "la la") << "the third round";
-    ASSERT_TRUE(PointScene::Sounding(source).empty()) << "a level-start message does not click";
+    ASSERT_TRUE(testing_support::SoundingClips(source).empty()) << "a level-start message does not click";
 
     m.OnStopMessage();
     EXPECT_FALSE(m.isPlaying);
     EXPECT_FALSE(m.isLooping);
     EXPECT_FALSE(m.isShowingSubtitles);
-    EXPECT_EQ(PointScene::Sounding(source), std::vector<std::string>{"click"});
+    EXPECT_EQ(testing_support::SoundingClips(source), std::vector<std::string>{"click"});
     EXPECT_EQ(s.entities->GetEntityStateByName("music_box"), 0);
     EXPECT_TRUE(m.IsSolved());
     s.StepSeconds(3.f);
@@ -329,7 +330,8 @@ TEST(InteractiveMessage, ALaunchFromOutsideSkipsThePlayMarkOfAPressedMessage) {
     log.Begin(s.subtitle->text);
     m.OnLaunchMessage();
     ASSERT_TRUE(s.StepUntil([&] { return m.isPlaying; }, 10));
-    EXPECT_EQ(PointScene::Sounding(*m.GetComponent<AudioSource>()), std::vector<std::string>{"click"});
+    EXPECT_EQ(testing_support::SoundingClips(*m.GetComponent<AudioSource>()),
+              std::vector<std::string>{"click"});
     s.StepLogging(log, 2.f);
     ExpectChanges(log, {{0.5f, "beep"}, {1.5f, ""}}, 3 * s.frameTime(), "no mark, no pause before the text");
     EXPECT_FALSE(m.isPlaying) << "a pressed message ends its play";
@@ -589,9 +591,10 @@ TEST(InteractiveMessageHelper, ItsTimedSoundsPlayOnItsOwnSource) {
         EXPECT_TRUE(helper.IsSolved());
         if (!withClip) continue;
         EXPECT_FALSE(source->playOnAwake);
-        EXPECT_TRUE(PointScene::Sounding(*source).empty());
+        EXPECT_TRUE(testing_support::SoundingClips(*source).empty());
         s.StepSeconds(0.6f);
-        EXPECT_EQ(PointScene::Sounding(*source), std::vector<std::string>{"knock"}) << "after its delay";
+        EXPECT_EQ(testing_support::SoundingClips(*source), std::vector<std::string>{"knock"})
+            << "after its delay";
     }
 }
 

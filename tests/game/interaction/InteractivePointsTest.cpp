@@ -162,7 +162,7 @@ struct ClothesScene : PointsScene {
         point->otherOutfitSound = PointScene::Clip("dress_other", 0.8f);
         Step(2);
     }
-    std::vector<std::string> Sounding() const { return PointScene::Sounding(*point->audioSource); }
+    std::vector<std::string> Sounding() const { return testing_support::SoundingClips(*point->audioSource); }
 };
 
 }  // namespace

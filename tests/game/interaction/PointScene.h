@@ -9,6 +9,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/ui/UIWidget.h"
 #include "game/interaction/InteractionScene.h"
+#include "support/SoundingClips.h"
 
 // The interaction level with a subtitle label on the hub, and helpers for trigger objects and sounds.
 class PointScene : public InteractionScene {
@@ -40,15 +41,5 @@ class PointScene : public InteractionScene {
 
     static std::shared_ptr<engine::AudioClip> Clip(const std::string& name, float seconds) {
         return engine::AudioClip::OfLength(name, seconds);
-    }
-
-    // The names of the clips a source sounds now, one-shots included.
-    static std::vector<std::string> Sounding(const engine::AudioSource& source) {
-        std::vector<engine::AudioVoice> voices;
-        source.CollectVoices(voices, nullptr, 1.f);
-        std::vector<std::string> names;
-        for (const auto& v : voices)
-            if (v.clip) names.push_back(v.clip->name);
-        return names;
     }
 };

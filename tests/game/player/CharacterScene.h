@@ -24,6 +24,7 @@
 #include "game/player/PlayerStates.h"
 #include "game/player/PlayerWeapons.h"
 #include "game/world/DoorManager.h"
+#include "support/SoundingClips.h"
 
 // A gameplay scene with the data manager, the door manager, the event hub, a main camera and the player
 // character instantiated from its template.
@@ -147,14 +148,5 @@ class CharacterScene : public GameTestWorld {
         sounds->meleeClips = {Sound("melee0"), Sound("melee1"), Sound("melee2")};
         sounds->grabFreeClip = Sound("grabFree");
     }
-    // The clips sounding on a source now.
-    static std::vector<std::string> Sounding(const engine::AudioSource& source) {
-        std::vector<engine::AudioVoice> voices;
-        source.CollectVoices(voices, nullptr, 1.f);
-        std::vector<std::string> names;
-        for (auto& v : voices)
-            if (v.clip) names.push_back(v.clip->name);
-        return names;
-    }
-    std::vector<std::string> HeadSounds() { return Sounding(*sounds->headSource); }
+    std::vector<std::string> HeadSounds() { return testing_support::SoundingClips(*sounds->headSource); }
 };

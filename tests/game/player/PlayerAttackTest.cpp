@@ -136,7 +136,7 @@ TEST_F(PlayerAttackTest, AnEmptyClipTicksAndReloadsOnceAfterFourTenths) {
     game::PlayerGun* gun = s.MountGun(Weapons::DesertEagle, WeaponType::Pistol, 0, 10, 9);
     reloadToggle->SetValue(true);
     Attack();
-    EXPECT_EQ(CharacterScene::Sounding(*gun->GetComponent<engine::AudioSource>()),
+    EXPECT_EQ(testing_support::SoundingClips(*gun->GetComponent<engine::AudioSource>()),
               std::vector<std::string>{"empty"});
     EXPECT_FALSE(reloadToggle->value());  // the reload buttons are reset before every shot
     At(0.1);
