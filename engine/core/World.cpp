@@ -187,7 +187,7 @@ void World::Destroy(SceneObject& obj, float delay) {
     if (delay > 0.f)
         timedDestroys_.push_back({Ref<Object>(&obj), Time::time + delay});
     else
-        deferredDestroys_.push_back(&obj);
+        deferredDestroys_.emplace_back(&obj);
 }
 
 void World::Destroy(Component& c, float delay) {
@@ -199,7 +199,7 @@ void World::Destroy(Component& c, float delay) {
     if (delay > 0.f)
         timedDestroys_.push_back({Ref<Object>(&c), Time::time + delay});
     else
-        deferredComponentDestroys_.push_back(&c);
+        deferredComponentDestroys_.emplace_back(&c);
 }
 
 void World::DestroyImmediate(SceneObject& obj) {
@@ -291,10 +291,10 @@ void World::RunDeferredDestroys() {
         auto comps = std::move(deferredComponentDestroys_);
         deferredDestroys_.clear();
         deferredComponentDestroys_.clear();
-        for (Component* c : comps)
-            DestroyComponentNow(*c);
-        for (SceneObject* o : objs)
-            DestroyNow(*o);
+        for (const Ref<Component>& c : comps)
+            if (c) DestroyComponentNow(*c);
+        for (const Ref<SceneObject>& o : objs)
+            if (o) DestroyNow(*o);
     }
 }
 

@@ -127,8 +127,9 @@ class World {
         double at;
     };
     std::vector<Timed> timedDestroys_;
-    std::vector<SceneObject*> deferredDestroys_;
-    std::vector<Component*> deferredComponentDestroys_;
+    // Handles: a target freed meanwhile (an unload destroys and frees it first) reads as null.
+    std::vector<Ref<SceneObject>> deferredDestroys_;
+    std::vector<Ref<Component>> deferredComponentDestroys_;
     std::vector<std::unique_ptr<SceneObject>> graveyard_;
     std::vector<std::unique_ptr<Component>> componentGraveyard_;
     std::vector<std::unique_ptr<WorldSystem>> systems_;

@@ -90,10 +90,25 @@ if near "$rx" "$x" 0.1 && near "$rz" "$z" 0.1 && near "$ry" "$y" 0.15; then
 else
     bad "resume: the character stands at ($rx $ry $rz), saved at ($x $y $z)"
 fi
+# Unloading the level, which holds spawned items and their pictures: a room load, then a load of the save.
+printf '1.0 console loadroom 6\n' >"$work/loadroom.txt"
+printf '1.0 console gameload\n' >"$work/gameload.txt"
+for run in "loadroom:Summary: scene HudRoom" "gameload:console: Loading last saved game..."; do
+    name="${run%%:*}"
+    "$bin" --assets "$scripts/.." --scene Prologue --data-dir "$data" --fixed-dt 0.02 --seconds 3 \
+        --script "$work/$name.txt" --summary >"$work/$name.out" 2>&1
+    rc=$?
+    [ "$rc" -eq 0 ] && ok "$name from the level exits 0" || bad "$name from the level exits $rc"
+    expect "$name from the level: the next scene runs" "$work/$name.out" "${run#*:}"
+done
 if [ "$fail" -ne 0 ]; then
     echo "--- play-through"
     cat "$work/play.txt"
     echo "--- resume"
     cat "$work/resume.txt"
+    for name in loadroom gameload; do
+        echo "--- $name"
+        cat "$work/$name.out"
+    done
 fi
 exit $fail

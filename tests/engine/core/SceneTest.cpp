@@ -130,6 +130,68 @@ TEST_F(SceneFixture, SingletonSurvivesLoadsAndDuplicateDestroysItself) {
     EXPECT_FALSE(Manager::Ins);
 }
 
+// Defers the destruction of another object or component from its OnDestroy, as an item does with its picture.
+class DestroysOther : public Component {
+  public:
+    Ref<SceneObject> object;
+    Ref<Component> component;
+    void OnDestroy() override {
+        if (object) world().Destroy(*object);
+        if (component) world().Destroy(*component);
+    }
+};
+
+struct DeferredDuringUnload {
+    const char* name;
+    bool component;   // the component of the target instead of the object
+    bool persistent;  // the target survives the unload
+};
+
+class UnloadDefersDestroy : public ::testing::TestWithParam<DeferredDuringUnload> {};
+
+TEST_P(UnloadDefersDestroy, OfATargetTheUnloadFreesOrKeeps) {
+    const auto p = GetParam();
+    TestWorld tw;
+    Ref<SceneObject> target;
+    tw->scenes().SetBuildList({"One", "Two"});
+    tw->scenes().RegisterBuilder("One", [&](World& w) {
+        auto& a = w.Create("A");  // first, so the unload destroys it first
+        auto& b = w.Create("Picture");
+        auto& r = b.AddComponent<Recorder>();
+        if (p.persistent) w.DontDestroyOnLoad(b);
+        auto& d = a.AddComponent<DestroysOther>();
+        if (p.component)
+            d.component = &r;
+        else
+            d.object = &b;
+        target = &b;
+    });
+    tw->scenes().RegisterBuilder("Two", [](World&) {});
+    tw->scenes().LoadScene("One");
+    tw.Step();
+    tw->scenes().LoadScene("Two");
+    tw.Step();
+    EXPECT_EQ(bool(target), p.persistent);
+    tw.Step();
+    tw.Step();
+    if (p.persistent) {
+        EXPECT_EQ(bool(target), p.component);  // only its component was destroyed
+        if (target) {
+            EXPECT_EQ(target->GetComponent<Recorder>(), nullptr);
+        }
+    } else {
+        EXPECT_FALSE(target);
+    }
+    EXPECT_EQ(tw.CountLogs(LogType::Error), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Scene, UnloadDefersDestroy,
+                         ::testing::Values(DeferredDuringUnload{"Object", false, false},
+                                           DeferredDuringUnload{"Component", true, false},
+                                           DeferredDuringUnload{"PersistentObject", false, true},
+                                           DeferredDuringUnload{"PersistentComponent", true, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 struct Waypoint {
     float wait = 0;
     Ref<SceneObject> target;
