@@ -47,6 +47,10 @@ struct FieldInfo {
     std::function<void*(void*)> at;
     // When set, writers and copies take the value it hands over instead of the member itself.
     std::function<void(const void* owner, const std::function<void(const void*)>& use)> written;
+    // The numbers a reader accepts, both ends included: one outside is refused and the field keeps its value.
+    double min = -std::numeric_limits<double>::infinity();
+    double max = std::numeric_limits<double>::infinity();
+    bool Accepts(double v) const { return v >= min && v <= max; }
 };
 
 // What a reader, writer or copy needs of a value type, without knowing the C++ type.
@@ -121,6 +125,12 @@ class FieldList {
             const M value = written(*static_cast<const S*>(s));
             use(&value);
         };
+        return *this;
+    }
+    // The numbers the last field accepts from a reader (see FieldInfo::min).
+    FieldList& Range(double min, double max) {
+        fields_.back().min = min;
+        fields_.back().max = max;
         return *this;
     }
     const std::vector<FieldInfo>& fields() const { return fields_; }

@@ -69,6 +69,11 @@ class Registry {
                                              {}});
             return *this;
         }
+        // The numbers the last field accepts from a reader (see FieldInfo::min).
+        Builder& Range(double min, double max) {
+            type_.fields.Range(min, max);
+            return *this;
+        }
         Builder& Message(const std::string& name, void (T::*handler)()) {
             type_.messages[name] = [handler](Component& c, const std::any&) {
                 (static_cast<T&>(c).*handler)();

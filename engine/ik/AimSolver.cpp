@@ -1,5 +1,7 @@
 #include "engine/ik/AimSolver.h"
 
+#include <algorithm>
+
 #include "engine/core/Registry.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ik/AngleLimit.h"
@@ -14,7 +16,9 @@ REGISTER_COMPONENT(AimSolver, .Field("bones", &AimSolver::bones)
                                   .Field("targetPosition", &AimSolver::targetPosition)
                                   .Field("weight", &AimSolver::weight)
                                   .Field("iterations", &AimSolver::iterations)
+                                  .Range(0, AimSolver::kMaxIterations)
                                   .Field("tolerance", &AimSolver::tolerance)
+                                  .Range(0, 180)
                                   .Field("updateSelf", &AimSolver::updateSelf));
 
 Vec3 AimSolver::AimAxis() const {
@@ -44,7 +48,7 @@ void AimSolver::Solve() {
     for (size_t i = 0; i < bones.size(); ++i)
         if (bones[i] && BoneWeight(i) > 0.f) ++moving;
 
-    for (int pass = 0; pass < iterations; ++pass) {
+    for (int pass = 0, passes = std::min(iterations, kMaxIterations); pass < passes; ++pass) {
         int left = moving;
         for (size_t i = 0; i < bones.size(); ++i) {
             Transform* bone = bones[i].get();

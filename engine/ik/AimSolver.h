@@ -20,8 +20,9 @@ class AimSolver : public Component {
     Vec3 axis = vec3::forward;  // in the aim transform's local space
     Ref<Transform> target;      // when set, its position becomes targetPosition at every solve
     Vec3 targetPosition{0, 0, 0};
-    float weight = 1.f;      // 0 keeps the animated pose, 1 aims fully at the target
-    int iterations = 4;      // passes over the chain per solve
+    float weight = 1.f;  // 0 keeps the animated pose, 1 aims fully at the target
+    static constexpr int kMaxIterations = 64;
+    int iterations = 4;      // passes over the chain per solve, at most kMaxIterations
     float tolerance = 0.f;   // degrees: a solve stops once the axis is this close to the target
     bool updateSelf = true;  // solve after every frame's updates; an owner that solves it clears this
 

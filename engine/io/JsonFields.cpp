@@ -1,5 +1,7 @@
 #include "engine/io/JsonFields.h"
 
+#include <cmath>
+
 namespace engine {
 
 namespace {
@@ -22,6 +24,20 @@ Json Floats(const float* f, size_t n) {
     for (size_t i = 0; i < n; ++i)
         j.push_back(f[i]);
     return j;
+}
+
+// A bound of a range: whole numbers without a fraction.
+std::string NumberText(double v) {
+    return v == std::floor(v) && std::fabs(v) < 1e15 ? std::to_string(static_cast<long long>(v))
+                                                     : Json(v).dump();
+}
+
+// The field's current value as the file would hold it.
+std::string FieldText(const FieldInfo& field, const void* owner) {
+    Json j;
+    WriteContext ctx;
+    WriteField(j, field, owner, ctx);
+    return j.dump();
 }
 
 }  // namespace
@@ -203,6 +219,11 @@ void WriteField(Json& j, const FieldInfo& field, const void* owner, WriteContext
 }
 
 void ReadField(const Json& j, const FieldInfo& field, void* owner, ReadContext& ctx) {
+    if (j.is_number() && !field.Accepts(j.get<double>())) {
+        ctx.problems.push_back(ctx.where + ": " + j.dump() + " is outside " + NumberText(field.min) + " to " +
+                               NumberText(field.max) + "; kept " + FieldText(field, owner));
+        return;
+    }
     ReadJson(j, *field.type, field.at(owner), ctx);
 }
 

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <optional>
 #include <string>
 
 #include "engine/core/Log.h"
@@ -42,25 +43,55 @@ using ContourSet = std::unique_ptr<rcContourSet, Freer<rcContourSet, rcFreeConto
 using PolyMesh = std::unique_ptr<rcPolyMesh, Freer<rcPolyMesh, rcFreePolyMesh>>;
 using PolyMeshDetail = std::unique_ptr<rcPolyMeshDetail, Freer<rcPolyMeshDetail, rcFreePolyMeshDetail>>;
 
+// Voxel counts the voxeliser works with: cells of the grid, and an agent's size and step in cells (its
+// distances and span heights are small integers).
+constexpr double kMaxGridCells = 1 << 24;
+constexpr double kMaxAgentCells = 120;
+constexpr double kMaxHeightCells = 4000;
+constexpr double kMinCell = 1e-3;
+
 // Settings with out-of-range values replaced by the defaults.
 NavMeshBuildSettings Sanitized(const NavMeshBuildSettings& in) {
+    using S = NavMeshBuildSettings;
     NavMeshBuildSettings s = in;
     const NavMeshBuildSettings d;
-    auto fix = [](float& v, float fallback, bool allowZero, const char* name) {
-        if (std::isfinite(v) && (v > 0.f || (allowZero && v == 0.f))) return;
+    auto fix = [](float& v, float fallback, bool allowZero, float max, const char* name) {
+        if (std::isfinite(v) && (v > 0.f || (allowZero && v == 0.f)) && v <= max) return;
         Log::Warning(std::string("Navigation mesh settings: invalid ") + name + ", using the default");
         v = fallback;
     };
-    fix(s.agentRadius, d.agentRadius, true, "agentRadius");
-    fix(s.agentHeight, d.agentHeight, false, "agentHeight");
-    fix(s.agentClimb, d.agentClimb, true, "agentClimb");
-    fix(s.agentSlope, d.agentSlope, true, "agentSlope");
-    fix(s.cellSize, 0.f, true, "cellSize");
-    fix(s.cellHeight, 0.f, true, "cellHeight");
+    fix(s.agentRadius, d.agentRadius, true, S::kMaxLength, "agentRadius");
+    fix(s.agentHeight, d.agentHeight, false, S::kMaxLength, "agentHeight");
+    fix(s.agentClimb, d.agentClimb, true, S::kMaxLength, "agentClimb");
+    fix(s.agentSlope, d.agentSlope, true, 90.f, "agentSlope");
+    fix(s.cellSize, 0.f, true, S::kMaxCell, "cellSize");
+    fix(s.cellHeight, 0.f, true, S::kMaxCell, "cellHeight");
     s.agentSlope = std::min(s.agentSlope, 89.f);
     if (s.cellSize == 0.f) s.cellSize = std::max(s.agentRadius / 3.f, 0.05f);
     if (s.cellHeight == 0.f) s.cellHeight = s.cellSize / 2.f;
     return s;
+}
+
+// Why the voxel grid of these settings is too fine for the geometry, or nothing when it is not.
+std::optional<std::string> TooFine(const NavMeshBuildSettings& s, const float* bmin, const float* bmax) {
+    const double cs = s.cellSize, ch = s.cellHeight;
+    const double cells =
+        std::ceil((double(bmax[0]) - bmin[0]) / cs + 1) * std::ceil((double(bmax[2]) - bmin[2]) / cs + 1);
+    auto number = [](double v) { return std::to_string(static_cast<long long>(std::min(v, 1e18))); };
+    if (!(cs >= kMinCell && ch >= kMinCell))
+        return "cells of " + std::to_string(cs) + " by " + std::to_string(ch) + " are smaller than " +
+               std::to_string(kMinCell);
+    if (!(cells <= kMaxGridCells))
+        return "a cell size of " + std::to_string(cs) + " gives " + number(cells) + " cells, more than " +
+               number(kMaxGridCells);
+    if (!(s.agentRadius / cs <= kMaxAgentCells))
+        return "an agentRadius of " + std::to_string(s.agentRadius) + " is " + number(s.agentRadius / cs) +
+               " cells wide, more than " + number(kMaxAgentCells);
+    for (auto [v, name] : {std::pair{s.agentHeight, "agentHeight"}, std::pair{s.agentClimb, "agentClimb"}})
+        if (!(v / ch <= kMaxHeightCells))
+            return std::string("an ") + name + " of " + std::to_string(v) + " is " + number(v / ch) +
+                   " cells high, more than " + number(kMaxHeightCells);
+    return std::nullopt;
 }
 
 }  // namespace
@@ -78,6 +109,11 @@ std::unique_ptr<NavMeshData> NavMeshBuilder::Build(const NavMeshGeometry& geomet
     const int ntris = static_cast<int>(geometry.triangles.size() / 3);
 
     rcConfig cfg{};
+    rcCalcBounds(verts, nverts, cfg.bmin, cfg.bmax);
+    if (auto why = TooFine(s, cfg.bmin, cfg.bmax)) {
+        Log::Error("Navigation mesh not built: " + *why);
+        return nullptr;
+    }
     cfg.cs = s.cellSize;
     cfg.ch = s.cellHeight;
     cfg.walkableSlopeAngle = s.agentSlope;
@@ -91,7 +127,6 @@ std::unique_ptr<NavMeshData> NavMeshBuilder::Build(const NavMeshGeometry& geomet
     cfg.maxVertsPerPoly = kMaxVertsPerPoly;
     cfg.detailSampleDist = 6.f * cfg.cs;
     cfg.detailSampleMaxError = cfg.ch;
-    rcCalcBounds(verts, nverts, cfg.bmin, cfg.bmax);
     rcCalcGridSize(cfg.bmin, cfg.bmax, cfg.cs, &cfg.width, &cfg.height);
 
     BuildContext ctx;

@@ -13,13 +13,17 @@ struct NavMeshBuildSettings {
     float cellSize = 0.f;     // voxel width; 0 = agentRadius / 3
     float cellHeight = 0.f;   // voxel height; 0 = cellSize / 2
 
+    // The largest agent length and voxel size a build takes; the voxel counts are checked by the build.
+    static constexpr float kMaxLength = 100.f;
+    static constexpr float kMaxCell = 10.f;
+
     static void Reflect(FieldList<NavMeshBuildSettings>& f) {
-        f.Field("agentRadius", &NavMeshBuildSettings::agentRadius);
-        f.Field("agentHeight", &NavMeshBuildSettings::agentHeight);
-        f.Field("agentClimb", &NavMeshBuildSettings::agentClimb);
-        f.Field("agentSlope", &NavMeshBuildSettings::agentSlope);
-        f.Field("cellSize", &NavMeshBuildSettings::cellSize);
-        f.Field("cellHeight", &NavMeshBuildSettings::cellHeight);
+        f.Field("agentRadius", &NavMeshBuildSettings::agentRadius).Range(0, kMaxLength);
+        f.Field("agentHeight", &NavMeshBuildSettings::agentHeight).Range(0, kMaxLength);
+        f.Field("agentClimb", &NavMeshBuildSettings::agentClimb).Range(0, kMaxLength);
+        f.Field("agentSlope", &NavMeshBuildSettings::agentSlope).Range(0, 90);
+        f.Field("cellSize", &NavMeshBuildSettings::cellSize).Range(0, kMaxCell);
+        f.Field("cellHeight", &NavMeshBuildSettings::cellHeight).Range(0, kMaxCell);
     }
 };
 

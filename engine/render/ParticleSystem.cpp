@@ -1,6 +1,7 @@
 #include "engine/render/ParticleSystem.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/Registry.h"
 #include "engine/core/Time.h"
@@ -9,18 +10,24 @@ namespace engine {
 
 void ParticleSystem::MainModule::Reflect(FieldList<MainModule>& f) {
     f.Field("duration", &MainModule::duration)
+        .Range(0, kMaxSeconds)
         .Field("loop", &MainModule::loop)
         .Field("startLifetime", &MainModule::startLifetime)
+        .Range(0, kMaxSeconds)
         .Field("startSpeed", &MainModule::startSpeed)
         .Field("startSize", &MainModule::startSize)
         .Field("startColor", &MainModule::startColor)
         .Field("simulationSpeed", &MainModule::simulationSpeed)
+        .Range(0, kMaxSimulationSpeed)
         .Field("playOnAwake", &MainModule::playOnAwake)
-        .Field("maxParticles", &MainModule::maxParticles);
+        .Field("maxParticles", &MainModule::maxParticles)
+        .Range(0, kMaxParticles);
 }
 
 void ParticleSystem::EmissionModule::Reflect(FieldList<EmissionModule>& f) {
-    f.Field("enabled", &EmissionModule::enabled).Field("rateOverTime", &EmissionModule::rateOverTime);
+    f.Field("enabled", &EmissionModule::enabled)
+        .Field("rateOverTime", &EmissionModule::rateOverTime)
+        .Range(0, kMaxParticles);
 }
 
 template <class F>
@@ -84,12 +91,14 @@ void ParticleSystem::Simulate(float dt) {
         if (time_ >= main.duration && !main.loop) {
             stopping_ = true;
         } else {
-            if (main.loop && main.duration > 0.f)
-                while (time_ >= main.duration)
-                    time_ -= main.duration;
-            if (emission.enabled) {
-                emitDebt_ += emission.rateOverTime * dt;
-                int n = int(emitDebt_);
+            if (main.loop && main.duration > 0.f && time_ >= main.duration)
+                time_ = std::fmod(time_, main.duration);
+            if (emission.enabled && emission.rateOverTime > 0.f) {
+                // Only what fits is owed: a full system does not gather particles for later.
+                const double room = std::max(main.maxParticles - int(ages_.size()), 0);
+                emitDebt_ =
+                    static_cast<float>(std::min(emitDebt_ + double(emission.rateOverTime) * dt, room + 1));
+                const int n = static_cast<int>(std::min(double(emitDebt_), room));
                 emitDebt_ -= float(n);
                 Emit(n);
             }

@@ -30,6 +30,12 @@ class ParticleSystem : public Component {
         static void Reflect(FieldList<EmissionModule>& f);
     };
 
+    // The largest values a scene may set: seconds of a duration or lifetime, a speed-up, particles alive
+    // (and emitted a second).
+    static constexpr double kMaxSeconds = 1e6;
+    static constexpr double kMaxSimulationSpeed = 100;
+    static constexpr int kMaxParticles = 100000;
+
     MainModule main;
     EmissionModule emission;
 

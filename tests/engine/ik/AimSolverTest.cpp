@@ -125,3 +125,19 @@ TEST(AimSolver, ToleranceEndsTheSolveEarly) {
     EXPECT_LE(b.Error(), 45.f);
     EXPECT_GT(b.Error(), 10.f);
 }
+
+TEST(AimSolver, PassesBeyondTheCapSolveAsTheCapDoes) {
+    // Limits keep the chain from ever reaching the target, so every pass runs.
+    auto solve = [](int iterations) {
+        Spine s;
+        for (Transform* b : s.bones)
+            b->gameObject().AddComponent<AngleLimit>().maxAngle = 10.f;
+        s.aim.targetPosition = s.bones[2]->position() + Vec3(0, 0, -6);
+        s.aim.iterations = iterations;
+        s.aim.Solve();
+        return std::vector<float>{s.Turn(0), s.Turn(1), s.Turn(2), s.Error()};
+    };
+    const auto capped = solve(AimSolver::kMaxIterations);
+    EXPECT_EQ(solve(2000000000), capped);
+    EXPECT_GT(capped[3], 90.f);
+}

@@ -1,14 +1,19 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 
 #include "engine/animation/Animation.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Registry.h"
 #include "engine/core/World.h"
+#include "engine/ik/AimSolver.h"
+#include "engine/io/JsonFile.h"
 #include "engine/io/ObjectTemplate.h"
 #include "engine/io/Resources.h"
 #include "engine/io/SceneFile.h"
+#include "engine/navigation/NavMeshSettings.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/video/VideoPlayer.h"
 #include "support/TestWorld.h"
 
@@ -208,6 +213,48 @@ TEST(SceneFile, FilesNestedPastTheLimitAreRefusedWithAnError) {
         EXPECT_EQ(s.tw->objects().size() - before, c.objects) << c.what;
         EXPECT_EQ(Resources::Load<ObjectTemplate>("Deep") != nullptr, c.objects > 0) << c.what;
         EXPECT_EQ(s.tw.HasLog("nested deeper than 256 levels; not loaded"), c.objects == 0) << c.what;
+    }
+}
+
+TEST(SceneFile, ANumberOutsideTheRangeOfItsFieldIsLoggedAndTheFieldKeepsItsValue) {
+    struct Case {
+        const char* component;  // one component entry of object 'O'
+        const char* log;        // what follows "object 'O': "
+        std::function<double(SceneObject&)> value;
+        double kept;
+    };
+    const Case cases[] = {
+        {R"({"type": "NavMeshSettings", "settings": {"agentRadius": 1e30, "agentHeight": 3}})",
+         "NavMeshSettings.settings.agentRadius: 1e+30 is outside 0 to 100; kept 0.5",
+         [](SceneObject& o) { return o.GetComponent<NavMeshSettings>()->settings.agentRadius; }, 0.5},
+        {R"({"type": "NavMeshSettings", "settings": {"cellSize": -1}})",
+         "NavMeshSettings.settings.cellSize: -1 is outside 0 to 10; kept 0.0",
+         [](SceneObject& o) { return o.GetComponent<NavMeshSettings>()->settings.cellSize; }, 0},
+        {R"({"type": "ParticleSystem", "main": {"duration": 1e300}})",
+         "ParticleSystem.main.duration: 1e+300 is outside 0 to 1000000; kept 5.0",
+         [](SceneObject& o) { return o.GetComponent<ParticleSystem>()->main.duration; }, 5},
+        {R"({"type": "ParticleSystem", "emission": {"rateOverTime": 1e30}})",
+         "ParticleSystem.emission.rateOverTime: 1e+30 is outside 0 to 100000; kept 10.0",
+         [](SceneObject& o) { return o.GetComponent<ParticleSystem>()->emission.rateOverTime; }, 10},
+        {R"({"type": "AimSolver", "iterations": 2000000000})",
+         "AimSolver.iterations: 2000000000 is outside 0 to 64; kept 4",
+         [](SceneObject& o) { return o.GetComponent<AimSolver>()->iterations; }, 4},
+        {R"({"type": "AimSolver", "iterations": 64})", nullptr,
+         [](SceneObject& o) { return o.GetComponent<AimSolver>()->iterations; }, 64},
+    };
+    for (const Case& c : cases) {
+        TestWorld tw;
+        auto json =
+            ParseJson(std::string(R"({"objects": [{"name": "O", "components": [)") + c.component + "]}]}",
+                      "range.json");
+        ASSERT_TRUE(json) << c.component;
+        auto roots = SceneFile::Build(tw.world(), *json, "range.json");
+        ASSERT_EQ(roots.size(), 1u) << c.component;
+        EXPECT_DOUBLE_EQ(c.value(*roots[0]), c.kept) << c.component;
+        if (c.log)
+            EXPECT_TRUE(tw.HasLog(std::string("range.json: object 'O': ") + c.log)) << c.component;
+        else
+            EXPECT_EQ(tw.CountLogs(LogType::Warning), 0) << c.component;
     }
 }
 

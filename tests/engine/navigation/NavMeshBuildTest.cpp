@@ -129,3 +129,33 @@ TEST(NavMeshBuild, SceneLoadBuildsFromItsSourcesAndSeatsItsAgents) {
     tw.Step();
     EXPECT_FALSE(NavMesh::Current());
 }
+
+TEST(NavMeshBuild, SettingsTooFineOrTooLargeForTheVoxelsAreRefusedWithAReason) {
+    struct Case {
+        float agentRadius, agentHeight, cellSize, cellHeight;
+        const char* reason;  // null: the mesh is built
+    };
+    const Case cases[] = {
+        {0.5f, 2.f, 1e-30f, 0.f, "smaller than"},
+        {0.5f, 2.f, 1e-4f, 0.f, "smaller than"},
+        {0.5f, 2.f, 2e-3f, 0.f, "cells, more than"},
+        {50.f, 2.f, 0.05f, 0.f, "cells wide, more than"},
+        {0.f, 10.f, 0.2f, 0.002f, "cells high, more than"},
+        {1e30f, 2.f, 0.f, 0.f, nullptr},  // an invalid radius takes the default
+        {0.5f, 2.f, 0.05f, 0.f, nullptr},
+    };
+    for (const Case& c : cases) {
+        TestWorld tw;
+        NavMeshBuildSettings s;
+        s.agentRadius = c.agentRadius;
+        s.agentHeight = c.agentHeight;
+        s.cellSize = c.cellSize;
+        s.cellHeight = c.cellHeight;
+        auto mesh = NavMeshBuilder::Build(Quad(), s);
+        EXPECT_EQ(mesh == nullptr, c.reason != nullptr) << c.cellSize;
+        if (c.reason) {
+            EXPECT_TRUE(tw.HasLog("Navigation mesh not built")) << c.cellSize;
+            EXPECT_TRUE(tw.HasLog(c.reason)) << c.cellSize;
+        }
+    }
+}

@@ -79,3 +79,20 @@ TEST(Camera, ParticleSystemPlaysStopsAndDies) {
     EXPECT_FALSE(ps.IsAlive(true));
     EXPECT_TRUE(ps.isStopped());
 }
+
+TEST(Camera, ALoopTooShortOrARateTooHighFillsTheSystemWithinAFrame) {
+    TestWorld tw;
+    auto& ps = tw->Create("fx").AddComponent<ParticleSystem>();
+    ps.main.duration = 1e-30f;
+    ps.main.maxParticles = 50;
+    ps.emission.rateOverTime = 1e30f;
+    tw.Step();
+    tw.Step();
+    EXPECT_EQ(ps.particleCount(), 50);
+    EXPECT_GE(ps.time(), 0.f);
+    EXPECT_LT(ps.time(), 1e-30f);
+    ps.Clear();
+    ps.emission.rateOverTime = 10.f;  // nothing owed for the particles that did not fit
+    tw.Step();
+    EXPECT_LE(ps.particleCount(), 1);
+}
