@@ -47,7 +47,9 @@ bool CheckFolders(const fs::path& data, const fs::path& shipped) {
     const std::string dataName = "data folder " + data.string() + " (--data-dir)";
     if (fs::exists(data, ec) && !fs::is_directory(data, ec)) return Refuse(dataName + ": not a folder");
     fs::create_directories(data, ec);
-    if (!fs::is_directory(data)) return Refuse(dataName + ": cannot be created: " + ec.message());
+    std::error_code isFolder;
+    if (!fs::is_directory(data, isFolder))
+        return Refuse(dataName + ": cannot be created: " + (ec ? ec : isFolder).message());
     if (::access(data.c_str(), W_OK | X_OK) != 0) return Refuse(dataName + ": not writable");
     const std::string shippedName = "shipped files folder " + shipped.string() + " (--assets)";
     if (!fs::is_directory(shipped, ec)) return Refuse(shippedName + ": not a folder");

@@ -8,5 +8,5 @@ int main(int argc, char** argv) {
     if (auto code = app::ParseOptions(argc, argv, options)) return *code;
     std::error_code ec;
     auto exe = std::filesystem::canonical("/proc/self/exe", ec);
-    return app::Run(options, ec ? std::filesystem::current_path() : exe.parent_path());
+    return app::Run(options, ec ? std::filesystem::current_path(ec) : exe.parent_path());
 }

@@ -13,7 +13,8 @@ fs::path Paths::ResolveDataFolder(const std::string& option) {
     const char* xdg = std::getenv("XDG_DATA_HOME");
     if (xdg && *xdg && fs::path(xdg).is_absolute()) return fs::path(xdg) / "nightward";
     const char* home = std::getenv("HOME");
-    fs::path base = home && *home ? fs::path(home) : fs::current_path();
+    std::error_code ec;  // no folder at all leaves a relative path
+    fs::path base = home && *home ? fs::path(home) : fs::current_path(ec);
     return base / ".local" / "share" / "nightward";
 }
 

@@ -70,6 +70,11 @@ check "assets empty" 2 "holds no GameData/DataBase/itemsDB.xml" "$bin" --frames 
 check "assets missing" 2 "(--assets): not a folder" "$bin" --frames 1 --assets "$work/nothing" --data-dir "$work/data"
 check "assets a file" 2 "(--assets): not a folder" "$bin" --frames 1 --assets "$work/file" --data-dir "$work/data"
 check "data dir a file" 2 "(--data-dir): not a folder" "$bin" --frames 1 --data-dir "$work/file"
+ln -s "$work/loop" "$work/loop"
+check "data dir a symlink loop" 2 "(--data-dir): cannot be created: Too many levels of symbolic links" \
+    "$bin" --frames 1 --data-dir "$work/loop"
+check "data dir name too long" 2 "(--data-dir): cannot be created: File name too long" \
+    "$bin" --frames 1 --data-dir "$work/$(printf 'a%.0s' $(seq 300))"
 check "unknown scene" 2 "--scene Nope: no such scene in the build list" "$bin" --frames 1 --scene Nope --data-dir "$work/data"
 check "scene index outside" 2 "--scene 99: no such scene" "$bin" --frames 1 --scene 99 --data-dir "$work/data"
 if [ "$(id -u)" -eq 0 ] && command -v setpriv >/dev/null; then
