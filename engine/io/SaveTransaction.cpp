@@ -102,6 +102,7 @@ void SaveTransaction::DropStaged() const {
 }
 
 bool SaveTransaction::Commit() {
+    unfinished_ = false;
     if (files_.empty()) return true;
     for (const auto& f : files_)
         if (!PlainName(f.first)) {
@@ -146,6 +147,7 @@ bool SaveTransaction::Commit() {
     if (!renamed) {
         Log::Error("A save in " + folder_.string() +
                    " could not replace every file; the next start finishes it");
+        unfinished_ = true;
         return false;
     }
     RemoveFile(folder_ / kMarkerName);
@@ -174,6 +176,9 @@ SaveTransaction::Recovery SaveTransaction::Recover(const fs::path& folder) {
                 Log::Info("Finished an interrupted save in " + folder.string());
             } else {
                 keepStaged = true;
+                result.unfinished = true;
+                Log::Error("An interrupted save in " + folder.string() +
+                           " could not be finished; its files are kept for a later start");
             }
         } else {
             Log::Warning("Removed a damaged save marker in " + folder.string() +

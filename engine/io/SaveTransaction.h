@@ -49,6 +49,9 @@ class SaveTransaction {
     void Stage(std::string name, std::string data);
     // True when every staged file replaced its target. Errors are logged.
     bool Commit();
+    // After a Commit that failed past the commit point: some targets may be replaced, and the next start
+    // finishes the save, so the previous one is not kept.
+    bool unfinished() const { return unfinished_; }
 
     const std::filesystem::path& folder() const { return folder_; }
     size_t size() const { return files_.size(); }
@@ -58,6 +61,9 @@ class SaveTransaction {
         bool finishedCommit = false;  // a marker was found and its renames done
         int droppedStaged = 0;        // staged files of an uncommitted save, removed
         int removedTemporaries = 0;   // temporaries of interrupted writes, removed
+        // A marker was found but its renames could not all be done: the targets may mix both saves, so
+        // they are not to be read; marker and staged files stay for a later start.
+        bool unfinished = false;
     };
     static Recovery Recover(const std::filesystem::path& folder);
     // Removes the temporaries of interrupted atomic writes in the folder; returns how many.
@@ -69,6 +75,7 @@ class SaveTransaction {
 
     std::filesystem::path folder_;
     std::vector<std::pair<std::string, std::string>> files_;
+    bool unfinished_ = false;
 };
 
 }  // namespace engine

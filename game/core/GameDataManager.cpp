@@ -52,7 +52,12 @@ void GameDataManager::Awake() {
     }
     engine::Log::Info("Don't destroy on load added to: " + gameObject().name);
     // A save cut off by a crash is finished or dropped before anything reads the folder.
-    engine::SaveTransaction::Recover(data::DataPath(kSaveFolder));
+    if (engine::SaveTransaction::Recover(data::DataPath(kSaveFolder)).unfinished) {
+        savedFilesMixed_ = true;
+        engine::Log::Error(
+            "The saved game is not loaded: its files are half replaced. The game starts "
+            "without it; a later start finishes the save when the folder can be written.");
+    }
     engine::SaveTransaction::RemoveStrayTemporaries(data::DataPath(kDatabaseFolder));
     GlobalDataPreferences::DeleteAll();
     GlobalDataPreferences::Load();
@@ -181,7 +186,7 @@ bool GameDataManager::SaveToDisk() {
     return SaveDataPreferences::Flush();
 }
 bool GameDataManager::DataExistOnDisk() const {
-    return SaveDataPreferences::Exists();
+    return !savedFilesMixed_ && SaveDataPreferences::Exists();
 }
 
 bool GameDataManager::SetGameLanguage(int index) {
@@ -222,8 +227,14 @@ bool GameDataManager::SaveGameplayObjectsToDisk() {
     if (EM::Ins) save.Stage(FileName(EM::FilePath()), EM::Ins->EntityStateListText());
     if (SM::Ins) save.Stage(FileName(SM::FilePath()), SM::Ins->SpawnersListText());
     if (NM::Ins) save.Stage(FileName(NM::FilePath()), NM::Ins->NoteStateListText());
+    lastSaveUnfinished_ = false;
     if (!save.Commit()) {
-        engine::Log::Error("Gameplay Objects State could not be saved to disk; the previous save is kept.");
+        lastSaveUnfinished_ = save.unfinished();
+        engine::Log::Error(lastSaveUnfinished_
+                               ? "Gameplay Objects State was saved only in part; the next start "
+                                 "finishes the save."
+                               : "Gameplay Objects State could not be saved to disk; the previous "
+                                 "save is kept.");
         return false;
     }
     engine::Log::Info("Gameplay Objects State fully saved to disk.");
@@ -335,7 +346,9 @@ std::string GameDataManager::GameSaveCommand(const ConsoleCommandArgs&) {
         return "The game can only be saved in gameplay scenes (where the character is available). No action "
                "taken.";
     if (!SaveGameplayObjectsToDisk())
-        return "The game could not be saved (see the log); the previous save is kept.";
+        return lastSaveUnfinished_
+                   ? "The game was saved only in part (see the log); the next start finishes the save."
+                   : "The game could not be saved (see the log); the previous save is kept.";
     return "Game save.";
 }
 

@@ -64,6 +64,9 @@ class GameDataManager : public engine::Component, public engine::Singleton<GameD
     // Saving and loading the one saved game. A save writes its files all together or not at all: false, with
     // the previous save left whole, in a menu scene or when a file could not be written.
     bool SaveGameplayObjectsToDisk();
+    // After a failed save: it failed past its commit point, so part of its files may be replaced and the next
+    // start finishes it; the previous save is not kept.
+    bool lastSaveUnfinished() const { return lastSaveUnfinished_; }
     void LoadGameplayObjectsFromDisk();
     void DeleteGameplayObjectsOnMemory();
     void LoadLastSavePoint();  // starts LoadLastSavePointRoutine
@@ -95,6 +98,8 @@ class GameDataManager : public engine::Component, public engine::Singleton<GameD
     void OnSavedSceneLoaded(const engine::Scene& scene);
 
     bool isReady_ = false;
+    bool lastSaveUnfinished_ = false;
+    bool savedFilesMixed_ = false;  // the start could not finish an interrupted save: no save is read
 };
 
 }  // namespace game

@@ -236,8 +236,10 @@ engine::Routine InteractiveSaveStation::SaveSequenceRoutine() {
     co_await engine::RealSeconds{0.05f};
     const bool written = GameDataManager::Ins && GameDataManager::Ins->SaveGameplayObjectsToDisk();
     if (!written) {
-        // Nothing reached the disk: the disk and the count are given back, and no success is shown.
-        engine::Log::Warning("The game could not be saved; nothing was written.");
+        // The disk and the count are given back, and no success is shown.
+        engine::Log::Warning(GameDataManager::Ins && GameDataManager::Ins->lastSaveUnfinished()
+                                 ? "The game was saved only in part; the next start finishes the save."
+                                 : "The game could not be saved; nothing was written.");
         if (diskTaken_ && IM::Ins) IM::Ins->AddInventoryItemQuantity(saveItemName, 1);
         if (auto* data = GameDataManager::Ins.get()) {
             if (counted)

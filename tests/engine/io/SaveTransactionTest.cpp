@@ -81,6 +81,7 @@ TEST(SaveTransaction, AFailureBeforeTheCommitPointChangesNothing) {
         save.Stage("a.txt", "new a");
         save.Stage(c.name, "new b");
         EXPECT_FALSE(save.Commit()) << c.what;
+        EXPECT_FALSE(save.unfinished()) << c.what;
         EXPECT_EQ(Contents(folder), before) << c.what;
         EXPECT_GT(tw.CountLogs(engine::LogType::Error), 0) << c.what;
     }
@@ -91,6 +92,29 @@ TEST(SaveTransaction, AFailureBeforeTheCommitPointChangesNothing) {
     EXPECT_FALSE(save.Commit());
 }
 
+TEST(SaveTransaction, ARenameThatFailsAfterTheCommitPointLeavesTheSaveUnfinished) {
+    TestWorld tw;
+    fs::path folder = tw.dataDir() / "Save";
+    Write(folder / "a.txt", "old a");
+    SaveTransaction save(folder);
+    save.Stage("a.txt", "new a");
+    save.Stage("b.txt", "new b");
+    static fs::path spoiled;
+    spoiled = folder / "b.txt";
+    SaveTransaction::stepHook = [](SaveTransaction::Step step, size_t) {
+        if (step == SaveTransaction::Step::MarkerWritten) fs::create_directories(spoiled);
+    };
+    EXPECT_FALSE(save.Commit());
+    SaveTransaction::stepHook = nullptr;
+    EXPECT_TRUE(save.unfinished());
+    EXPECT_EQ(*engine::Files::ReadAllText(folder / "a.txt"), "new a");
+    EXPECT_TRUE(fs::exists(folder / ".save-commit"));
+    fs::remove(spoiled);
+    save.Stage("b.txt", "newer b");
+    EXPECT_TRUE(save.Commit());
+    EXPECT_FALSE(save.unfinished());
+}
+
 TEST(SaveTransaction, RecoveryFinishesACommittedSaveAndDropsAnUnfinishedOne) {
     struct Case {
         const char* what;
@@ -98,6 +122,7 @@ TEST(SaveTransaction, RecoveryFinishesACommittedSaveAndDropsAnUnfinishedOne) {
         std::map<std::string, std::string> after;
         bool finished;
         int dropped, temporaries;
+        bool unfinished = false;  // the marker stays: a rename cannot be done
     };
     const std::string marker = "nightward save\na.txt\nb.txt\nend\n";
     const Case cases[] = {
@@ -117,6 +142,17 @@ TEST(SaveTransaction, RecoveryFinishesACommittedSaveAndDropsAnUnfinishedOne) {
          true,
          0,
          0},
+        {"committed, a folder where a file goes",
+         {{"a.txt", "old a"},
+          {"b.txt/", ""},
+          {".a.txt.save-new", "new a"},
+          {".b.txt.save-new", "new b"},
+          {".save-commit", marker}},
+         {{"a.txt", "new a"}, {".b.txt.save-new", "new b"}, {".save-commit", marker}},
+         false,
+         0,
+         0,
+         true},
         {"staged without a marker",
          {{"a.txt", "old a"}, {".a.txt.save-new", "new a"}, {".b.txt.save-new", "new b"}},
          {{"a.txt", "old a"}},
@@ -146,8 +182,12 @@ TEST(SaveTransaction, RecoveryFinishesACommittedSaveAndDropsAnUnfinishedOne) {
         fs::path folder = tw.dataDir() / "Save";
         fs::create_directories(folder);
         for (const auto& [name, text] : c.found)
-            Write(folder / name, text);
+            if (name.back() == '/')
+                fs::create_directories(folder / name);
+            else
+                Write(folder / name, text);
         auto r = SaveTransaction::Recover(folder);
+        EXPECT_EQ(r.unfinished, c.unfinished) << c.what;
         EXPECT_EQ(Contents(folder), c.after) << c.what;
         EXPECT_EQ(r.finishedCommit, c.finished) << c.what;
         EXPECT_EQ(r.droppedStaged, c.dropped) << c.what;

@@ -163,6 +163,44 @@ TEST(SaveGame, AFailedWriteIsReportedAndLeavesThePreviousSave) {
     }
 }
 
+TEST(SaveGame, ASaveCutAfterItsCommitPointIsNotCalledKeptAndIsNotReadUntilItCanBeFinished) {
+    std::map<std::string, std::string> left;
+    static fs::path entities;
+    {
+        GameTestWorld tw;
+        GameDataManager& gdm = StartInLevel(tw);
+        Apply(gdm, kOld);
+        ASSERT_TRUE(gdm.SaveGameplayObjectsToDisk());
+        Apply(gdm, kNew);
+        entities = tw.DataPath("/GameData/DataSave/entities.xml");
+        SaveTransaction::stepHook = [](SaveTransaction::Step step, size_t) {
+            if (step != SaveTransaction::Step::MarkerWritten) return;
+            fs::remove(entities);
+            fs::create_directories(entities);  // its rename fails after the commit point
+        };
+        EXPECT_EQ(gdm.GameSaveCommand(game::ConsoleCommandArgs("")),
+                  "The game was saved only in part (see the log); the next start finishes the save.");
+        SaveTransaction::stepHook = nullptr;
+        EXPECT_TRUE(gdm.lastSaveUnfinished());
+        EXPECT_FALSE(tw.HasLog("the previous save is kept"));
+        left = Files(tw.DataPath(kSaveFolder));
+    }
+    {
+        // The folder still cannot take the rename: the mixed files are not read, and they stay.
+        GameTestWorld tw;
+        for (const auto& [name, text] : left)
+            tw.WriteData(std::string(kSaveFolder) + "/" + name, text);
+        fs::create_directories(tw.DataPath("/GameData/DataSave/entities.xml"));
+        MakeLevels(tw);
+        GameDataManager& gdm = StartGame(tw);
+        EXPECT_TRUE(tw.HasLog("The saved game is not loaded: its files are half replaced."));
+        EXPECT_FALSE(gdm.DataExistOnDisk());
+        EXPECT_EQ(gdm.GameLoadCommand(game::ConsoleCommandArgs("")), "No save data found, no action taken!");
+        EXPECT_EQ(Files(tw.DataPath(kSaveFolder)), left);
+    }
+    EXPECT_EQ(NextStart(left), kNew);  // once it can, a start finishes the save
+}
+
 TEST(SaveGame, ASaveIntoAFolderThatCannotBeWrittenIsReportedAsFailed) {
     GameTestWorld tw;
     GameDataManager& gdm = StartInLevel(tw);
