@@ -18,6 +18,7 @@
 #include "engine/input/InputScript.h"
 #include "engine/input/InputSystem.h"
 #include "engine/io/Files.h"
+#include "engine/io/FolderLock.h"
 #include "engine/io/Paths.h"
 #include "engine/io/SceneFile.h"
 #include "engine/platform/Platform.h"
@@ -102,6 +103,12 @@ int Run(const Options& options, const std::filesystem::path& programFolder) {
     engine::Paths::SetShippedFolder(
         engine::Paths::ResolveShippedFolder(options.assets, programFolder, NIGHTWARD_SOURCE_ASSETS));
     if (!CheckFolders(engine::Paths::dataFolder(), engine::Paths::shippedFolder())) return 2;
+    // Two games on one data folder would take each other's save files.
+    engine::FolderLock dataLock;
+    if (!dataLock.Take(engine::Paths::dataFolder())) {
+        Refuse("data folder " + engine::Paths::dataFolder().string() + " (--data-dir): " + dataLock.error());
+        return 2;
+    }
 
     engine::InputScript script;
     if (!options.script.empty() && !LoadScript(options.script, script)) return 2;

@@ -70,6 +70,10 @@ check "assets empty" 2 "holds no GameData/DataBase/itemsDB.xml" "$bin" --frames 
 check "assets missing" 2 "(--assets): not a folder" "$bin" --frames 1 --assets "$work/nothing" --data-dir "$work/data"
 check "assets a file" 2 "(--assets): not a folder" "$bin" --frames 1 --assets "$work/file" --data-dir "$work/data"
 check "data dir a file" 2 "(--data-dir): not a folder" "$bin" --frames 1 --data-dir "$work/file"
+mkdir -p "$work/held"
+check "data dir in use" 2 "(--data-dir): in use by another running game" \
+    flock "$work/held/.lock" "$bin" --frames 1 --data-dir "$work/held"
+check "data dir free again" 0 "Stopped after 1 frames" "$bin" --frames 1 --data-dir "$work/held"
 ln -s "$work/loop" "$work/loop"
 check "data dir a symlink loop" 2 "(--data-dir): cannot be created: Too many levels of symbolic links" \
     "$bin" --frames 1 --data-dir "$work/loop"
