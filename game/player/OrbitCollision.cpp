@@ -393,18 +393,26 @@ void OrbitCollision::SetPlayerCanMove(bool canMove) {
 
 // ---- console and save ----
 
+namespace {
+
+// The reply of a setting the console changed, with the failure when the preference file was not written.
+std::string StoredReply(const std::string& reply) {
+    if (GlobalDataPreferences::Flush()) return reply;
+    return reply + " (for this run only: the preference file cannot be written)";
+}
+
+}  // namespace
+
 std::string OrbitCollision::ToggleAssistedAim(const ConsoleCommandArgs&) {
     isAutoAimEnabled = !isAutoAimEnabled;
     GlobalDataPreferences::SetBool("assistedaimsystem", isAutoAimEnabled);
-    GlobalDataPreferences::Flush();
-    return isAutoAimEnabled ? "Assisted Aim System ON" : "Assisted Aim System OFF";
+    return StoredReply(isAutoAimEnabled ? "Assisted Aim System ON" : "Assisted Aim System OFF");
 }
 
 std::string OrbitCollision::ToggleInvertY(const ConsoleCommandArgs&) {
     invertYAxis = !invertYAxis;
     GlobalDataPreferences::SetBool("camerainvertyaxis", invertYAxis);
-    GlobalDataPreferences::Flush();
-    return invertYAxis ? "Camera Y Axis inverted: ON" : "Camera Y Axis inverted: OFF";
+    return StoredReply(invertYAxis ? "Camera Y Axis inverted: ON" : "Camera Y Axis inverted: OFF");
 }
 
 void OrbitCollision::Serialize() {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <limits>
 
 #include "engine/core/Time.h"
@@ -314,6 +315,18 @@ TEST_F(OrbitCamera, ConsoleCommandsFlipStoreAndAnswer) {
         EXPECT_NE(file->find(c.key), std::string::npos);
         EXPECT_EQ(command->handler(none), c.second);
     }
+    // A preference file that cannot be written: the setting holds for this run, and the reply says so.
+    const std::filesystem::path file = game::GlobalDataPreferences::filePath();
+    std::filesystem::remove(file);
+    std::filesystem::create_directories(file);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.command);
+        game::ConsoleCommandArgs none("");
+        EXPECT_EQ(game::SimpleConsole::FindCommand(c.command)->handler(none),
+                  std::string(c.first) + " (for this run only: the preference file cannot be written)");
+        EXPECT_EQ(game::GlobalDataPreferences::GetBool(c.key), std::string(c.first).ends_with("ON"));
+    }
+    std::filesystem::remove(file);
     EXPECT_EQ(game::SimpleConsole::FindCommand("camiya")->description, "Invert Camera Y Axis!");
     EXPECT_EQ(game::SimpleConsole::FindCommand("camtaas")->description, "Toggle On/Off Assisted Aim System.");
 }
