@@ -31,7 +31,9 @@ void EM::Init() {
 void EM::LoadEntityStateList() {
     entityList.clear();
     pugi::xml_document doc;
-    if (!xml::LoadList(doc, FilePath(), "Entity", "No entity list found: " + FilePath())) return;
+    if (!xml::LoadList(doc, GameDataManager::ReadPath(FilePath()), "Entity",
+                       "No entity list found: " + FilePath()))
+        return;
     int index = 0;
     xml::ForEachElement(doc, "Entity", [&](const pugi::xml_node& node) {
         xml::Record r(node, "entities.xml: Entity " + std::to_string(++index));

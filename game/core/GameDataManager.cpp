@@ -10,6 +10,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/io/Files.h"
+#include "engine/io/Paths.h"
 #include "engine/io/SaveTransaction.h"
 #include "engine/io/ShippedFiles.h"
 #include "engine/platform/Platform.h"
@@ -129,6 +130,18 @@ engine::Routine GameDataManager::PrepareDataFilesRoutine() {
         }
         co_await CopyToPersistentDataPath(file);
     }
+    if (!uncopied_.empty())
+        engine::Log::Error("The data folder " + engine::Paths::dataFolder().string() + " cannot take " +
+                           std::to_string(uncopied_.size()) +
+                           " of the game's default files; the game reads the shipped ones instead, and "
+                           "what it saves may not be kept");
+}
+
+std::string GameDataManager::ReadPath(const std::string& dataPath) {
+    if (Ins)
+        for (const std::string& file : Ins->uncopied_)
+            if (dataPath == data::DataPath(file)) return engine::Paths::shippedFolder().string() + file;
+    return dataPath;
 }
 
 engine::Routine GameDataManager::CopyToPersistentDataPath(std::string relativePath) {
@@ -139,6 +152,8 @@ engine::Routine GameDataManager::CopyToPersistentDataPath(std::string relativePa
         engine::Log::Error("Cannot copy the shipped file " + relativePath + ": " + request->error);
     } else if (engine::Files::WriteAtomic(data::DataPath(relativePath), request->text)) {
         engine::Log::Info("Copied " + relativePath + " from the shipped files");
+    } else if (Ins) {
+        Ins->uncopied_.push_back(relativePath);
     }
     co_await engine::NextFrame{};
 }

@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
@@ -39,6 +40,9 @@ class GameDataManager : public engine::Component, public engine::Singleton<GameD
     static int GetSystemLanguage();
     // Copies one shipped file (relative path such as "/GameData/DataBase/itemsDB.xml") into the data folder.
     static engine::Routine CopyToPersistentDataPath(std::string relativePath);
+    // Where a default file is read from (whole paths): the data folder's copy, or the shipped file when this
+    // start could not copy it (a full or read-only data folder).
+    static std::string ReadPath(const std::string& dataPath);
 
     // Per-save values; they reach the disk with SaveToDisk or a save.
     void SetString(const std::string& key, const std::string& value);
@@ -98,6 +102,7 @@ class GameDataManager : public engine::Component, public engine::Singleton<GameD
     void OnSavedSceneLoaded(const engine::Scene& scene);
 
     bool isReady_ = false;
+    std::vector<std::string> uncopied_;  // default files this start could not copy, as relative paths
     bool lastSaveUnfinished_ = false;
     bool savedFilesMixed_ = false;  // the start could not finish an interrupted save: no save is read
 };

@@ -72,7 +72,8 @@ void IM::LoadItemsDB() {
     itemDatabase.clear();
     itemDatabase.push_back(std::make_shared<ItemRecord>());
     pugi::xml_document doc;
-    if (!xml::LoadList(doc, DatabasePath(), nullptr, "[Item] No Item DB found!")) return;
+    if (!xml::LoadList(doc, GameDataManager::ReadPath(DatabasePath()), nullptr, "[Item] No Item DB found!"))
+        return;
     int index = 0;
     xml::ForEachElement(doc, "ITEM", [&](const pugi::xml_node& node) {
         std::string where = "itemsDB.xml: ITEM " + std::to_string(++index);
@@ -99,7 +100,9 @@ void IM::LoadItemsDB() {
 void IM::LoadInventory() {
     inventory.clear();
     pugi::xml_document doc;
-    if (!xml::LoadList(doc, InventoryPath(), "ITEM", "[Item] No inventory file found.")) return;
+    if (!xml::LoadList(doc, GameDataManager::ReadPath(InventoryPath()), "ITEM",
+                       "[Item] No inventory file found."))
+        return;
     int index = 0;
     xml::ForEachElement(doc, "ITEM", [&](const pugi::xml_node& node) {
         std::string where = "inventory.xml: ITEM " + std::to_string(++index);

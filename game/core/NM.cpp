@@ -31,7 +31,9 @@ void NM::Init() {
 void NM::LoadNoteStateList() {
     noteList.clear();
     pugi::xml_document doc;
-    if (!xml::LoadList(doc, FilePath(), "Note", "No note list found: " + FilePath())) return;
+    if (!xml::LoadList(doc, GameDataManager::ReadPath(FilePath()), "Note",
+                       "No note list found: " + FilePath()))
+        return;
     xml::ForEachElement(doc, "Note", [&](const pugi::xml_node& node) {
         xml::Record r(node, "notes.xml");
         noteList.push_back(std::make_shared<NoteStateData>(

@@ -32,7 +32,9 @@ void SM::Init() {
 void SM::LoadSpawnersList() {
     spawnList.clear();
     pugi::xml_document doc;
-    if (!xml::LoadList(doc, FilePath(), "SPAWN", "No spawner list found: " + FilePath())) return;
+    if (!xml::LoadList(doc, GameDataManager::ReadPath(FilePath()), "SPAWN",
+                       "No spawner list found: " + FilePath()))
+        return;
     int index = 0;
     xml::ForEachElement(doc, "SPAWN", [&](const pugi::xml_node& node) {
         xml::Record r(node, "spawners.xml: SPAWN " + std::to_string(++index));

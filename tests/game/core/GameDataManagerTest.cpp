@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <vector>
+
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Time.h"
@@ -138,6 +141,30 @@ TEST(GameDataManager, AShippedFileThatCannotBeReadIsNotWrittenAndIsCopiedAtTheNe
     StartGame(tw);
     EXPECT_TRUE(tw.HasLog("Copied /GameData/DataSave/notes.xml"));
     EXPECT_FALSE(tw.HasLog("Copied /GameData/DataBase/itemsDB.xml"));
+}
+
+TEST(GameDataManager, ADataFolderThatCannotTakeTheDefaultsRunsWithTheShippedOnesAndSaysSoOnce) {
+    // The stores' sizes after a start: items in the database, inventory, entities, spawners, notes.
+    auto sizes = [] {
+        return std::vector<size_t>{game::IM::Ins->itemDatabase.size(), game::IM::Ins->inventory.size(),
+                                   game::EM::Ins->entityList.size(), game::SM::Ins->spawnList.size(),
+                                   game::NM::Ins->noteList.size()};
+    };
+    std::vector<size_t> copied;
+    {
+        GameTestWorld tw;
+        StartGame(tw);
+        copied = sizes();
+        EXPECT_EQ(tw.CountLogs("cannot take"), 0);
+    }
+    GameTestWorld tw;
+    for (const char* folder : {"/GameData/DataBase", "/GameData/DataSave"})  // files: every write fails
+        tw.WriteData(folder, "");
+    StartGame(tw);
+    EXPECT_EQ(tw.CountLogs("cannot take 5 of the game's default files; the game reads the shipped ones"), 1);
+    ASSERT_NE(game::IM::Ins->GetItemInDataBaseByName("Floppy Disk"), nullptr);
+    EXPECT_EQ(game::IM::Ins->GetItemInDataBaseByName("Floppy Disk")->stackSize, 99);
+    EXPECT_EQ(sizes(), copied);
 }
 
 TEST(GameDataManager, TheCopyKeepsTheBytes) {
