@@ -6,6 +6,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Registry.h"
+#include "engine/core/WarningTally.h"
 #include "engine/core/World.h"
 #include "engine/io/Files.h"
 #include "game/core/GameDataManager.h"
@@ -59,11 +60,11 @@ int Saturated(int64_t value) {
 }
 
 // The id of an ITEM element; a missing or bad one is logged and the element skipped.
-std::optional<int> RecordId(const pugi::xml_node& node, const std::string& where) {
+std::optional<int> RecordId(const pugi::xml_node& node, const std::string& where,
+                            engine::WarningTally& warnings) {
     auto id = text::ParseInt(node.attribute("id").value());
     if (!id)
-        engine::Log::Warning(where + " has no valid \"id\" (\"" + node.attribute("id").value() +
-                             "\"), skipped");
+        warnings.Warn(where + " has no valid \"id\" (\"" + node.attribute("id").value() + "\"), skipped");
     return id;
 }
 }  // namespace
@@ -75,9 +76,10 @@ void IM::LoadItemsDB() {
     if (!xml::LoadList(doc, GameDataManager::ReadPath(DatabasePath()), nullptr, "[Item] No Item DB found!"))
         return;
     int index = 0;
+    engine::WarningTally warnings("itemsDB.xml");
     xml::ForEachElement(doc, "ITEM", [&](const pugi::xml_node& node) {
         std::string where = "itemsDB.xml: ITEM " + std::to_string(++index);
-        auto id = RecordId(node, where);
+        auto id = RecordId(node, where, warnings);
         if (!id) return;
         xml::Record r(node, where);
         auto item = std::make_shared<ItemRecord>();
@@ -89,8 +91,7 @@ void IM::LoadItemsDB() {
         item->stackSize = r.Int("stackSize", 1);
         item->description = r.Text("description");
         if (item->stackSize < 1) {
-            engine::Log::Warning(where + " has the stack size " + std::to_string(item->stackSize) +
-                                 ", using 1");
+            warnings.Warn(where + " has the stack size " + std::to_string(item->stackSize) + ", using 1");
             item->stackSize = 1;
         }
         itemDatabase.push_back(std::move(item));
@@ -104,14 +105,14 @@ void IM::LoadInventory() {
                        "[Item] No inventory file found."))
         return;
     int index = 0;
+    engine::WarningTally warnings("inventory.xml");
     xml::ForEachElement(doc, "ITEM", [&](const pugi::xml_node& node) {
         std::string where = "inventory.xml: ITEM " + std::to_string(++index);
-        auto id = RecordId(node, where);
+        auto id = RecordId(node, where, warnings);
         if (!id) return;
         xml::Record r(node, where);
         if (int(inventory.size()) >= std::max(inventorySlots, 0)) {
-            engine::Log::Warning(where + " is past the " + std::to_string(inventorySlots) +
-                                 " slots, skipped");
+            warnings.Warn(where + " is past the " + std::to_string(inventorySlots) + " slots, skipped");
             return;
         }
         auto entry = std::make_shared<ItemRecord>(FromDatabase(*id, true));
@@ -119,8 +120,7 @@ void IM::LoadInventory() {
         entry->internalID = r.Int("internalID", 0);
         entry->quantity = r.Int("quantity", 1);
         if (entry->quantity < 0) {
-            engine::Log::Warning(where + " has the quantity " + std::to_string(entry->quantity) +
-                                 ", using 0");
+            warnings.Warn(where + " has the quantity " + std::to_string(entry->quantity) + ", using 0");
             entry->quantity = 0;
         }
         inventory.push_back(std::move(entry));

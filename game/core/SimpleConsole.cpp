@@ -24,6 +24,7 @@ using engine::Log;
 namespace {
 
 const char* const kBuiltIns[] = {"", "clear", "history", "help", "close"};
+constexpr size_t kEchoLimit = 80;  // bytes of a line or word echoed back
 
 bool IsBuiltIn(const std::string& name) {
     return std::find(std::begin(kBuiltIns), std::end(kBuiltIns), name) != std::end(kBuiltIns);
@@ -127,10 +128,10 @@ void SimpleConsole::eval(const std::string& line) {
     std::string name = line.substr(0, space);
     commandHistory.push_front(line);
     if (!FindCommand(name)) {
-        print("> Unrecognized command: " + name);
+        print("> Unrecognized command: " + engine::Log::Excerpt(name, kEchoLimit));
         return;
     }
-    print("> " + line);  // its listeners may change the table: look the command up again
+    print("> " + engine::Log::Excerpt(line, kEchoLimit));  // its listeners may change the table: look again
     std::string argText = space == std::string::npos ? std::string() : line.substr(space + 1);
     const ConsoleCommand* cmd = FindCommand(name);
     if (!cmd || !cmd->handler) {
@@ -212,7 +213,7 @@ std::string SimpleConsole::HelpCommand(const ConsoleCommandArgs& args) {
     }
     if (topic.empty()) return kGeneralHelp;
     if (const ConsoleCommand* c = FindCommand(topic)) return c->description;
-    return "Unrecognized Argument: " + topic;
+    return "Unrecognized Argument: " + engine::Log::Excerpt(topic, kEchoLimit);
 }
 
 // ---- banner

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/core/WarningTally.h"
 #include "engine/io/Files.h"
 #include "game/util/DataFiles.h"
 #include "game/util/NumberText.h"
@@ -122,22 +123,23 @@ std::string PreferenceTable::Serialize() const {
 }
 
 void PreferenceTable::Deserialize(const std::string& line) {
+    engine::WarningTally warnings(className_ + "::Deserialize()");
     for (const std::string& piece : Split(line, " ; ")) {
         std::vector<std::string> parts = Split(piece, " : ");
         if (parts.size() < 3) {
-            engine::Log::Warning(className_ + "::Deserialize() parameterContent has " +
-                                 std::to_string(parts.size()) + " elements");
+            warnings.Warn(className_ + "::Deserialize() parameterContent has " +
+                          std::to_string(parts.size()) + " elements");
             continue;
         }
         std::string key = UnescapeText(parts[0]);
         if (auto value = ParseValue(parts[2], UnescapeText(parts[1])))
             entries_.try_emplace(key, std::move(*value));
         else if (parts[2] == "System.Int32" || parts[2] == "System.Single" || parts[2] == "System.Boolean")
-            engine::Log::Warning(className_ + "::Deserialize() cannot read \"" + UnescapeText(parts[1]) +
-                                 "\" as " + parts[2] + " for the key " + key);
+            warnings.Warn(className_ + "::Deserialize() cannot read \"" + UnescapeText(parts[1]) + "\" as " +
+                          parts[2] + " for the key " + key);
         if (parts.size() > 3)
-            engine::Log::Warning(className_ + "::Deserialize() parameterContent has " +
-                                 std::to_string(parts.size()) + " elements");
+            warnings.Warn(className_ + "::Deserialize() parameterContent has " +
+                          std::to_string(parts.size()) + " elements");
     }
 }
 

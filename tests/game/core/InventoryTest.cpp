@@ -295,6 +295,17 @@ TEST(Inventory, AFileWithMoreEntriesThanSlotsLoadsOnlyTheSlots) {
     EXPECT_EQ(Quantities(im), (std::vector<int>{1, 0, 2}));
     EXPECT_TRUE(tw.HasLog("inventory.xml: ITEM 4 is past the 3 slots, skipped"));
     EXPECT_TRUE(tw.HasLog("inventory.xml: ITEM 2 has the quantity -4, using 0"));
+
+    // Thousands past the slots: a few lines and a count, not a line each.
+    std::string many = "<I>";
+    for (int i = 0; i < 5000; ++i)
+        many += "<ITEM id=\"1\" quantity=\"1\"/>";
+    tw.WriteData(kInventory, many + "</I>");
+    tw.ClearLogs();
+    im.LoadInventory();
+    EXPECT_EQ(im.inventory.size(), 3u);
+    EXPECT_EQ(tw.CountLogs("slots, skipped"), 10);
+    EXPECT_TRUE(tw.HasLog("inventory.xml: 4987 more warning(s) like these not shown (4997 in all)"));
 }
 
 TEST(Inventory, WhatTheDatabaseDoesNotHoldOrAQuantityBelowOneIsRefused) {

@@ -92,6 +92,18 @@ TEST_F(ConsoleTest, HistoryAndClear) {
     EXPECT_EQ(Eval("clear x"), (std::vector<std::string>{"> clear x", ""}));
 }
 
+TEST_F(ConsoleTest, LongWordsAreEchoedCutWithTheirLength) {
+    const std::string word(1000000, 'x'), topic(100000, 'y');
+    EXPECT_EQ(Eval(word), (std::vector<std::string>{"> Unrecognized command: " + std::string(80, 'x') +
+                                                    "... (1000000 bytes)"}));
+    EXPECT_EQ(
+        Eval("help " + topic),
+        (std::vector<std::string>{"> help " + std::string(75, 'y') + "... (100005 bytes)",
+                                  "Unrecognized Argument: " + std::string(80, 'y') + "... (100000 bytes)"}));
+    const std::string eighty = "help " + std::string(75, 'z');  // at the limit: whole
+    EXPECT_EQ(Eval(eighty).front(), "> " + eighty);
+}
+
 TEST_F(ConsoleTest, UnknownNamesAndLeadingSpace) {
     EXPECT_EQ(Eval("nope 1"), (std::vector<std::string>{"> Unrecognized command: nope"}));
     EXPECT_EQ(Eval(" 1"), (std::vector<std::string>{"> Unrecognized command: "}));

@@ -143,6 +143,20 @@ TEST(PreferenceFile, MalformedEntriesAreSkippedAndTheRestIsRead) {
     EXPECT_TRUE(tw.HasLog("cannot read \"abc\" as System.Int32"));
 }
 
+TEST(PreferenceFile, AFileOfManyDamagedEntriesLogsAFewAndCountsTheRest) {
+    GameTestWorld tw;
+    std::string line = "a : 1 : System.Int32";
+    for (int i = 0; i < 100000; ++i)
+        line += " ; ";
+    tw.WriteData(kGlobalFile, line + "\n");
+    GlobalDataPreferences::Load();
+    EXPECT_EQ(GlobalDataPreferences::GetInt("a"), 1);
+    EXPECT_EQ(tw.CountLogs("parameterContent has"), 10);
+    EXPECT_TRUE(tw.HasLog("GlobalDataPreferences::Deserialize(): "));
+    EXPECT_TRUE(tw.HasLog(" more warning(s) like these not shown"));
+    EXPECT_EQ(tw.CountLogs(engine::LogType::Warning), 11);
+}
+
 TEST(PreferenceFile, SettingAnotherTypeReplacesTheEntry) {
     GameTestWorld tw;
     SaveDataPreferences::SetFloat("k", 2.5f);
