@@ -2,8 +2,10 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <charconv>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <optional>
@@ -140,11 +142,18 @@ int Run(const Options& options, const std::filesystem::path& programFolder) {
     using Clock = std::chrono::steady_clock;
     const auto frameBudget = std::chrono::microseconds(16667);
     auto last = Clock::now();
+    // With a fixed frame time the seconds are a count of frames, so that long runs do not drift with the sum
+    // of inexact frame times. The frame time is a float: a few millionths of a frame short count as a whole.
+    std::optional<double> secondsInFrames;
+    if (options.seconds && options.fixedDt) {
+        const double frames = *options.seconds / *options.fixedDt;
+        secondsInFrames = std::ceil(frames - std::max(1e-3, frames * 1e-6));
+    }
     for (long frame = 0;; ++frame) {
         if (options.frames && frame >= *options.frames) break;
-        // A fixed frame time is not exact in binary: a thousandth of a frame short counts as there.
-        const double slack = options.fixedDt ? *options.fixedDt * 1e-3 : 1e-9;
-        if (options.seconds && engine::Time::unscaledTime >= *options.seconds - slack) break;
+        if (secondsInFrames ? frame >= *secondsInFrames
+                            : options.seconds && engine::Time::unscaledTime >= *options.seconds - 1e-9)
+            break;
         if (world.quitRequested()) break;
         float dt;
         if (options.fixedDt) {

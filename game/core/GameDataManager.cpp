@@ -42,6 +42,14 @@ constexpr const char* kSaveFolder = "/GameData/DataSave";
 constexpr const char* kDatabaseFolder = "/GameData/DataBase";
 constexpr int kLastGameplayScene = 33;
 
+// Something other than a regular file, or a link to one, stands at the path.
+bool StandsButIsNoFile(const std::string& path) {
+    std::error_code ec;
+    const auto status = std::filesystem::symlink_status(path, ec);
+    return !ec && std::filesystem::exists(status) && !engine::Files::Exists(path) &&
+           !std::filesystem::is_directory(path, ec);
+}
+
 }  // namespace
 
 void GameDataManager::Awake() {
@@ -122,6 +130,14 @@ engine::Routine GameDataManager::PrepareDataFilesRoutine() {
     }
     for (const char* file : kDefaultFiles) {
         std::string path = data::DataPath(file);
+        if (StandsButIsNoFile(path)) {
+            // A link, a pipe or a device may be the player's own doing: it is not replaced, and not read.
+            engine::Log::Warning(path +
+                                 " is not a plain file (a link to nothing, a device or a pipe); it is left "
+                                 "as it is and the shipped file is read instead");
+            uncopied_.push_back(file);
+            continue;
+        }
         if (engine::Files::Exists(path)) {
             // The game never writes the database, so a damaged copy is replaced without losing anything.
             if (file != kDefaultFiles[0] || IM::DatabaseFileUsable(path)) continue;

@@ -6,6 +6,7 @@
 #include "engine/platform/Platform.h"
 #include "engine/render/Screen.h"
 #include "game/util/GlobalDataPreferences.h"
+#include "game/util/NumberText.h"
 
 namespace game {
 
@@ -15,6 +16,7 @@ namespace {
 
 constexpr int kFirstGameplayScene = 5;
 constexpr float kDefaultScale = 0.5f;
+constexpr double kMaxScreenSide = 16384;  // pixels
 
 }  // namespace
 
@@ -47,9 +49,17 @@ void GameQuality::ApplyScreenResolution() {
             GlobalDataPreferences::SetFloat("ScreenScale", kDefaultScale);
             stored = true;
         }
-        const float scale = isFullResolution ? 1.f : GlobalDataPreferences::GetFloat("ScreenScale");
-        width = static_cast<int>(GlobalDataPreferences::GetFloat("ScreenWidth") * scale);
-        height = static_cast<int>(GlobalDataPreferences::GetFloat("ScreenHeight") * scale);
+        const double scale = isFullResolution ? 1.0 : GlobalDataPreferences::GetFloat("ScreenScale");
+        const double w = GlobalDataPreferences::GetFloat("ScreenWidth") * scale;
+        const double h = GlobalDataPreferences::GetFloat("ScreenHeight") * scale;
+        if (w >= 1 && w <= kMaxScreenSide && h >= 1 && h <= kMaxScreenSide) {
+            width = static_cast<int>(w);
+            height = static_cast<int>(h);
+        } else {
+            engine::Log::Warning("The stored screen size and scale give " + text::FormatFloat(float(w)) +
+                                 " x " + text::FormatFloat(float(h)) + ", no usable screen; keeping " +
+                                 std::to_string(width) + " x " + std::to_string(height));
+        }
     } else {
         GlobalDataPreferences::SetFloat("ScreenWidth", static_cast<float>(width));
         GlobalDataPreferences::SetFloat("ScreenHeight", static_cast<float>(height));

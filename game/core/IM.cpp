@@ -34,8 +34,10 @@ bool IM::DatabaseFileUsable(const std::string& path) {
     if (!bytes) return false;
     pugi::xml_document doc;
     if (!doc.load_buffer(bytes->data(), bytes->size())) return false;
-    bool anyItem = false;
-    xml::ForEachElement(doc, "ITEM", [&](const pugi::xml_node&) { anyItem = true; });
+    bool anyItem = false;  // one the loader takes: with a valid id
+    xml::ForEachElement(doc, "ITEM", [&](const pugi::xml_node& node) {
+        anyItem = anyItem || text::ParseInt(node.attribute("id").value()).has_value();
+    });
     return anyItem;
 }
 

@@ -160,7 +160,7 @@ bool PlayerGun::CastPellet() {
 }
 
 engine::Routine PlayerGun::FireRoutine() {
-    co_await engine::Seconds(fireDelay);
+    co_await engine::Seconds{fireDelay};
     FireEffects();
     if (pellets < 1) pellets = 1;
     float reach = engine::Distance(playerPosition, cameraPosition) * 0.5f;
@@ -184,7 +184,7 @@ engine::Routine PlayerGun::FireRoutine() {
         if (!surface) continue;
         PlayImpactSound(i, lastHitTag, hit.point);
         SpawnImpact(*surface, hit.point, normalRotation);
-        co_await engine::Seconds(0.f);
+        co_await engine::Seconds{0.f};
         if (!surface->gunPush) continue;
         ApplyHitForces(HitInfo(damage, false, false, true, hit.point, engine::LookRotation(hit.normal),
                                hitForce, pushForce, shotDirection, hit.rigidbody.get()));

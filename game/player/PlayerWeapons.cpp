@@ -436,19 +436,19 @@ void PlayerWeapons::SaveMountedWeapon() const {
 
 engine::Routine PlayerWeapons::WeaponFlash(float initialWait, float duration) {
     if (!(duration > 0.f)) {
-        co_await engine::Seconds(0.f);
+        co_await engine::Seconds{0.f};
         co_return;
     }
-    if (initialWait > 0.f) co_await engine::Seconds(initialWait);
+    if (initialWait > 0.f) co_await engine::Seconds{initialWait};
     if (flashlightBehavior) flashlightBehavior->isPlayerInTutorial = true;
     if (faceLight) {
         faceLightIntensityBefore = faceLight->intensity;
         flashlightEnabled = faceLight->enabled();
     }
     if (shadowMapFlashlight) shadowMapFlashlight->omniLightOnly = true;
-    co_await engine::Seconds(0.f);
+    co_await engine::Seconds{0.f};
     if (faceLight) faceLight->intensity = 1.25f;
-    co_await engine::Seconds(duration);
+    co_await engine::Seconds{duration};
     if (faceLight) {
         faceLight->intensity = faceLightIntensityBefore;
         faceLight->SetEnabled(flashlightEnabled);

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <vector>
@@ -165,6 +166,25 @@ TEST(GameDataManager, ADataFolderThatCannotTakeTheDefaultsRunsWithTheShippedOnes
     ASSERT_NE(game::IM::Ins->GetItemInDataBaseByName("Floppy Disk"), nullptr);
     EXPECT_EQ(game::IM::Ins->GetItemInDataBaseByName("Floppy Disk")->stackSize, 99);
     EXPECT_EQ(sizes(), copied);
+}
+
+TEST(GameDataManager, ALinkToNothingADeviceOrAPipeInPlaceOfAListIsLeftAloneAndNotRead) {
+    GameTestWorld tw;
+    tw.WriteData("/GameData/DataSave/VQ_SaveDataPreferences.txt",
+                 "playerRoomName : Level6 : System.String\n");
+    const std::string entities = tw.DataPath(kFiles[2]), spawners = tw.DataPath(kFiles[3]),
+                      notes = tw.DataPath(kFiles[4]);
+    std::filesystem::create_symlink(tw.DataPath("/nowhere.xml"), entities);
+    std::filesystem::create_symlink("/dev/zero", spawners);
+    ASSERT_EQ(::mkfifo(notes.c_str(), 0600), 0);
+    GameDataManager& gdm = StartGame(tw);
+    for (const std::string& path : {entities, spawners, notes})
+        EXPECT_TRUE(tw.HasLog(path + " is not a plain file")) << path;
+    EXPECT_TRUE(std::filesystem::is_symlink(entities));
+    EXPECT_TRUE(std::filesystem::is_symlink(spawners));
+    EXPECT_TRUE(std::filesystem::is_fifo(notes));
+    gdm.LoadGameplayObjectsFromDisk();  // reads the shipped lists, not the pipe
+    EXPECT_FALSE(tw.HasLog("No note list found"));
 }
 
 TEST(GameDataManager, TheCopyKeepsTheBytes) {
@@ -380,6 +400,7 @@ TEST(GameDataManager, AnItemDatabaseThatIsEmptyOrDamagedIsCopiedAgain) {
         {"cut off", "<ITEMS><ITEM id=\"1\" name=\"A\" stackSize=\"1\"/><ITEM id=\"2\" na", true},
         {"no items", "<ITEMS></ITEMS>", true},
         {"garbage", "\x01\x02\xff", true},
+        {"items without a valid id", "<ITEMS><ITEM id=\"x\" name=\"A\"/><ITEM name=\"B\"/></ITEMS>", true},
         {"one good item", "<ITEMS><ITEM id=\"1\" name=\"Mine\" stackSize=\"1\"/></ITEMS>", false},
     };
     for (const Case& c : cases) {

@@ -52,6 +52,10 @@ TEST(GameQuality, LevelsRunAtTheStoredScaleAndMenusAtTheFullResolution) {
         {"1920 x 1080 in a level", 1920.f, 1080.f, 0.5f, "Prologue", 960, 540, 0.5f},
         {"1920 x 1080 in a menu", 1920.f, 1080.f, 0.5f, "Menu4", 1920, 1080, 0.5f},
         {"a scale that gives fractions", 1921.f, 1081.f, 0.75f, "Level6", 1440, 810, 0.75f},
+        // No usable size: the screen keeps the one it had (the stored full size of the start, if usable).
+        {"a stored width too large", 1e30f, 1080.f, 0.5f, "Level6", 1280, 720, 0.5f},
+        {"a negative scale", 1920.f, 1080.f, -1.f, "Level6", 1920, 1080, -1.f},
+        {"a scale of zero", 1920.f, 1080.f, 0.f, "Prologue", 1920, 1080, 0.f},
     };
     for (const Case& c : cases) {
         GameTestWorld tw;
