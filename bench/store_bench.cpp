@@ -2,6 +2,7 @@
 // same document without the stores (both write through the same atomic file write).
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <sstream>
@@ -32,19 +33,28 @@ std::filesystem::path Folder() {
     return folder;
 }
 
-game::EntityStateData Record(int i) {
+// Plain records hold ASCII only; the others have translated titles and descriptions.
+game::EntityStateData Record(int i, bool plain) {
+    std::string n = std::to_string(i);
+    if (plain)
+        return {i,
+                "area_floor_room_entity_" + n,
+                "Title " + n,
+                "A description of entity " + n + " & its <state>",
+                i % 3 == 0,
+                i % 7};
     return {i,
-            "area_floor_room_entity_" + std::to_string(i),
-            "Title " + std::to_string(i),
-            "A description of entity " + std::to_string(i) + " & its <state>",
+            "area_floor_room_entity_" + n,
+            "Заголовок " + n,
+            "Описание предмета " + n + " & 状態 <état>",
             i % 3 == 0,
             i % 7};
 }
 
-void FillStore(game::EM& em) {
+void FillStore(game::EM& em, bool plain) {
     em.FlushEntityStateList();
     for (int i = 0; i < kRecords; ++i)
-        em.entityList.push_back(std::make_shared<game::EntityStateData>(Record(i)));
+        em.entityList.push_back(std::make_shared<game::EntityStateData>(Record(i, plain)));
 }
 
 void PerRecord(benchmark::State& state, int count) {
@@ -53,22 +63,23 @@ void PerRecord(benchmark::State& state, int count) {
                            benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
-void BM_EntityListSave(benchmark::State& state) {
+void BM_EntityListSave(benchmark::State& state, bool plain) {
     Folder();
     engine::World world;
     auto& em = world.Create("Stores").AddComponent<game::EM>();
-    FillStore(em);
+    FillStore(em, plain);
     for (auto _ : state)
         em.SaveEntityStateList();
     PerRecord(state, kRecords);
 }
-BENCHMARK(BM_EntityListSave)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_EntityListSave, plain, true)->Unit(benchmark::kMillisecond)->Repetitions(5);
+BENCHMARK_CAPTURE(BM_EntityListSave, non_ascii, false)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
-void BM_RawPugixmlSave(benchmark::State& state) {
+void BM_RawPugixmlSave(benchmark::State& state, bool plain) {
     std::string path = (Folder() / "raw.xml").string();
     std::vector<game::EntityStateData> records;
     for (int i = 0; i < kRecords; ++i)
-        records.push_back(Record(i));
+        records.push_back(Record(i, plain));
     for (auto _ : state) {
         pugi::xml_document doc;
         pugi::xml_node root = doc.append_child("ENTITIES");
@@ -87,13 +98,14 @@ void BM_RawPugixmlSave(benchmark::State& state) {
     }
     PerRecord(state, kRecords);
 }
-BENCHMARK(BM_RawPugixmlSave)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_RawPugixmlSave, plain, true)->Unit(benchmark::kMillisecond)->Repetitions(5);
+BENCHMARK_CAPTURE(BM_RawPugixmlSave, non_ascii, false)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
-void BM_EntityListLoad(benchmark::State& state) {
+void BM_EntityListLoad(benchmark::State& state, bool plain) {
     Folder();
     engine::World world;
     auto& em = world.Create("Stores").AddComponent<game::EM>();
-    FillStore(em);
+    FillStore(em, plain);
     em.SaveEntityStateList();
     for (auto _ : state) {
         em.LoadEntityStateList();
@@ -101,15 +113,17 @@ void BM_EntityListLoad(benchmark::State& state) {
     }
     PerRecord(state, kRecords);
 }
-BENCHMARK(BM_EntityListLoad)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_EntityListLoad, plain, true)->Unit(benchmark::kMillisecond)->Repetitions(5);
+BENCHMARK_CAPTURE(BM_EntityListLoad, non_ascii, false)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
-void BM_RawPugixmlLoad(benchmark::State& state) {
+// Reads the file the store wrote.
+void BM_RawPugixmlLoad(benchmark::State& state, bool plain) {
     Folder();
     std::string path = game::EM::FilePath();
     {
         engine::World world;
         auto& em = world.Create("Stores").AddComponent<game::EM>();
-        FillStore(em);
+        FillStore(em, plain);
         em.SaveEntityStateList();
     }
     for (auto _ : state) {
@@ -125,7 +139,8 @@ void BM_RawPugixmlLoad(benchmark::State& state) {
     }
     PerRecord(state, kRecords);
 }
-BENCHMARK(BM_RawPugixmlLoad)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_RawPugixmlLoad, plain, true)->Unit(benchmark::kMillisecond)->Repetitions(5);
+BENCHMARK_CAPTURE(BM_RawPugixmlLoad, non_ascii, false)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
 void FillPreferences() {
     game::GlobalDataPreferences::DeleteAll();
@@ -168,25 +183,33 @@ void BM_PreferencesLoad(benchmark::State& state) {
 }
 BENCHMARK(BM_PreferencesLoad)->Unit(benchmark::kMicrosecond);
 
-// Prints the runs as usual, then our time over the raw library's for saving and loading.
+// Prints the runs as usual, then our CPU time over the raw library's for saving and loading each list. Each
+// time is the least of the repetitions (--benchmark_repetitions), the one least disturbed by other work.
 class RatioReporter : public benchmark::ConsoleReporter {
   public:
     void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& r : runs)
-            times_[r.benchmark_name()] = r.GetAdjustedRealTime();
+        for (const Run& r : runs) {
+            if (r.run_type != Run::RT_Iteration) continue;
+            auto [it, added] = times_.emplace(r.run_name.function_name, r.GetAdjustedCPUTime());
+            if (!added) it->second = std::min(it->second, r.GetAdjustedCPUTime());
+        }
         ConsoleReporter::ReportRuns(runs);
     }
     void Finalize() override {
         ConsoleReporter::Finalize();
-        Ratio("save", "BM_EntityListSave", "BM_RawPugixmlSave");
-        Ratio("load", "BM_EntityListLoad", "BM_RawPugixmlLoad");
+        for (const char* list : {"plain", "non_ascii"}) {
+            Ratio("save", list, "BM_EntityListSave", "BM_RawPugixmlSave", 1.3);
+            Ratio("load", list, "BM_EntityListLoad", "BM_RawPugixmlLoad", 1.1);
+        }
     }
 
   private:
-    void Ratio(const char* what, const std::string& ours, const std::string& raw) {
-        if (!times_.count(ours) || !times_.count(raw) || times_[raw] <= 0) return;
-        std::printf("entity list %s: %.2fx the raw library (aim: at most 2x)\n", what,
-                    times_[ours] / times_[raw]);
+    void Ratio(const char* what, const std::string& list, const std::string& ours, const std::string& raw,
+               double aim) {
+        std::string a = ours + "/" + list, b = raw + "/" + list;
+        if (!times_.count(a) || !times_.count(b) || times_[b] <= 0) return;
+        std::printf("entity list %s (%s): %.2fx the raw library's CPU time (aim: at most %.1fx)\n", what,
+                    list.c_str(), times_[a] / times_[b], aim);
     }
     std::map<std::string, double> times_;
 };

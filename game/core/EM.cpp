@@ -36,15 +36,15 @@ void EM::LoadEntityStateList() {
         return;
     int index = 0;
     xml::ForEachElement(doc, "Entity", [&](const pugi::xml_node& node) {
-        xml::Record r(node, "entities.xml: Entity " + std::to_string(++index));
-        EntityStateData e;
-        e.id = r.Int("id", 0);
-        e.name = r.Text("name");
-        e.title = r.Text("title");
-        e.description = r.Text("description");
-        e.solved = r.Bool("solved", false);
-        e.state = r.Int("state", 0);
-        entityList.push_back(std::make_shared<EntityStateData>(std::move(e)));
+        xml::Record r(node, "entities.xml: Entity", ++index);
+        auto e = std::make_shared<EntityStateData>();
+        e->id = r.Int("id", 0);
+        e->name = r.Text("name");
+        e->title = r.Text("title");
+        e->description = r.Text("description");
+        e->solved = r.Bool("solved", false);
+        e->state = r.Int("state", 0);
+        entityList.push_back(std::move(e));
     });
 }
 

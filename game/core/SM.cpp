@@ -37,7 +37,7 @@ void SM::LoadSpawnersList() {
         return;
     int index = 0;
     xml::ForEachElement(doc, "SPAWN", [&](const pugi::xml_node& node) {
-        xml::Record r(node, "spawners.xml: SPAWN " + std::to_string(++index));
+        xml::Record r(node, "spawners.xml: SPAWN", ++index);
         SpawnRecord s;
         s.id = r.Int("id", 0);
         s.allowSpawn = r.Bool("allowSpawn", true);

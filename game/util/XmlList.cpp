@@ -1,7 +1,10 @@
 #include "game/util/XmlList.h"
 
+#include <algorithm>
+#include <charconv>
+#include <cstring>
 #include <filesystem>
-#include <sstream>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/io/Files.h"
@@ -88,35 +91,133 @@ void AppendUtf8(std::string& out, uint32_t c) {
     }
 }
 
-}  // namespace
+// Plain text needs no decoding: printable ASCII, tab and line breaks.
+bool IsPlainByte(unsigned char c) {
+    return (c >= 0x20 && c < 0x7F) || c == '\t' || c == '\n' || c == '\r';
+}
 
-std::string XmlSafe(const std::string& text) {
+constexpr uint64_t kOnes = 0x0101010101010101ull, kHigh = 0x8080808080808080ull;
+
+uint64_t Word(std::string_view text, size_t i) {
+    uint64_t w;
+    std::memcpy(&w, text.data() + i, 8);
+    return w;
+}
+
+// The end of the run of plain bytes from i on. Eight bytes at a time: a word with no byte below 0x20, none at
+// 0x7F and none above is plain at once; only a word with a suspect byte is looked at byte by byte.
+size_t PlainRun(std::string_view text, size_t i) {
+    for (; i + 8 <= text.size(); i += 8) {
+        uint64_t w = Word(text, i), del = w ^ (0x7F * kOnes);
+        if ((w | (w - 0x20 * kOnes) | (del - kOnes)) & kHigh) break;
+    }
+    while (i < text.size() && IsPlainByte(static_cast<unsigned char>(text[i])))
+        ++i;
+    return i;
+}
+
+// The end of the run of ASCII bytes from i on.
+size_t AsciiRun(std::string_view text, size_t i) {
+    while (i + 8 <= text.size() && !(Word(text, i) & kHigh))
+        i += 8;
+    while (i < text.size() && static_cast<unsigned char>(text[i]) < 0x80)
+        ++i;
+    return i;
+}
+
+bool IsPlain(std::string_view text) {
+    return PlainRun(text, 0) == text.size();
+}
+
+// XmlSafe of a text that is not plain.
+std::string Replaced(const std::string& text) {
     std::string out;
     out.reserve(text.size());
     for (size_t i = 0; i < text.size();) {
+        size_t run = PlainRun(text, i);
+        out.append(text, i, run - i);
+        if (run == text.size()) break;
+        i = run;
         uint32_t c = NextCharacter(text, i);
         AppendUtf8(out, AllowedInXml(c) ? c : kReplacement);
     }
     return out;
 }
 
+// Collects the document's text in blocks of a fixed size, so that a long text is copied once, into a string
+// of its final length, rather than into ever larger ones; remembers whether any byte lies outside ASCII.
+class BlockWriter : public pugi::xml_writer {
+  public:
+    void write(const void* data, size_t size) override {
+        auto bytes = static_cast<const char*>(data);
+        unsigned char bits = 0;
+        for (size_t k = 0; k < size; ++k)
+            bits |= static_cast<unsigned char>(bytes[k]);
+        high_ |= bits;
+        while (size > 0) {
+            if (blocks_.empty() || blocks_.back().size() == kBlock) {
+                blocks_.emplace_back();
+                blocks_.back().reserve(kBlock);
+            }
+            std::string& b = blocks_.back();
+            size_t n = std::min(size, kBlock - b.size());
+            b.append(bytes, n);
+            bytes += n, size -= n;
+        }
+    }
+    bool ascii() const { return high_ < 0x80; }
+    std::string Take() {
+        if (blocks_.size() == 1) return std::move(blocks_[0]);
+        size_t length = 0;
+        for (const std::string& b : blocks_)
+            length += b.size();
+        std::string text;
+        text.reserve(length);
+        for (const std::string& b : blocks_)
+            text += b;
+        return text;
+    }
+
+  private:
+    static constexpr size_t kBlock = 64 * 1024;
+    std::vector<std::string> blocks_;
+    unsigned char high_ = 0;  // the bits of every byte written
+};
+
+// Number and flag texts are plain ASCII.
+void PutPlain(pugi::xml_node& e, const char* name, const std::string& value) {
+    e.append_attribute(name).set_value(value.c_str(), value.size());
+}
+
+}  // namespace
+
+std::string XmlSafe(const std::string& text) {
+    return IsPlain(text) ? text : Replaced(text);
+}
+
 std::string ToAscii(const std::string& utf8) {
     std::string out;
     out.reserve(utf8.size());
     for (size_t i = 0; i < utf8.size();) {
+        size_t run = AsciiRun(utf8, i);
+        out.append(utf8, i, run - i);
+        if (run == utf8.size()) break;
+        i = run;
         uint32_t c = NextCharacter(utf8, i);
-        if (c < 0x80)
-            out += char(c);
-        else
-            out += "&#" + std::to_string(AllowedInXml(c) ? c : kReplacement) + ";";
+        char ref[16] = "&#";
+        char* end = std::to_chars(ref + 2, ref + sizeof ref - 1, AllowedInXml(c) ? c : kReplacement).ptr;
+        *end++ = ';';
+        out.append(ref, end);
     }
     return out;
 }
 
 std::string Text(const pugi::xml_document& doc) {
-    std::ostringstream stream;
-    doc.save(stream, "  ", pugi::format_indent, pugi::encoding_utf8);
-    return ToAscii(stream.str());
+    BlockWriter writer;
+    doc.save(writer, "  ", pugi::format_indent, pugi::encoding_utf8);
+    std::string text = writer.Take();
+    if (writer.ascii()) return text;
+    return ToAscii(text);
 }
 
 bool WriteList(const std::string& text, const std::string& path) {
@@ -156,39 +257,49 @@ bool LoadList(pugi::xml_document& doc, const std::string& path, const char* reco
 }
 
 void Record::Warn(const char* name, const std::string& fallback) const {
-    engine::Log::Warning(where_ + " has no valid \"" + name + "\" (\"" + node_.attribute(name).value() +
-                         "\"), using " + fallback);
+    std::string where(where_);
+    if (number_) {
+        where += ' ';
+        where += std::to_string(number_);
+    }
+    engine::Log::Warning(where + " has no valid \"" + name + "\" (\"" + Find(name).value() + "\"), using " +
+                         fallback);
 }
 
 int32_t Record::Int(const char* name, int32_t fallback) const {
-    if (auto v = text::ParseInt(node_.attribute(name).value())) return *v;
+    if (auto v = text::ParseInt(Find(name).value())) return *v;
     Warn(name, text::FormatInt(fallback));
     return fallback;
 }
 
 float Record::Float(const char* name, float fallback) const {
-    if (auto v = text::ParseFloat(node_.attribute(name).value())) return *v;
+    if (auto v = text::ParseFloat(Find(name).value())) return *v;
     Warn(name, text::FormatFloat(fallback));
     return fallback;
 }
 
 bool Record::Bool(const char* name, bool fallback) const {
-    if (auto v = text::ParseBool(node_.attribute(name).value())) return *v;
+    if (auto v = text::ParseBool(Find(name).value())) return *v;
     Warn(name, text::FormatBool(fallback));
     return fallback;
 }
 
 void PutText(pugi::xml_node& e, const char* name, const std::string& value) {
-    e.append_attribute(name) = XmlSafe(value).c_str();
+    pugi::xml_attribute a = e.append_attribute(name);
+    if (IsPlain(value))
+        a.set_value(value.c_str(), value.size());
+    else
+        a.set_value(Replaced(value).c_str());
 }
+
 void PutInt(pugi::xml_node& e, const char* name, int32_t value) {
-    PutText(e, name, text::FormatInt(value));
+    PutPlain(e, name, text::FormatInt(value));
 }
 void PutFloat(pugi::xml_node& e, const char* name, float value) {
-    PutText(e, name, text::FormatFloat(value));
+    PutPlain(e, name, text::FormatFloat(value));
 }
 void PutBool(pugi::xml_node& e, const char* name, bool value) {
-    PutText(e, name, text::FormatBool(value));
+    PutPlain(e, name, text::FormatBool(value));
 }
 
 }  // namespace game::xml

@@ -1,6 +1,8 @@
 #pragma once
 #include <cstdint>
+#include <cstring>
 #include <string>
+#include <string_view>
 
 #include <pugixml.hpp>
 
@@ -32,7 +34,7 @@ void ForEachElement(const pugi::xml_node& root, const char* name, F&& f) {
     pugi::xml_node n = root.first_child();
     while (n) {
         bool element = n.type() == pugi::node_element;
-        if (element && std::string_view(n.name()) == name) f(n);
+        if (element && std::strcmp(n.name(), name) == 0) f(n);
         if (element && n.first_child()) {
             n = n.first_child();
             continue;
@@ -45,20 +47,26 @@ void ForEachElement(const pugi::xml_node& root, const char* name, F&& f) {
 }
 
 // Reads the attributes of one record; a missing or malformed number or flag is logged with where it stands
-// and answered with the given default.
+// (the list's name, followed by the record's number when one is given) and answered with the given default.
+// The text where points to must outlive the record.
 class Record {
   public:
-    Record(pugi::xml_node node, std::string where) : node_(node), where_(std::move(where)) {}
-    bool Has(const char* name) const { return node_.attribute(name); }
-    std::string Text(const char* name) const { return node_.attribute(name).value(); }
+    Record(pugi::xml_node node, std::string_view where, int number = 0)
+        : node_(node), where_(where), number_(number) {}
+    bool Has(const char* name) const { return Find(name); }
+    std::string Text(const char* name) const { return Find(name).value(); }
     int32_t Int(const char* name, int32_t fallback) const;
     float Float(const char* name, float fallback) const;
     bool Bool(const char* name, bool fallback) const;
 
   private:
+    // Starts after the attribute found last, so that reading in the written order finds each at once.
+    pugi::xml_attribute Find(const char* name) const { return node_.attribute(name, hint_); }
     void Warn(const char* name, const std::string& fallback) const;
     pugi::xml_node node_;
-    std::string where_;
+    mutable pugi::xml_attribute hint_;
+    std::string_view where_;
+    int number_;
 };
 
 // Attribute writers in the file formats' number and flag forms.

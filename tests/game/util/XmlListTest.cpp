@@ -135,3 +135,66 @@ TEST(XmlList, TheWalkVisitsEveryElementOfTheNameInDocumentOrder) {
                               [&](const pugi::xml_node& n) { order += n.attribute("n").value(); });
     EXPECT_EQ(order, "3") << "a walk from an inner element stays below it";
 }
+
+TEST(XmlList, EveryByteThatIsNotPlainIsMadeSafeWhereverItStandsInTheText) {
+    struct Case {
+        const char* what;
+        std::string bytes, safe;
+    };
+    const Case cases[] = {
+        {"NUL", std::string(1, '\0'), kReplacement},
+        {"control", "\x01", kReplacement},
+        {"backspace", "\x08", kReplacement},
+        {"vertical tab", "\x0B", kReplacement},
+        {"unit separator", "\x1F", kReplacement},
+        {"delete", "\x7F", "\x7F"},
+        {"tab", "\t", "\t"},
+        {"line feed", "\n", "\n"},
+        {"stray continuation", "\x80", kReplacement},
+        {"two-byte letter", "\xC3\xA9", "\xC3\xA9"},
+        {"cut letter", "\xC3", kReplacement},
+    };
+    const std::string plain = "0123456789abcdefghij";
+    for (const Case& c : cases)
+        for (size_t at = 0; at <= plain.size(); ++at) {
+            std::string text = plain.substr(0, at) + c.bytes + plain.substr(at);
+            EXPECT_EQ(game::xml::XmlSafe(text), plain.substr(0, at) + c.safe + plain.substr(at))
+                << c.what << " at " << at;
+        }
+    EXPECT_EQ(game::xml::XmlSafe(plain), plain);
+}
+
+TEST(XmlList, ALongListIsWrittenWholeInAsciiWithItsLettersAnywhere) {
+    GameTestWorld tw;
+    NM& nm = tw->Create("Stores").AddComponent<NM>();
+    const int count = 3000;  // far more text than one block of the writer
+    for (int i = 0; i < count; ++i) {
+        std::string n = std::to_string(i);
+        nm.AddNoteToList(NoteStateData{"note_" + n, i % 1000 == 999 ? "Заметка " + n : "Note " + n,
+                                       "A long enough description of note " + n + " & <its> \"text\""});
+    }
+    ASSERT_TRUE(nm.SaveNoteStateList());
+    std::string file = tw.ReadData("/GameData/DataSave/notes.xml");
+    EXPECT_GT(file.size(), 200000u);
+    EXPECT_EQ(StrictParseError(file), "");
+    for (unsigned char ch : file)
+        ASSERT_LT(ch, 0x80);
+    nm.LoadNoteStateList();
+    ASSERT_EQ(nm.noteList.size(), size_t(count));
+    EXPECT_EQ(nm.noteList[998]->title, "Note 998");
+    EXPECT_EQ(nm.noteList[999]->title, "Заметка 999");
+    EXPECT_EQ(nm.noteList[count - 1]->title, "Заметка 2999");
+    EXPECT_EQ(nm.noteList[count - 1]->description, "A long enough description of note 2999 & <its> \"text\"");
+}
+
+TEST(XmlList, ARecordFindsItsAttributesInAnyOrder) {
+    pugi::xml_document doc;
+    doc.load_string("<r a='1' b='2' c='3'/>");
+    game::xml::Record r(doc.first_child(), "test");
+    const std::pair<const char*, int> reads[] = {{"a", 1}, {"b", 2},  {"c", 3}, {"b", 2}, {"a", 1},
+                                                 {"c", 3}, {"d", -1}, {"a", 1}, {"c", 3}};
+    for (auto [name, value] : reads)
+        EXPECT_EQ(r.Int(name, -1), value) << name;
+    EXPECT_TRUE(r.Has("b"));
+    EXPECT_FALSE(r.Has("d"));
+}
