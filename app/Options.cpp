@@ -69,8 +69,23 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& out) {
     cli.add_option("--script", out.script, "File of timed input and console lines")->check(CLI::ExistingFile);
     cli.add_flag("--summary", out.summary,
                  "At the end, print the scene, inventory, solved entities, notes, save and player position");
+    cli.add_flag("--no-render", out.noRender, "Run the logic without the renderer (no pictures are drawn)");
+    std::vector<std::string> screenshot;
+    cli.add_option("--screenshot", screenshot,
+                   "SECONDS FILE: write the picture of the frame that reaches this game time as PNG")
+        ->expected(2);
     try {
         cli.parse(argc, argv);
+        if (!screenshot.empty()) {
+            double seconds = 0;
+            const std::string& s = screenshot[0];
+            auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), seconds);
+            if (ec != std::errc() || p != s.data() + s.size() || !(seconds >= 0) || !std::isfinite(seconds))
+                throw CLI::ValidationError("--screenshot",
+                                           "SECONDS must be a number of seconds >= 0, not " + s);
+            out.screenshotSeconds = seconds;
+            out.screenshotFile = screenshot[1];
+        }
     } catch (const CLI::CallForHelp& e) {
         return cli.exit(e);
     } catch (const CLI::ParseError& e) {

@@ -15,7 +15,10 @@ struct Options {
     std::optional<uint32_t> seed;
     std::string language;
     std::string script;
-    bool summary = false;  // prints what the run did at its end
+    bool summary = false;                     // prints what the run did at its end
+    bool noRender = false;                    // runs without opening the renderer
+    std::optional<double> screenshotSeconds;  // when the picture of --screenshot is taken
+    std::string screenshotFile;
 };
 
 // Parses the command line. Returns the exit code to stop with (0 for --help, 2 for bad options), or nothing

@@ -17,6 +17,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/gl/GlRasterizer.h"
 #include "engine/input/InputScript.h"
 #include "engine/input/InputSystem.h"
 #include "engine/io/Files.h"
@@ -24,6 +25,9 @@
 #include "engine/io/Paths.h"
 #include "engine/io/SceneFile.h"
 #include "engine/platform/Platform.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/texture/PngImage.h"
 #include "game/BootScene.h"
 #include "game/GameInfo.h"
 #include "game/RegisterTypes.h"
@@ -88,6 +92,35 @@ bool LoadScript(const std::string& file, engine::InputScript& script) {
     return errors.empty();
 }
 
+// Opens the renderer unless the options turn it off; either way one line says whether pictures are drawn.
+std::shared_ptr<engine::SceneRasterizer> StartRenderer(const Options& options) {
+    if (options.noRender) {
+        engine::Log::Info("Rendering off (--no-render): the logic runs without pictures");
+        return nullptr;
+    }
+    std::string why;
+    auto rasterizer = engine::gl::GlRasterizer::Create(why);
+    if (!rasterizer)
+        engine::Log::Warning("Rendering off: " + why + "; the logic runs without pictures");
+    else
+        engine::Log::Info("Rendering on " + rasterizer->device());
+    return rasterizer;
+}
+
+// Writes the main camera's picture (the screen unless it draws into a texture) as PNG.
+void WriteScreenshot(engine::World& world, const std::string& file) {
+    engine::Camera* camera = engine::Camera::main();
+    std::shared_ptr<engine::RenderTexture> image =
+        camera && camera->targetTexture ? camera->targetTexture
+                                        : world.GetSystem<engine::RenderSystem>().state().ScreenImage();
+    if (!engine::Files::WriteAtomic(file, engine::EncodePng(*image, true))) {
+        engine::Log::Error("Cannot write the screenshot " + file);
+        return;
+    }
+    engine::Log::Info("Screenshot written to " + file + " (" + std::to_string(image->width()) + "x" +
+                      std::to_string(image->height()) + ")");
+}
+
 }  // namespace
 
 void RouteConsoleLine(const std::string& line) {
@@ -118,6 +151,9 @@ int Run(const Options& options, const std::filesystem::path& programFolder) {
     engine::World world;
     auto& input = world.GetSystem<engine::InputSystem>();
     engine::Log::Info(std::string(game::kGameName) + " " + game::kGameVersion + ": engine started");
+    const std::shared_ptr<engine::SceneRasterizer> rasterizer = StartRenderer(options);
+    bool pictureWanted = options.screenshotSeconds.has_value();
+    const double pictureAt = options.screenshotSeconds.value_or(0.0);
     engine::InstallSceneFiles(world);  // the build list and the scene files of the shipped folder
     if (world.scenes().BuildIndexOf(kBootSceneName) != 0) {
         engine::Log::Warning("The build list does not start with the boot scene; using the boot scene alone");
@@ -164,9 +200,25 @@ int Run(const Options& options, const std::filesystem::path& programFolder) {
             dt = std::chrono::duration<float>(now - last).count();
             last = now;
         }
+        // Frames that no picture is taken of are not rasterised, so headless runs stay fast; cameras and
+        // their callbacks run all the same.
+        std::vector<std::string> pictures;
         for (auto& e : script.Advance(engine::Time::unscaledTime + dt, input))
-            if (e.console) RouteConsoleLine(e.command);
+            if (e.console)
+                RouteConsoleLine(e.command);
+            else if (!e.screenshot.empty())
+                pictures.push_back(e.screenshot);
+        // The frame that ends nearest the time, so that sums of inexact frame times do not miss it.
+        if (pictureWanted && engine::Time::unscaledTime + dt >= pictureAt - 0.5 * dt) {
+            pictures.push_back(options.screenshotFile);
+            pictureWanted = false;
+        }
+        auto& render = world.GetSystem<engine::RenderSystem>().state();
+        render.rasterizer = pictures.empty() ? nullptr : rasterizer;
         world.Step(dt);
+        render.rasterizer = nullptr;
+        for (const auto& file : pictures)
+            WriteScreenshot(world, file);
     }
     std::vector<std::string> summaryLines;
     if (options.summary) summaryLines = summary.Lines(world);

@@ -37,6 +37,7 @@ void RegisterTypes() {
     RUN_REGISTRATION(LensFlare);
     RUN_REGISTRATION(FlareLayer);
     RUN_REGISTRATION(Skybox);
+    RUN_REGISTRATION(MeshFilter);
     RUN_REGISTRATION(MeshRenderer);
     RUN_REGISTRATION(SkinnedMeshRenderer);
     RUN_REGISTRATION(SpriteRenderer);

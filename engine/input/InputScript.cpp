@@ -106,6 +106,11 @@ std::optional<ScriptEvent> ParseScriptLine(std::string_view text, std::string& e
         ev.command = std::string(text.substr(start, end - start + 1));
         return ev;
     }
+    if (cmd == "screenshot") {
+        if (n != 1 || w[2].empty()) return Fail(error, "screenshot: expected \"screenshot FILE\"");
+        ev.screenshot = w[2];
+        return ev;
+    }
     if (cmd == "key") {
         if (n != 2) return Fail(error, "key: expected \"key NAME down|up|tap\"");
         auto k = KeyFromName(w[2]);
@@ -201,7 +206,7 @@ std::vector<ScriptEvent> InputScript::Advance(double time, InputSystem& input) {
     std::vector<ScriptEvent> console;
     while (next_ < events_.size() && events_[next_].time <= time) {
         const ScriptEvent& ev = events_[next_++];
-        if (ev.console) {
+        if (ev.console || !ev.screenshot.empty()) {
             console.push_back(ev);
         } else if (ev.tap) {
             input.Tap(ev.input.key);

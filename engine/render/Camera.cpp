@@ -251,6 +251,7 @@ void Camera::RenderFrame(const std::shared_ptr<Shader>& shader, const std::strin
             for (int x = 0; x < w; ++x)
                 image->SetPixel(x, y, output->Fetch(int(pr.x) + x, int(pr.y) + y));
     }
+    if (s.rasterizer) s.rasterizer->Draw(*this, *image, shader, tag);
     RunBuffers(CameraEvent::BeforeDepthTexture, CameraEvent::BeforeImageEffects, *image);
 
     // The image-effect chain, in component order; the last effect writes the final image.

@@ -8,6 +8,7 @@
 #include "engine/render/QualitySettings.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/render/SceneRasterizer.h"
 #include "engine/render/Screen.h"
 #include "engine/render/ShaderValue.h"
 #include "engine/render/SystemInfo.h"
@@ -34,6 +35,8 @@ class RenderState {
     std::vector<RenderRecord> renders;
     long frame = 0;
     Component* renderingCamera = nullptr;  // set only while a camera renders
+    // Draws the cameras' renderers into their images; without one an image is the camera's background.
+    std::shared_ptr<SceneRasterizer> rasterizer;
 
     std::shared_ptr<RenderTexture> ScreenImage();
 

@@ -47,6 +47,17 @@ for want in "HUD: aim on" "HUD: aim off" "HUD: run on" "HUD: run off" "HUD: flas
     check "hud: $want" 0 "$want" "$bin" --scene HudRoom --seconds 2.5 --fixed-dt 0.02 --data-dir "$work/hud" \
         --script "$work/hud.txt"
 done
+# The renderer: on by default (the software rasteriser in CI), off with one line; pictures by option and script.
+check "rendering on" 0 "Rendering on " "$bin" --frames 2 --fixed-dt 0.02 --data-dir "$work/data"
+check "rendering off" 0 "Rendering off (--no-render)" "$bin" --frames 2 --fixed-dt 0.02 --data-dir "$work/data" \
+    --no-render
+check "screenshot option" 0 "Screenshot written to $work/shot.png (1280x720)" "$bin" --frames 3 --fixed-dt 0.02 \
+    --data-dir "$work/data" --screenshot 0.04 "$work/shot.png"
+check "screenshot file is a picture" 0 "PNG" head -c 4 "$work/shot.png"
+printf '0.02 screenshot %s\n' "$work/scripted.png" >"$work/shot.txt"
+check "screenshot line" 0 "Screenshot written to $work/scripted.png" "$bin" --frames 3 --fixed-dt 0.02 \
+    --data-dir "$work/data" --script "$work/shot.txt"
+check "screenshot without seconds" 2 "--screenshot" "$bin" --screenshot soon "$work/x.png"
 check "unknown option" 2 "--bogus" "$bin" --bogus
 check "help" 0 "--script" "$bin" --help
 check "seconds count whole frames" 0 "Stopped after 250 frames" "$bin" --seconds 5 --fixed-dt 0.02 --data-dir "$work/data"

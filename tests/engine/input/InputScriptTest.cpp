@@ -67,6 +67,24 @@ TEST(InputScript, ConsoleLinesKeepTheirText) {
     }
 }
 
+TEST(InputScript, ScreenshotLinesNameTheirFileAndComeBackWithTheConsoleLines) {
+    std::vector<std::string> errors;
+    auto s = InputScript::Parse("0.5 screenshot \"room one.png\"\n0.5 console help\n1.0 screenshot b.png\n",
+                                errors);
+    ASSERT_TRUE(errors.empty());
+    TestWorld tw;
+    auto& in = tw->GetSystem<InputSystem>();
+    auto due = s.Advance(0.5, in);
+    ASSERT_EQ(due.size(), 2u);
+    EXPECT_EQ(due[0].screenshot, "room one.png");
+    EXPECT_FALSE(due[0].console);
+    EXPECT_EQ(due[1].command, "help");
+    EXPECT_TRUE(due[1].screenshot.empty());
+    due = s.Advance(1.0, in);
+    ASSERT_EQ(due.size(), 1u);
+    EXPECT_EQ(due[0].screenshot, "b.png");
+}
+
 TEST(InputScript, NothingOnBlankAndCommentLines) {
     for (auto* line : {"", "   ", "# a comment", "  # indented 1.0 key E down", "\r"}) {
         std::string error = "unset";
@@ -105,6 +123,8 @@ TEST(InputScript, BadLinesSayWhy) {
         {"1.0 console \r", "console: missing command line"},
         {"1 \"console\" help", "console: the command word is written bare: console LINE"},
         {"1 consoles help", "unknown command \"consoles\""},
+        {"1.0 screenshot", "screenshot: expected \"screenshot FILE\""},
+        {"1.0 screenshot a.png b.png", "screenshot: expected \"screenshot FILE\""},
         {"1.0 touch 0 began nan 2", "touch: bad position \"nan 2\""},
         {"1.0 touch 0 began 1 inf", "touch: bad position \"1 inf\""},
         {"1.0 mouse move nan -inf", "mouse: bad position \"nan -inf\""},

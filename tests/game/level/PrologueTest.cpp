@@ -1,7 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
+#include "engine/gl/GlRasterizer.h"
 #include "engine/io/SceneFile.h"
 #include "engine/navigation/NavMesh.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/Screen.h"
 #include "game/GameTestWorld.h"
 #include "game/core/GameEventManager.h"
 #include "game/core/LevelManager.h"
@@ -48,7 +54,8 @@ TEST(Prologue, TheLevelComesUpWiredWithAWalkableWayFromTheCellToTheOffice) {
     EXPECT_EQ(p->scenes().GetActiveScene().name, "Prologue");
     EXPECT_TRUE(game::LevelManager::Ins && game::LevelManager::Ins->isReady());
     for (const auto& line : p.logs())
-        EXPECT_TRUE(line.type != engine::LogType::Warning && line.type != engine::LogType::Error) << line.text;
+        EXPECT_TRUE(line.type != engine::LogType::Warning && line.type != engine::LogType::Error)
+            << line.text;
     EXPECT_NEAR(p.player->transform().position().y, 0.f, 0.1f);  // on the cell's floor
 
     engine::NavMeshPath path;
@@ -74,4 +81,38 @@ TEST(Prologue, TheCharacterWalksUpTheStepAndStairsThroughTheFootStepZones) {
         EXPECT_EQ(p.StepClip(), s.clip) << s.z;
         EXPECT_NEAR(p.player->transform().position().y, s.floor, 0.1f) << s.z;
     }
+}
+
+TEST(Prologue, APictureOfTheFirstRoomShowsItsFloorAndWalls) {
+    Prologue p;
+    std::string error;
+    auto rasterizer = engine::gl::GlRasterizer::Create(error);
+    ASSERT_TRUE(rasterizer) << error;
+    auto& render = p->GetSystem<engine::RenderSystem>().state();
+    engine::Screen::SetResolution(160, 90, false);
+    render.rasterizer = rasterizer;
+    p.Step();
+    render.rasterizer = nullptr;
+    auto screen = render.ScreenImage();
+    ASSERT_EQ(screen->width(), 160);
+    engine::Camera* camera = engine::Camera::main();
+    ASSERT_TRUE(camera);
+    const engine::Color sky = camera->backgroundColor;
+    auto differs = [](const engine::Color& a, const engine::Color& b) {
+        return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 0.03f;
+    };
+    // The camera stands in the cell: the floor fills the bottom of the picture, the walls rise around it and
+    // the sky shows above them (the cell has no ceiling).
+    const engine::Color floor = screen->Texel(80, 2);
+    EXPECT_TRUE(differs(floor, sky)) << "floor";
+    int room = 0, walls = 0;
+    for (int y = 0; y < 90; ++y)
+        for (int x = 0; x < 160; ++x) {
+            engine::Color c = screen->Texel(x, y);
+            room += differs(c, sky);
+            walls += differs(c, sky) && differs(c, floor);
+        }
+    EXPECT_GT(room, 160 * 90 / 3) << "the room fills much of the picture";
+    EXPECT_GT(walls, 160 * 90 / 20) << "walls lit otherwise than the floor";
+    EXPECT_TRUE(differs(screen->Texel(80, 88), floor)) << "the top of the picture is not floor";
 }
