@@ -44,25 +44,29 @@ std::string FormatBool(bool value) {
     return value ? "True" : "False";
 }
 
-std::string FormatFloat(float value) {
+namespace {
+
+// The general format with `precision` significant digits: plain notation for decimal exponents from -5 up to
+// below the precision, else "d.ddE+XX"; no trailing zeros.
+std::string FormatGeneral(double value, int precision) {
     if (std::isnan(value)) return "NaN";
     if (std::isinf(value)) return value < 0 ? "-Infinity" : "Infinity";
 
-    // Seven significant digits, correctly rounded: "d.dddddde+XX".
-    char buf[32];
-    auto res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific, 6);
+    // Correctly rounded: "d.dddddde+XX".
+    char buf[40];
+    auto res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific, precision - 1);
     std::string sci(buf, res.ptr);
     bool negative = sci[0] == '-';
     if (negative) sci.erase(0, 1);
     size_t e = sci.find('e');
     int exponent = std::atoi(sci.c_str() + e + 1);
-    std::string digits = sci.substr(0, 1) + sci.substr(2, e - 2);
+    std::string digits = sci.substr(0, 1) + (e > 1 ? sci.substr(2, e - 2) : "");
     while (digits.size() > 1 && digits.back() == '0')
         digits.pop_back();
     if (digits == "0") return negative ? "-0" : "0";
 
     std::string out = negative ? "-" : "";
-    if (exponent >= -5 + 1 && exponent < 7) {
+    if (exponent >= -5 + 1 && exponent < precision) {
         if (exponent < 0) {
             out += "0.";
             out.append(size_t(-exponent - 1), '0');
@@ -89,6 +93,16 @@ std::string FormatFloat(float value) {
     if (magnitude < 10) out += "0";
     out += std::to_string(magnitude);
     return out;
+}
+
+}  // namespace
+
+std::string FormatFloat(float value) {
+    return FormatGeneral(value, 7);
+}
+
+std::string FormatDouble(double value) {
+    return FormatGeneral(value, 15);
 }
 
 std::optional<int32_t> ParseInt(std::string_view text) {

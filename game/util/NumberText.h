@@ -10,6 +10,8 @@ namespace game::text {
 std::string FormatInt(int32_t value);
 // At most seven significant digits; exponent form ("1E-05", "1E+07") below 1e-4 and from 1e7 on.
 std::string FormatFloat(float value);
+// The same with at most fifteen significant digits, plain notation below 1e15.
+std::string FormatDouble(double value);
 std::string FormatBool(bool value);  // "True" / "False"
 
 // Surrounding blanks and a leading sign are accepted; anything else that is not the number fails.

@@ -1,0 +1,88 @@
+// The data library's JSON parser and writer against nlohmann-json on the same 1 MB document of the library's
+// own compact text. Each benchmark times both in every iteration; "ratio" is our time over the peer's (aim
+// <= 1).
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "game/data/JSONOutStream.h"
+#include "game/data/JsonParser.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// Records of every value kind, about a megabyte of text.
+const std::string& JsonDocument() {
+    static const std::string text = [] {
+        game::data::JSONOutStream out;
+        out.Content("version", 3).List("records");
+        for (int i = 0; i < 9000; ++i) {
+            out.Begin(i)
+                .Content("id", i)
+                .Content("name", "area_floor_room_entity_" + std::to_string(i))
+                .Content("solved", i % 3 == 0)
+                .Content("weight", 0.25f * float(i))
+                .Content("position", engine::Vec3(float(i), 1.5f, -0.125f * float(i)))
+                .List("tags")
+                .Content(0, "a")
+                .Content(1, "b")
+                .End()
+                .End();
+        }
+        out.End();
+        return out.Serialize();
+    }();
+    return text;
+}
+
+void Ratio(benchmark::State& state, Clock::duration ours, Clock::duration peer) {
+    state.counters["ratio"] =
+        peer.count() > 0 ? static_cast<double>(ours.count()) / static_cast<double>(peer.count()) : 0.0;
+    state.counters["bytes"] = static_cast<double>(JsonDocument().size());
+}
+
+void BM_JsonParseRatio(benchmark::State& state) {
+    const std::string& text = JsonDocument();
+    Clock::duration ours{}, peer{};
+    for (auto _ : state) {
+        auto t0 = Clock::now();
+        game::data::TextCharReader reader(text);
+        auto doc = game::data::JsonParser().Parse(reader);
+        benchmark::DoNotOptimize(doc.get());
+        auto t1 = Clock::now();
+        auto json = nlohmann::json::parse(text);
+        benchmark::DoNotOptimize(json.size());
+        auto t2 = Clock::now();
+        ours += t1 - t0;
+        peer += t2 - t1;
+    }
+    Ratio(state, ours, peer);
+}
+BENCHMARK(BM_JsonParseRatio)->Unit(benchmark::kMillisecond);
+
+void BM_JsonWriteRatio(benchmark::State& state) {
+    const std::string& text = JsonDocument();
+    game::data::TextCharReader reader(text);
+    auto doc = game::data::JsonParser().Parse(reader);
+    auto json = nlohmann::json::parse(text);
+    Clock::duration ours{}, peer{};
+    for (auto _ : state) {
+        auto t0 = Clock::now();
+        std::string a = doc->Serialize();
+        benchmark::DoNotOptimize(a.data());
+        auto t1 = Clock::now();
+        std::string b = json.dump();
+        benchmark::DoNotOptimize(b.data());
+        auto t2 = Clock::now();
+        ours += t1 - t0;
+        peer += t2 - t1;
+    }
+    Ratio(state, ours, peer);
+}
+BENCHMARK(BM_JsonWriteRatio)->Unit(benchmark::kMillisecond);
+
+}  // namespace
