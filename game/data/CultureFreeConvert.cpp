@@ -34,12 +34,14 @@ double CultureFreeConvert::ToDouble(Text text) {
         s.substr(negative ? 1 : 0,
                  expAt == std::string_view::npos ? std::string_view::npos : expAt - (negative ? 1 : 0));
     std::string digits;  // the mantissa with a point for its separator
-    bool separator = false, anyDigit = false;
-    int intDigits = 0;  // before the separator, leading zeros left out
+    bool separator = false, anyDigit = false, significant = false;
+    long magnitude = 0;  // the decimal exponent of the first significant digit, plus one
     for (char c : mantissa) {
         if (IsDigit(c)) {
             anyDigit = true;
-            if (!separator && (intDigits > 0 || c != '0')) ++intDigits;
+            significant = significant || c != '0';
+            if (!separator && significant) ++magnitude;
+            if (separator && !significant) --magnitude;
             digits += c;
         } else if ((c == '.' || c == ',') && !separator) {
             separator = true;
@@ -67,9 +69,8 @@ double CultureFreeConvert::ToDouble(Text text) {
     auto res =
         std::from_chars(number.data(), number.data() + number.size(), value, std::chars_format::general);
     if (res.ec == std::errc::result_out_of_range) {
-        const bool zeroMantissa = digits.find_first_of("123456789") == std::string::npos;
-        if (!zeroMantissa && intDigits + exponent > 0) Wrong("ToDouble", s);  // beyond a double
-        value = 0;                                                            // too small: zero
+        if (magnitude + exponent > 0) Wrong("ToDouble", s);  // beyond a double
+        value = 0;                                           // too small: zero
     } else if (res.ec != std::errc() || !std::isfinite(value)) {
         Wrong("ToDouble", s);
     }

@@ -18,13 +18,18 @@ class TextCharReader {
     void Advance(size_t n) { pos_ = std::min(pos_ + n, length_); }
     // Moves over white space: the ASCII blanks and the UTF-8 forms of the other Unicode spaces.
     void SkipWhitespace();
-    bool AtWhitespace() const { return SpaceLength() > 0; }
+    bool AtWhitespace() const { return SpaceAt(Rest()) > 0; }
     // The rest of the text from the position.
     std::string_view Rest() const { return std::string_view(text_).substr(pos_); }
 
-  private:
-    size_t SpaceLength() const;  // the byte length of a white-space character at the position, or 0
+    // The byte length of a white-space character at the start of s, or 0.
+    static size_t SpaceAt(std::string_view s);
+    // s without white space at either end.
+    static std::string_view Trim(std::string_view s);
+    // The position of the first white-space character, or npos.
+    static size_t FindWhitespace(std::string_view s);
 
+  private:
     std::string text_;
     size_t pos_ = 0;
     size_t length_;

@@ -50,6 +50,11 @@ TEST(CultureFreeConvert, ToDoubleReadsBothSeparatorsAndExponents) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(CultureFreeConvert::ToDouble(c.text), c.value) << c.text;
+    // Beyond the range of a double whatever the exponent says, or below it and zero.
+    EXPECT_THROW(CultureFreeConvert::ToDouble("1" + std::string(400, '0') + "e-10"), DataError);
+    EXPECT_EQ(CultureFreeConvert::ToDouble("0." + std::string(400, '0') + "1e10"), 0.0);
+    EXPECT_EQ(CultureFreeConvert::ToDouble("0." + std::string(300, '0') + "1e300"), 1e-1);
+    EXPECT_EQ(CultureFreeConvert::ToDouble("0" + std::string(300, '0') + "1e-300"), 1e-300);
     const double minus = CultureFreeConvert::ToDouble("-");
     EXPECT_EQ(minus, 0.0);
     EXPECT_TRUE(std::signbit(minus));
@@ -124,6 +129,15 @@ TEST(TextCharReader, SkipsAsciiAndUnicodeWhiteSpace) {
     EXPECT_EQ(reader.Read(), 'x');
     reader.SkipWhitespace();
     EXPECT_EQ(reader.Peek(), 0xe2);  // a zero-width space is not white space
+    EXPECT_EQ(TextCharReader::Trim(" \xc2\xa0"
+                                   "a b\t\xe2\x80\xa8\n"),
+              "a b");
+    EXPECT_EQ(TextCharReader::Trim("\xe2\x80\x8b"), "\xe2\x80\x8b");
+    EXPECT_EQ(TextCharReader::Trim(" \n"), "");
+    EXPECT_EQ(TextCharReader::FindWhitespace("ab\xe3\x80\x80"
+                                             "c d"),
+              2u);
+    EXPECT_EQ(TextCharReader::FindWhitespace("abc"), std::string_view::npos);
 }
 
 }  // namespace

@@ -188,9 +188,21 @@ TEST(JsonParser, ATopLevelThatIsNoObjectGivesNoDocument) {
         EXPECT_TRUE(log.Has("malformed json: no starting '{'")) << text;
         EXPECT_EQ(log.Errors(), 1) << text;
     }
+    LogCapture nul;
+    EXPECT_FALSE(Parse(std::string("\0{}", 3)));
+    EXPECT_TRUE(nul.Has("no starting"));
     LogCapture log;
     EXPECT_FALSE(Parse(""));
     EXPECT_TRUE(log.lines.empty());
+}
+
+TEST(JsonParser, ANulByteIsACharacterLikeAnyOther) {
+    auto doc = Parse(std::string("{\"a\0b\":\"c\0\"}", 12));
+    ASSERT_TRUE(doc);
+    EXPECT_EQ(doc->Serialize(), std::string("{\"a\0b\":\"c\0\"}", 12));
+    auto bare = Parse(std::string("{a\0:1}", 7));
+    ASSERT_TRUE(bare);
+    EXPECT_EQ(bare->pairs.at(0).key, std::string("a\0", 2));
 }
 
 TEST(JsonParser, AKeyRunningIntoTheBraceAndABadNumberRaise) {
@@ -233,8 +245,11 @@ TEST(JsonParser, DeepNestingIsRefused) {
     std::string deep(2000, '[');
     EXPECT_FALSE(Parse("{\"a\":" + deep));
     EXPECT_TRUE(log.Has("nested deeper than 512"));
-    std::string ok = "{\"a\":" + std::string(500, '[') + std::string(500, ']') + "}";
+    // The object and 511 arrays are 512 levels; one more is refused.
+    std::string ok = "{\"a\":" + std::string(511, '[') + std::string(511, ']') + "}";
     EXPECT_TRUE(Parse(ok));
+    std::string over = "{\"a\":" + std::string(512, '[') + std::string(512, ']') + "}";
+    EXPECT_FALSE(Parse(over));
 }
 
 }  // namespace
