@@ -33,8 +33,7 @@ double CultureFreeConvert::ToDouble(Text text) {
     const std::string_view mantissa =
         s.substr(negative ? 1 : 0,
                  expAt == std::string_view::npos ? std::string_view::npos : expAt - (negative ? 1 : 0));
-    std::string digits;  // the mantissa with a point for its separator
-    bool separator = false, anyDigit = false, significant = false;
+    bool separator = false, comma = false, anyDigit = false, significant = false;
     long magnitude = 0;  // the decimal exponent of the first significant digit, plus one
     for (char c : mantissa) {
         if (IsDigit(c)) {
@@ -42,10 +41,9 @@ double CultureFreeConvert::ToDouble(Text text) {
             significant = significant || c != '0';
             if (!separator && significant) ++magnitude;
             if (separator && !significant) --magnitude;
-            digits += c;
         } else if ((c == '.' || c == ',') && !separator) {
             separator = true;
-            digits += '.';
+            comma = c == ',';
         } else {
             Wrong("ToDouble", s);
         }
@@ -64,7 +62,15 @@ double CultureFreeConvert::ToDouble(Text text) {
     }
     if (!anyDigit) return negative ? -0.0 : 0.0;
 
-    std::string number = digits + "e" + std::to_string(exponent);
+    // The text as checked, without its sign; a comma becomes the point. An exponent without digits ("1E-")
+    // ends the conversion before its letter, which is the exponent zero.
+    std::string withPoint;
+    std::string_view number = s.substr(negative ? 1 : 0);
+    if (comma) {
+        withPoint = number;
+        withPoint[withPoint.find(',')] = '.';
+        number = withPoint;
+    }
     double value = 0;
     auto res =
         std::from_chars(number.data(), number.data() + number.size(), value, std::chars_format::general);

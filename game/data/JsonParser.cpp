@@ -73,13 +73,19 @@ std::shared_ptr<JsonObjectNode> JsonParser::ParseObject() {
 std::string JsonParser::ParseKey() {
     SkipWhitespace();
     const int first = reader_->Peek();
+    // Up to the colon or the brace, without its white space.
+    const std::string_view rest = reader_->Rest();
+    const size_t end = rest.find_first_of(":}");
+    if (end == std::string_view::npos) Fail("unexpected end");
     std::string key;
-    int next;
-    while ((next = reader_->Peek()) != ':' && next != '}') {
-        if (next < 0) Fail("unexpected end");
-        key += char(reader_->Read());
-        SkipWhitespace();
+    key.reserve(end);
+    for (size_t i = 0; i < end;) {
+        const size_t space = TextCharReader::SpaceAt(rest.substr(i, end - i));
+        if (space == 0) key += rest[i];
+        i += std::max<size_t>(space, 1);
     }
+    reader_->Advance(end);
+    const char next = rest[end];
     if (next == '}') {
         if (key.empty()) return key;
         engine::Log::Error("malformed json: read '}' before reading ':'");
@@ -117,11 +123,14 @@ JsonNodePtr JsonParser::ParseString() {
 }
 
 JsonNodePtr JsonParser::ParseNumber() {
-    std::string text;
-    for (int c = reader_->Peek(); c >= 0 && c != ',' && c != ']' && c != '}' && !reader_->AtWhitespace();
-         c = reader_->Peek())
-        text += char(reader_->Read());
-    return std::make_shared<JsonNumberValue>(CultureFreeConvert::ToDouble(text));
+    const std::string_view rest = reader_->Rest();
+    size_t end = 0;
+    while (end < rest.size() && rest[end] != ',' && rest[end] != ']' && rest[end] != '}' &&
+           TextCharReader::SpaceAt(rest.substr(end)) == 0)
+        ++end;
+    auto value = std::make_shared<JsonNumberValue>(CultureFreeConvert::ToDouble(rest.substr(0, end)));
+    reader_->Advance(end);
+    return value;
 }
 
 JsonNodePtr JsonParser::ParseBool() {

@@ -22,7 +22,9 @@ bool AsciiSpace(unsigned char c) {
 
 size_t TextCharReader::SpaceAt(std::string_view s) {
     if (s.empty()) return 0;
-    if (AsciiSpace(static_cast<unsigned char>(s[0]))) return 1;
+    const auto c = static_cast<unsigned char>(s[0]);
+    if (AsciiSpace(c)) return 1;
+    if (c != 0xc2 && c != 0xe1 && c != 0xe2 && c != 0xe3) return 0;
     for (std::string_view wide : kWideSpaces)
         if (s.substr(0, wide.size()) == wide) return wide.size();
     return 0;

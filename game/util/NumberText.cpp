@@ -52,9 +52,13 @@ std::string FormatGeneral(double value, int precision) {
     if (std::isnan(value)) return "NaN";
     if (std::isinf(value)) return value < 0 ? "-Infinity" : "Infinity";
 
-    // Correctly rounded: "d.dddddde+XX".
+    // Correctly rounded: "d.dddddde+XX". The shortest text that reads back is that rounding whenever it has
+    // no more digits than the precision (the value is then nearer to it than to any other such text).
     char buf[40];
-    auto res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific, precision - 1);
+    auto res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific);
+    const size_t mantissa = size_t(std::find(buf, res.ptr, 'e') - buf) - (buf[0] == '-' ? 1 : 0);
+    if (mantissa - (mantissa > 1 ? 1 : 0) > size_t(precision))
+        res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific, precision - 1);
     std::string sci(buf, res.ptr);
     bool negative = sci[0] == '-';
     if (negative) sci.erase(0, 1);
