@@ -1,15 +1,18 @@
-// The data library's JSON parser and writer against nlohmann-json on the same 1 MB document of the library's
-// own compact text. Each benchmark times both in every iteration; "ratio" is our time over the peer's (aim
-// <= 1).
+// The data library's JSON parser and writer against nlohmann-json, and its XML parser against pugixml, each
+// on the same document of about a megabyte of the library's own text. Each benchmark times both in every
+// iteration; "ratio" is our time over the peer's (aim <= 1).
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <string>
 
 #include <nlohmann/json.hpp>
+#include <pugixml.hpp>
 
 #include "game/data/JSONOutStream.h"
 #include "game/data/JsonParser.h"
+#include "game/data/LightXmlParser.h"
+#include "game/data/XMLOutStream.h"
 
 namespace {
 
@@ -39,10 +42,10 @@ const std::string& JsonDocument() {
     return text;
 }
 
-void Ratio(benchmark::State& state, Clock::duration ours, Clock::duration peer) {
+void Ratio(benchmark::State& state, Clock::duration ours, Clock::duration peer, size_t bytes) {
     state.counters["ratio"] =
         peer.count() > 0 ? static_cast<double>(ours.count()) / static_cast<double>(peer.count()) : 0.0;
-    state.counters["bytes"] = static_cast<double>(JsonDocument().size());
+    state.counters["bytes"] = static_cast<double>(bytes);
 }
 
 void BM_JsonParseRatio(benchmark::State& state) {
@@ -60,7 +63,7 @@ void BM_JsonParseRatio(benchmark::State& state) {
         ours += t1 - t0;
         peer += t2 - t1;
     }
-    Ratio(state, ours, peer);
+    Ratio(state, ours, peer, text.size());
 }
 BENCHMARK(BM_JsonParseRatio)->Unit(benchmark::kMillisecond);
 
@@ -81,8 +84,47 @@ void BM_JsonWriteRatio(benchmark::State& state) {
         ours += t1 - t0;
         peer += t2 - t1;
     }
-    Ratio(state, ours, peer);
+    Ratio(state, ours, peer, text.size());
 }
 BENCHMARK(BM_JsonWriteRatio)->Unit(benchmark::kMillisecond);
+
+// Books of entries, about a megabyte of the library's own XML.
+const std::string& XmlDocument() {
+    static const std::string text = [] {
+        game::data::XMLOutStream out;
+        out.Begin("book").Content("version", 1);
+        for (int i = 0; i < 12000; ++i) {
+            out.Begin("entry")
+                .Content("name", "area_floor_room_entity_" + std::to_string(i))
+                .Content("age", i)
+                .Content("position", engine::Vec3(float(i), 1.5f, -0.125f * float(i)))
+                .Attribute("already-met", i % 2 == 0)
+                .Attribute("weight", 0.25f * float(i))
+                .End();
+        }
+        out.End();
+        return out.Serialize(true);
+    }();
+    return text;
+}
+
+void BM_XmlParseRatio(benchmark::State& state) {
+    const std::string& text = XmlDocument();
+    Clock::duration ours{}, peer{};
+    for (auto _ : state) {
+        auto t0 = Clock::now();
+        game::data::TextCharReader reader(text);
+        auto root = game::data::LightXmlParser().Parse(reader);
+        benchmark::DoNotOptimize(root.get());
+        auto t1 = Clock::now();
+        pugi::xml_document doc;
+        benchmark::DoNotOptimize(doc.load_buffer(text.data(), text.size()));
+        auto t2 = Clock::now();
+        ours += t1 - t0;
+        peer += t2 - t1;
+    }
+    Ratio(state, ours, peer, text.size());
+}
+BENCHMARK(BM_XmlParseRatio)->Unit(benchmark::kMillisecond);
 
 }  // namespace

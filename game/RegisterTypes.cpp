@@ -105,6 +105,9 @@ void RegisterTypes() {
     RUN_REGISTRATION(InteractiveCutVideo);
     // hub
     RUN_REGISTRATION(GameEventControls);
+    // data
+    RUN_REGISTRATION(JSONExamples);
+    RUN_REGISTRATION(XMLExamples);
 }
 
 }  // namespace game

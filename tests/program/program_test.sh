@@ -140,4 +140,12 @@ for want in 'name="floor1_storeroom_info_photo" title="" description="" solved="
     check "store room saved: $want" 0 "$want" cat "$store/entities.xml"
 done
 check "store room: the key is used" 0 '<ITEM id="18" internalID="0" quantity="0" />' cat "$store/inventory.xml"
+
+# The data library's examples (build index 8): each logs the document it wrote and what it read back.
+out="$("$bin" --scene DataExamples --frames 5 --fixed-dt 0.02 --data-dir "$work/examples" 2>&1)"
+for want in 'I: SERIALIZED JSON STRING: {"a":1,"b":2,"c":{"d":3}}' 'I: JSON DESERIALIZATION of a:1, b: 2, d: 3' \
+    'I: SERIALIZED XML STRING: <book><version>1</version><entry already-met="True" married="True"><name>Mike</name><age>24</age></entry><entry already-met="False"><name>John</name><age>32</age></entry></book>' \
+    'I: XML DESERIALIZATION of 2 entries: (name: Mike, age: 24, already-met: True, married: True) (name: John, age: 32, already-met: False, married: False) '; do
+    if grep -qF -- "$want" <<<"$out"; then echo "ok examples: ${want:0:40}"; else echo "FAIL examples: $want"; echo "$out"; fail=1; fi
+done
 exit $fail
