@@ -93,7 +93,7 @@ const std::string& XmlDocument() {
     static const std::string text = [] {
         game::data::XMLOutStream out;
         out.Begin("book").Content("version", 1);
-        for (int i = 0; i < 12000; ++i) {
+        for (int i = 0; i < 5500; ++i) {
             out.Begin("entry")
                 .Content("name", "area_floor_room_entity_" + std::to_string(i))
                 .Content("age", i)

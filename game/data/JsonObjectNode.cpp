@@ -45,7 +45,10 @@ void JsonObjectNode::WriteTo(std::string& out) const {
     out += '{';
     for (size_t i = 0; i < pairs.size(); ++i) {
         if (i > 0) out += ',';
-        JsonStringValue::WriteQuoted(pairs[i].key.value_or(""), out);
+        if (pairs[i].key)
+            JsonStringValue::WriteQuoted(*pairs[i].key, out);
+        else
+            out += "\"\"";
         out += ':';
         WriteOrNull(pairs[i].value, out);
     }

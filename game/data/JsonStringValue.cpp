@@ -16,7 +16,10 @@ void JsonStringValue::WriteQuoted(const std::string& text, std::string& out) {
 }
 
 void JsonStringValue::WriteTo(std::string& out) const {
-    WriteQuoted(value.value_or(""), out);
+    if (value)
+        WriteQuoted(*value, out);
+    else
+        out += "\"\"";
 }
 
 }  // namespace game::data

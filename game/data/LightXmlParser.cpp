@@ -121,7 +121,7 @@ std::string LightXmlParser::ReadText() {
 }
 
 std::unique_ptr<XmlTreeNode> LightXmlParser::OpenElement(std::string_view tag, bool& selfClosing) {
-    if (tag.find_first_of("\"'") == std::string_view::npos) {
+    if (tag.find('"') == std::string_view::npos && tag.find('\'') == std::string_view::npos) {
         selfClosing = tag.size() >= 3 && tag.substr(tag.size() - 2) == "/>";
         const size_t nameEnd = tag.size() - (selfClosing ? 2 : 1);
         return std::make_unique<XmlTreeNode>(std::string(TextCharReader::Trim(tag.substr(1, nameEnd - 1))));

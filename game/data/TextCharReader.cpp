@@ -35,11 +35,13 @@ std::string_view TextCharReader::Trim(std::string_view s) {
         s.remove_prefix(n);
     for (bool trimmed = true; trimmed && !s.empty();) {
         trimmed = false;
-        if (AsciiSpace(static_cast<unsigned char>(s.back()))) {
+        const auto last = static_cast<unsigned char>(s.back());
+        if (AsciiSpace(last)) {
             s.remove_suffix(1);
             trimmed = true;
             continue;
         }
+        if (last < 0x80) break;  // the wide spaces end in a continuation byte
         for (std::string_view wide : kWideSpaces)
             if (s.size() >= wide.size() && s.substr(s.size() - wide.size()) == wide) {
                 s.remove_suffix(wide.size());

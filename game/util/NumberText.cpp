@@ -52,51 +52,58 @@ std::string FormatGeneral(double value, int precision) {
     if (std::isnan(value)) return "NaN";
     if (std::isinf(value)) return value < 0 ? "-Infinity" : "Infinity";
 
-    // Correctly rounded: "d.dddddde+XX". The shortest text that reads back is that rounding whenever it has
-    // no more digits than the precision (the value is then nearer to it than to any other such text).
+    // Correctly rounded: "d.dddddde+XX". For a normal double the shortest text that reads back is that
+    // rounding whenever it has no more digits than the precision (the value is then nearer to it than to any
+    // other such text); a subnormal has too few bits for that.
     char buf[40];
     auto res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific);
     const size_t mantissa = size_t(std::find(buf, res.ptr, 'e') - buf) - (buf[0] == '-' ? 1 : 0);
-    if (mantissa - (mantissa > 1 ? 1 : 0) > size_t(precision))
+    if (!std::isnormal(value) || mantissa - (mantissa > 1 ? 1 : 0) > size_t(precision))
         res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific, precision - 1);
-    std::string sci(buf, res.ptr);
-    bool negative = sci[0] == '-';
-    if (negative) sci.erase(0, 1);
-    size_t e = sci.find('e');
-    int exponent = std::atoi(sci.c_str() + e + 1);
-    std::string digits = sci.substr(0, 1) + (e > 1 ? sci.substr(2, e - 2) : "");
-    while (digits.size() > 1 && digits.back() == '0')
-        digits.pop_back();
-    if (digits == "0") return negative ? "-0" : "0";
+    const char* p = buf;
+    const bool negative = *p == '-';
+    if (negative) ++p;
+    char digits[24];  // the significant digits, without the point and the trailing zeros
+    size_t n = 0;
+    for (; p < res.ptr && *p != 'e'; ++p)
+        if (*p != '.') digits[n++] = *p;
+    int exponent = 0;
+    std::from_chars(p + 1 + (p[1] == '+' ? 1 : 0), res.ptr, exponent);
+    while (n > 1 && digits[n - 1] == '0')
+        --n;
+    if (n == 1 && digits[0] == '0') return negative ? "-0" : "0";
 
-    std::string out = negative ? "-" : "";
+    char out[48];
+    size_t len = 0;
+    auto put = [&](char c) { out[len++] = c; };
+    if (negative) put('-');
     if (exponent >= -5 + 1 && exponent < precision) {
         if (exponent < 0) {
-            out += "0.";
-            out.append(size_t(-exponent - 1), '0');
-            out += digits;
+            put('0');
+            put('.');
+            for (int z = -exponent - 1; z > 0; --z)
+                put('0');
+            for (size_t k = 0; k < n; ++k)
+                put(digits[k]);
         } else {
-            size_t intDigits = size_t(exponent) + 1;
-            if (digits.size() <= intDigits) {
-                out += digits + std::string(intDigits - digits.size(), '0');
-            } else {
-                out.append(digits, 0, intDigits);
-                out += '.';
-                out.append(digits, intDigits);
+            const size_t intDigits = size_t(exponent) + 1;
+            for (size_t k = 0; k < std::max(n, intDigits); ++k) {
+                if (k == intDigits) put('.');
+                put(k < n ? digits[k] : '0');
             }
         }
-        return out;
+        return std::string(out, len);
     }
-    out += digits[0];
-    if (digits.size() > 1) {
-        out += '.';
-        out.append(digits, 1);
-    }
-    int magnitude = std::abs(exponent);
-    out += exponent < 0 ? "E-" : "E+";
-    if (magnitude < 10) out += "0";
-    out += std::to_string(magnitude);
-    return out;
+    put(digits[0]);
+    if (n > 1) put('.');
+    for (size_t k = 1; k < n; ++k)
+        put(digits[k]);
+    const int magnitude = std::abs(exponent);
+    put('E');
+    put(exponent < 0 ? '-' : '+');
+    if (magnitude < 10) put('0');
+    len = size_t(std::to_chars(out + len, out + sizeof out, magnitude).ptr - out);
+    return std::string(out, len);
 }
 
 }  // namespace

@@ -32,6 +32,28 @@ TEST(NumberText, FloatsKeepSevenDigitsAndSwitchToExponentsOutsideTheirRange) {
         EXPECT_EQ(FormatFloat(c.value), c.text) << c.value;
 }
 
+TEST(NumberText, DoublesKeepFifteenDigitsAndSwitchToExponentsFrom1e15) {
+    struct Case {
+        double value;
+        const char* text;
+    };
+    const Case cases[] = {
+        {0.1, "0.1"},
+        {1.0 / 3, "0.333333333333333"},
+        {123456789012345.6, "123456789012346"},
+        {999999999999999.9, "1E+15"},
+        {1e15, "1E+15"},
+        {1e-5, "1E-05"},
+        {0.0001, "0.0001"},
+        {-2.5e-300, "-2.5E-300"},
+        {4.2669419142881944e-310, "4.26694191428819E-310"},  // subnormal: rounded, not the shortest text
+        {double(0.1f), "0.100000001490116"},
+        {-0.0, "-0"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(FormatDouble(c.value), c.text) << c.value;
+}
+
 TEST(NumberText, ParsingAcceptsBlanksAndSignsAndRefusesTheRest) {
     EXPECT_EQ(ParseInt(" -12 "), -12);
     EXPECT_EQ(ParseInt("+7"), 7);
