@@ -128,6 +128,11 @@ std::unique_ptr<NavMeshData> NavMeshBuilder::Build(const NavMeshGeometry& geomet
     cfg.detailSampleDist = 6.f * cfg.cs;
     cfg.detailSampleMaxError = cfg.ch;
     rcCalcGridSize(cfg.bmin, cfg.bmax, cfg.cs, &cfg.width, &cfg.height);
+    if (cfg.width < 1 || cfg.height < 1) {  // the voxeliser would write past a grid of no cells
+        Log::Error("Navigation mesh not built: the geometry is narrower than half a cell of " +
+                   std::to_string(cfg.cs));
+        return nullptr;
+    }
 
     BuildContext ctx;
     Heightfield solid(rcAllocHeightfield());

@@ -158,4 +158,12 @@ TEST(NavMeshBuild, SettingsTooFineOrTooLargeForTheVoxelsAreRefusedWithAReason) {
             EXPECT_TRUE(tw.HasLog(c.reason)) << c.cellSize;
         }
     }
+    // A large agent makes cells wider than a small floor: a grid of no cells.
+    TestWorld tw;
+    NavMeshGeometry box;
+    box.AddBox({0, -0.5f, 0}, {1, 1, 1});
+    NavMeshBuildSettings big;
+    big.agentRadius = 8.4f;
+    EXPECT_EQ(NavMeshBuilder::Build(box, big), nullptr);
+    EXPECT_TRUE(tw.HasLog("the geometry is narrower than half a cell"));
 }
