@@ -116,7 +116,7 @@ void GameEventManager::OnDataReady() {
         else
             GameDataManager::Ins->SetBool(key, runToggle->value());
     }
-    isRunning = IsOn(runToggle);
+    state_.isRunning = IsOn(runToggle);
     isReady_ = true;
     OnReady.Raise();
 }
@@ -145,20 +145,20 @@ engine::Routine GameEventManager::WaitForInteractPress() {
 
 void GameEventManager::SetPlayerInteraction(bool value, InteractionAnimation animation,
                                             engine::SceneObject* target) {
-    canInteract = value;
-    pInteractionAnimation = animation;
-    interactionTarget = target;
+    state_.canInteract = value;
+    state_.pInteractionAnimation = animation;
+    state_.interactionTarget = target;
 }
 
 void GameEventManager::SetPlayerInteraction(bool value, bool useItem, InteractionAnimation animation,
                                             engine::SceneObject* target) {
     SetPlayerInteraction(value, animation, target);
-    canUseItem = useItem;
+    state_.canUseItem = useItem;
 }
 
 void GameEventManager::SetPlayerHide(bool value) {
-    if (isPlayerDead || isAiming || isOptionsOn || isGamePaused) return;
-    canHide = value;
+    if (state_.isPlayerDead || state_.isAiming || state_.isOptionsOn || state_.isGamePaused) return;
+    state_.canHide = value;
 }
 
 void GameEventManager::OnPlayerUseHudItem(const std::string& itemName, const std::string& itemTitle) {
@@ -183,7 +183,7 @@ HubControls* GameEventManager::controls() {
 // ---- Player status ----
 
 void GameEventManager::ResetReloadButtons() {
-    isReloading = false;
+    state_.isReloading = false;
     // Silently: the button's own handler would start a reload again.
     if (reloadToggle) reloadToggle->Set(false, false);
 }
@@ -200,18 +200,18 @@ void GameEventManager::SetDangerFlash(bool on) {
 
 void GameEventManager::SetPlayerGrabbed(bool value) {
     if (value) {
-        grabFlashPending = true;
-        grabFlashTime = 0.f;
+        state_.grabFlashPending = true;
+        state_.grabFlashTime = 0.f;
     } else {
         SetDangerFlash(false);
     }
-    isPlayerGrabbed = value;
+    state_.isPlayerGrabbed = value;
 }
 
 void GameEventManager::SetIsPlayerDeath(bool value) {
     // The grab flash is stepped only while the player lives: death switches it off.
-    if (value && isPlayerGrabbed) SetDangerFlash(false);
-    isPlayerDead = value;
+    if (value && state_.isPlayerGrabbed) SetDangerFlash(false);
+    state_.isPlayerDead = value;
 }
 
 void GameEventManager::GameOverEvent() {
@@ -288,7 +288,7 @@ engine::Routine GameEventManager::ShowErrorUntilPress(std::string text) {
 // ---- The interaction message ----
 
 void GameEventManager::DisplayInteractMessage(const std::string& text, bool topLeft, bool centered) {
-    isDisplayingMessage = true;
+    state_.isDisplayingMessage = true;
     SetText(interactMessageLabel, ExpandLineBreaks(text));
     SetText(levelTitleLabel, "");
     HideHud(true, false, true);
@@ -302,10 +302,10 @@ void GameEventManager::DisplayInteractMessage(const std::string& text, bool topL
 }
 
 void GameEventManager::ClearInteractMessage(bool topLeft) {
-    isDisplayingMessage = false;
+    state_.isDisplayingMessage = false;
     SetText(interactMessageLabel, "");
     ShowHud(true);
-    hudShownForState = true;
+    state_.hudShownForState = true;
     if (HubControls* c = controls()) c->SetPlayerControlEnabled(true);
     if (topLeft)
         Place(interactMessageLabel, kTopLeft, -370.f, 290.f);
@@ -356,7 +356,7 @@ void GameEventManager::ToggleRunOnHUD() {
 }
 
 void GameEventManager::ToggleRunOff() {
-    isRunning = false;
+    state_.isRunning = false;
     if (runToggle) runToggle->SetValue(false);
 }
 

@@ -12,13 +12,14 @@
 #include "engine/routine/Routine.h"
 #include "engine/ui/UIToggle.h"
 #include "engine/ui/UIWidget.h"
+#include "game/core/HubState.h"
 #include "game/core/InteractionAnimation.h"
-#include "game/touch/TouchScreenControl.h"
-#include "game/touch/TouchScreenTap.h"
 
 namespace game {
 
 class HubControls;
+class TouchScreenControl;
+class TouchScreenTap;
 
 // The per-scene hub between the player's input and what the player can act on: the static player events,
 // the pending interaction, the HUD references and flags, the interaction message, and a few shared services
@@ -66,31 +67,8 @@ class GameEventManager : public engine::Component, public engine::Singleton<Game
     // Found when ready.
     engine::Ref<engine::Camera> mainCamera;
 
-    // State.
-    float frameTime = 0.f;
-    float interactionCoolDown = 0.3f;  // interact and attack presses count once it is below 0
-    bool canInteract = false;
-    bool canUseItem = false;
-    InteractionAnimation pInteractionAnimation = InteractionAnimation::None;
-    engine::Ref<engine::SceneObject> interactionTarget;
-    bool canHide = false;
-    bool isDisplayingMessage = false;
-    bool isPlayingCut = false;
-    bool isHudHidden = false;
-    bool isInventoryOn = false;
-    bool isOptionsOn = false;
-    bool isGamePaused = false;
-    bool isAiming = false;
-    bool isRunning = false;
-    bool isReloading = false;
-    bool isPlayerGrabbed = false;
-    bool isPlayerDead = false;
-    bool keepOptionsButton = false;
-    bool hudShownForState = true;
-    int gamepadAimState = 0;
-    int attackLatch = 0;
-    float grabFlashTime = 0.f;
-    bool grabFlashPending = true;
+    // The game flags, read-only; see HubState for who writes them.
+    const HubState& state() const { return state_; }
 
     bool isReady() const { return isReady_; }
 
@@ -98,20 +76,22 @@ class GameEventManager : public engine::Component, public engine::Singleton<Game
     void SetPlayerInteraction(bool canInteract, InteractionAnimation animation, engine::SceneObject* target);
     void SetPlayerInteraction(bool canInteract, bool canUseItem, InteractionAnimation animation,
                               engine::SceneObject* target);
-    bool CanPlayerUseInteractItem() const { return canUseItem; }
-    void StartInteractionCoolDown() { interactionCoolDown = 0.3f; }
+    bool CanPlayerUseInteractItem() const { return state_.canUseItem; }
+    void StartInteractionCoolDown() { state_.interactionCoolDown = 0.3f; }
     void SetPlayerHide(bool value);
     void OnPlayerUseHudItem(const std::string& itemName, const std::string& itemTitle);
     bool CanTheCameraBeCentered() const { return true; }
 
     // Player status.
     void SetPlayerGrabbed(bool value);
-    bool IsPlayerGrabbed() const { return isPlayerGrabbed; }
+    bool IsPlayerGrabbed() const { return state_.isPlayerGrabbed; }
     void SetIsPlayerDeath(bool value);
     void GameOverEvent();
-    bool IsAiming() const { return isAiming; }
-    bool IsRunning() const { return isRunning; }
-    bool IsDisplayingMessage() const { return isDisplayingMessage; }
+    bool IsAiming() const { return state_.isAiming; }
+    bool IsRunning() const { return state_.isRunning; }
+    bool IsDisplayingMessage() const { return state_.isDisplayingMessage; }
+    // A cut scene of the player's death plays: the HUD step leaves the HUD alone.
+    void SetPlayingCut(bool value) { state_.isPlayingCut = value; }
     // A reload ended or was cancelled: the flag and the reload button go off.
     void ResetReloadButtons();
     // ResetReloadButtons, then the player's reload is reset.
@@ -151,8 +131,10 @@ class GameEventManager : public engine::Component, public engine::Singleton<Game
     void ToggleRunGamePad();
     void ToggleRunOnHUD();  // the run button's change handler
     void ToggleRunOff();
-    void SetOptionsFromHud(bool on) { isOptionsOn = on; }
-    void SetInventoryFromHud(bool on) { isInventoryOn = on; }
+    void SetOptionsFromHud(bool on) { state_.isOptionsOn = on; }
+    void SetInventoryFromHud(bool on) { state_.isInventoryOn = on; }
+    // The options button stays shown through the next HUD step.
+    void KeepOptionsButton() { state_.keepOptionsButton = true; }
     // Plays a clip once on a temporary non-positional source.
     void PlayHudSound(const std::shared_ptr<engine::AudioClip>& clip, float volume);
 
@@ -180,10 +162,14 @@ class GameEventManager : public engine::Component, public engine::Singleton<Game
     void OnApplicationQuit() override;
 
   private:
+    friend class GameEventControls;  // the per-frame step writes the flags
+    friend struct HubStateAccess;    // tests set flags directly
+
     void OnDataReady();
     engine::Routine ShowErrorUntilPress(std::string text);
     static engine::Routine RemoveAfter(engine::Ref<engine::SceneObject> object, float realSeconds);
 
+    HubState state_;
     bool isReady_ = false;
     bool warnedNoLevelManager_ = false;
     bool warnedNoControls_ = false;

@@ -12,6 +12,7 @@
 #include "game/core/SimpleConsole.h"
 #include "game/player/FlashlightBehavior.h"
 #include "game/rendering/PostEffectsManager.h"
+#include "game/touch/TouchScreenTap.h"
 #include "game/ui/DynamicHudFlashlightSwitch.h"
 #include "game/ui/DynamicHudInventory.h"
 #include "game/ui/DynamicHudOptionsButton.h"
@@ -80,8 +81,8 @@ void GameEventControls::SetPlayerControlEnabled(bool enabled) {
 // ---- Per frame ----
 
 void GameEventControls::Update() {
-    if (!hub_ || !hub_->enabled() || !hub().isReady() || hub().isPlayerDead) return;
-    hub().frameTime = engine::Time::deltaTime;
+    if (!hub_ || !hub_->enabled() || !hub().isReady() || hub().state_.isPlayerDead) return;
+    hub().state_.frameTime = engine::Time::deltaTime;
     UpdateInteraction();
     UpdateAttack();
     UpdateToggleInputs();
@@ -95,14 +96,15 @@ void GameEventControls::Update() {
     UpdateReloadState();
     UpdateInteractIcons();
     UpdateSubtitleLabelState();
-    if (hub().isPlayerGrabbed) UpdateGrabFlash();
+    if (hub().state_.isPlayerGrabbed) UpdateGrabFlash();
     LogChanges();
 }
 
 void GameEventControls::LogChanges() {
     const GameEventManager& h = hub();
-    const Flags now{h.isAiming,    h.isRunning,  IsOn(h.flashlightToggle), h.isInventoryOn, h.isGamePaused,
-                    h.isOptionsOn, h.isReloading};
+    const Flags now{h.state_.isAiming,      h.state_.isRunning,    IsOn(h.flashlightToggle),
+                    h.state_.isInventoryOn, h.state_.isGamePaused, h.state_.isOptionsOn,
+                    h.state_.isReloading};
     auto report = [](bool before, bool after, const char* what) {
         if (before != after) engine::Log::Info(std::string("HUD: ") + what + (after ? " on" : " off"));
     };
@@ -118,14 +120,15 @@ void GameEventControls::LogChanges() {
 
 bool GameEventControls::CanInteract() const {
     const GameEventManager& h = hub();
-    return h.canInteract && !h.isDisplayingMessage && !h.isAiming && !h.isOptionsOn && !h.isGamePaused &&
-           !IsOn(h.inventoryToggle) && playerStates && playerStates->playerState == PlayerState::Normal;
+    return h.state_.canInteract && !h.state_.isDisplayingMessage && !h.state_.isAiming &&
+           !h.state_.isOptionsOn && !h.state_.isGamePaused && !IsOn(h.inventoryToggle) && playerStates &&
+           playerStates->playerState == PlayerState::Normal;
 }
 
 bool GameEventControls::CanHide() const {
     const GameEventManager& h = hub();
-    if (!h.canHide || h.isDisplayingMessage || h.isAiming || h.isOptionsOn || h.isGamePaused ||
-        IsOn(h.inventoryToggle))
+    if (!h.state_.canHide || h.state_.isDisplayingMessage || h.state_.isAiming || h.state_.isOptionsOn ||
+        h.state_.isGamePaused || IsOn(h.inventoryToggle))
         return false;
     if (!playerStates || playerStates->GetSpotted()) return false;
     return playerStates->playerState == PlayerState::Normal ||
@@ -135,8 +138,8 @@ bool GameEventControls::CanHide() const {
 void GameEventControls::UpdateInteraction() {
     GameEventManager& h = hub();
     // The cool-down runs on the frame time scaled once more by the time scale.
-    h.interactionCoolDown -= h.frameTime * engine::Time::timeScale();
-    if (!(h.interactionCoolDown < 0.f) || !h.InteractPressed()) return;
+    h.state_.interactionCoolDown -= h.state_.frameTime * engine::Time::timeScale();
+    if (!(h.state_.interactionCoolDown < 0.f) || !h.InteractPressed()) return;
     if (CanInteract() && GameEventManager::OnPlayerInteractEvent.HasHandlers())
         StartRoutine(PlayerInteractRoutine());
     if (CanHide() && GameEventManager::OnPlayerHideEvent.HasHandlers())
@@ -150,21 +153,21 @@ void GameEventControls::UpdateAttack() {
         GameInput() && ((h.touchScreenTap && h.touchScreenTap->isTapUp()) ||
                         Input::GetAxis("Attack Android Nvidia") != 0.f ||
                         Input::GetButton("Attack Android Mobile") || Input::GetKeyDown(KeyCode::Space));
-    if (h.interactionCoolDown < 0.f && press) {
-        if (h.attackLatch == 0) {
-            h.attackLatch = 1;
+    if (h.state_.interactionCoolDown < 0.f && press) {
+        if (h.state_.attackLatch == 0) {
+            h.state_.attackLatch = 1;
             TriggerAttack();
         }
     } else {
-        h.attackLatch = 0;
+        h.state_.attackLatch = 0;
     }
 }
 
 bool GameEventControls::CanAttack() const {
     const GameEventManager& h = hub();
-    return !h.isPlayerGrabbed && !IsOn(h.inventoryToggle) && h.isAiming && !h.isOptionsOn &&
-           !h.isGamePaused && State() == PlayerState::Normal && playerWeapons &&
-           playerWeapons->GetMountedWeaponType() > 0;
+    return !h.state_.isPlayerGrabbed && !IsOn(h.inventoryToggle) && h.state_.isAiming &&
+           !h.state_.isOptionsOn && !h.state_.isGamePaused && State() == PlayerState::Normal &&
+           playerWeapons && playerWeapons->GetMountedWeaponType() > 0;
 }
 
 void GameEventControls::TriggerAttack() {
@@ -184,8 +187,8 @@ void GameEventControls::UpdateToggleInputs() {
 // ---- Interaction ----
 
 engine::Routine GameEventControls::PlayerInteractRoutine() {
-    if (hub().pInteractionAnimation != InteractionAnimation::None) {
-        co_await TurnTowardTarget(hub().pInteractionAnimation);
+    if (hub().state_.pInteractionAnimation != InteractionAnimation::None) {
+        co_await TurnTowardTarget(hub().state_.pInteractionAnimation);
     }
     if (GameEventManager::OnPlayerInteractEvent.HasHandlers())
         GameEventManager::OnPlayerInteractEvent.Raise("", "");
@@ -197,9 +200,9 @@ void GameEventControls::StartHudItemInteraction(const std::string& itemName, con
 
 engine::Routine GameEventControls::HudItemInteractRoutine(std::string itemName, std::string itemTitle) {
     // A HUD item always animates and turns; the hub keeps the Standing it sets here.
-    if (hub().pInteractionAnimation == InteractionAnimation::None)
-        hub().pInteractionAnimation = InteractionAnimation::Standing;
-    co_await TurnTowardTarget(hub().pInteractionAnimation);
+    if (hub().state_.pInteractionAnimation == InteractionAnimation::None)
+        hub().state_.pInteractionAnimation = InteractionAnimation::Standing;
+    co_await TurnTowardTarget(hub().state_.pInteractionAnimation);
     if (GameEventManager::OnPlayerInteractEvent.HasHandlers())
         GameEventManager::OnPlayerInteractEvent.Raise(itemName, itemTitle);
 }
@@ -215,8 +218,8 @@ engine::Routine GameEventControls::TurnTowardTarget(InteractionAnimation animati
     do {
         const float dt = engine::Time::deltaTime;
         engine::Transform* player = GetPlayerTransform();
-        if (hub().interactionTarget && player) {
-            engine::Vec3 target = hub().interactionTarget->transform().position();
+        if (hub().state_.interactionTarget && player) {
+            engine::Vec3 target = hub().state_.interactionTarget->transform().position();
             engine::Vec3 self = player->position();
             target.y = 0.f;
             self.y = 0.f;
@@ -229,15 +232,15 @@ engine::Routine GameEventControls::TurnTowardTarget(InteractionAnimation animati
 
 void GameEventControls::UpdateGrabFlash() {
     GameEventManager& h = hub();
-    if (h.grabFlashTime < kGrabFlashLength) {
-        const float amount = h.grabFlashTime < 0.3f
-                                 ? engine::Lerp(0.f, 1.f, h.grabFlashTime / kGrabFlashLength * 4.f)
-                                 : engine::Lerp(1.f, 0.f, h.grabFlashTime / kGrabFlashLength);
+    if (h.state_.grabFlashTime < kGrabFlashLength) {
+        const float amount = h.state_.grabFlashTime < 0.3f
+                                 ? engine::Lerp(0.f, 1.f, h.state_.grabFlashTime / kGrabFlashLength * 4.f)
+                                 : engine::Lerp(1.f, 0.f, h.state_.grabFlashTime / kGrabFlashLength);
         engine::Shader::SetGlobalFloat("_FlashDangerAmount", amount);
-        h.grabFlashTime += h.frameTime;
-        if (h.grabFlashPending) {
+        h.state_.grabFlashTime += h.state_.frameTime;
+        if (h.state_.grabFlashPending) {
             h.SetDangerFlash(true);
-            h.grabFlashPending = false;
+            h.state_.grabFlashPending = false;
             if (playerStates) playerStates->PlayGrabbedSounds();
         }
     } else {
@@ -256,13 +259,13 @@ void GameEventControls::CloseHudInventory() {
 
 void GameEventControls::HideHud(bool allGroups, bool messageLabels, bool pauseLevel) {
     GameEventManager& h = hub();
-    h.isHudHidden = true;
+    h.state_.isHudHidden = true;
     ShowCrosshairOf(0);
     SetShown(h.aimToggle, false);
     SetShown(h.runToggle, false);
     if (allGroups) {
-        SetShown(h.optionsToggle, h.keepOptionsButton);
-        h.keepOptionsButton = false;
+        SetShown(h.optionsToggle, h.state_.keepOptionsButton);
+        h.state_.keepOptionsButton = false;
         SetShown(h.flashlightOnIcon, false);
         SetShown(h.flashlightOffIcon, false);
         SetShown(h.flashlightToggle, false);
@@ -279,7 +282,7 @@ void GameEventControls::HideHud(bool allGroups, bool messageLabels, bool pauseLe
 
 void GameEventControls::ShowHud(bool unpauseLevel) {
     GameEventManager& h = hub();
-    h.isHudHidden = false;
+    h.state_.isHudHidden = false;
     ToggleInteractionButtons();
     SetShown(h.flashlightToggle, true);
     const bool lightOn = IsOn(h.flashlightToggle);
@@ -301,28 +304,28 @@ void GameEventControls::ShowCrosshairOf(int type) {
 
 void GameEventControls::ToggleInteractionButtons() {
     GameEventManager& h = hub();
-    if (h.isAiming) {
+    if (h.state_.isAiming) {
         const int type = playerWeapons ? playerWeapons->GetMountedWeaponType() : 0;
         ShowCrosshairOf(type > 0 && !IsOn(h.inventoryToggle) ? type : 0);
         SetShown(h.interactIcon, false);
         SetShown(h.hideIcon, false);
     } else {
         ShowCrosshairOf(0);
-        SetShown(h.interactIcon, h.canInteract);
-        SetShown(h.hideIcon, h.canHide);
+        SetShown(h.interactIcon, h.state_.canInteract);
+        SetShown(h.hideIcon, h.state_.canHide);
     }
 }
 
 void GameEventControls::InteractivePause(bool on) {
     GameEventManager& h = hub();
-    if (h.isPlayerDead || h.isOptionsOn) return;
-    h.isGamePaused = on;
+    if (h.state_.isPlayerDead || h.state_.isOptionsOn) return;
+    h.state_.isGamePaused = on;
     if (on) {
         HideHud(true, false, true);
         SetPlayerControlEnabled(false);
     } else {
         // A message still on screen keeps the level paused.
-        ShowHud(!h.isDisplayingMessage);
+        ShowHud(!h.state_.isDisplayingMessage);
         SetPlayerControlEnabled(true);
     }
 }
@@ -331,7 +334,7 @@ void GameEventControls::InteractivePause(bool on) {
 
 bool GameEventControls::AimBlocked() const {
     const GameEventManager& h = hub();
-    return h.isPlayerDead || h.isGamePaused || h.isOptionsOn || h.isHudHidden ||
+    return h.state_.isPlayerDead || h.state_.isGamePaused || h.state_.isOptionsOn || h.state_.isHudHidden ||
            State() != PlayerState::Normal;
 }
 
@@ -346,15 +349,15 @@ void GameEventControls::ApplyAim(bool aiming) {
     } else {
         SetShown(h.runToggle, true);
         ShowCrosshairOf(0);
-        SetShown(h.interactIcon, h.canInteract);
-        SetShown(h.hideIcon, h.canHide);
+        SetShown(h.interactIcon, h.state_.canInteract);
+        SetShown(h.hideIcon, h.state_.canHide);
     }
 }
 
 void GameEventControls::ToggleAim() {
     if (AimBlocked() || !playerStates) return;
-    hub().isAiming = !hub().isAiming;
-    ApplyAim(hub().isAiming);
+    hub().state_.isAiming = !hub().state_.isAiming;
+    ApplyAim(hub().state_.isAiming);
 }
 
 // Aims while the gamepad's aim input is held.
@@ -364,21 +367,21 @@ void GameEventControls::ToggleAimGamePad() {
     const bool held = GameInput() &&
                       (Input::GetAxis("Aim Android Nvidia") != 0.f || Input::GetButton("Aim Android Mobile"));
     if (held) {
-        if (h.gamepadAimState == 0) {
-            h.isAiming = true;
-            h.gamepadAimState = 1;
+        if (h.state_.gamepadAimState == 0) {
+            h.state_.isAiming = true;
+            h.state_.gamepadAimState = 1;
         }
-        if (h.gamepadAimState == 1) {
-            h.gamepadAimState = 2;
+        if (h.state_.gamepadAimState == 1) {
+            h.state_.gamepadAimState = 2;
             ApplyAim(true);
-        } else if (h.gamepadAimState == 2 && !h.isAiming) {
+        } else if (h.state_.gamepadAimState == 2 && !h.state_.isAiming) {
             // Aiming was switched off by another path: stop now, aim again next frame.
-            h.gamepadAimState = 0;
+            h.state_.gamepadAimState = 0;
             ApplyAim(false);
         }
-    } else if (h.gamepadAimState == 2) {
-        h.isAiming = false;
-        h.gamepadAimState = 0;
+    } else if (h.state_.gamepadAimState == 2) {
+        h.state_.isAiming = false;
+        h.state_.gamepadAimState = 0;
         ApplyAim(false);
     }
 }
@@ -387,32 +390,33 @@ void GameEventControls::ToggleRunGamePad() {
     GameEventManager& h = hub();
     if (!GameInput()) return;
     if (Input::GetButtonDown("Run Android") || Input::GetKeyDown(KeyCode::LeftShift)) {
-        h.isRunning = true;
+        h.state_.isRunning = true;
         if (h.runToggle) h.runToggle->SetValue(true);
     } else if (Input::GetButtonUp("Run Android") || Input::GetKeyUp(KeyCode::LeftShift)) {
-        h.isRunning = false;
+        h.state_.isRunning = false;
         if (h.runToggle) h.runToggle->SetValue(false);
     }
 }
 
 void GameEventControls::ToggleRunOnHUD() {
     GameEventManager& h = hub();
-    if (h.isAiming || h.isPlayerDead || h.isGamePaused || h.isOptionsOn) return;
-    if (h.isHudHidden && State() != PlayerState::Hiding) return;
+    if (h.state_.isAiming || h.state_.isPlayerDead || h.state_.isGamePaused || h.state_.isOptionsOn) return;
+    if (h.state_.isHudHidden && State() != PlayerState::Hiding) return;
     if (playerHealth && playerHealth->energy < playerHealth->criticalThreshold) {
-        h.isRunning = false;
+        h.state_.isRunning = false;
         if (h.runToggle) h.runToggle->SetValue(false);
         return;
     }
     const bool on = IsOn(h.runToggle);
     if (h.runToggle && GameDataManager::Ins)
         GameDataManager::Ins->SetBool(h.runToggle->gameObject().name, on);
-    h.isRunning = on;
+    h.state_.isRunning = on;
 }
 
 void GameEventControls::ToggleFlashlight() {
     GameEventManager& h = hub();
-    if (h.isPlayerDead || h.isGamePaused || h.isOptionsOn || h.isHudHidden) return;
+    if (h.state_.isPlayerDead || h.state_.isGamePaused || h.state_.isOptionsOn || h.state_.isHudHidden)
+        return;
     if (!h.flashlightToggle) return;
     h.flashlightToggle->Set(!h.flashlightToggle->value(), false);
     if (auto* lightSwitch = OnObjectOf<DynamicHudFlashlightSwitch>(h.flashlightToggle))
@@ -429,12 +433,13 @@ void GameEventControls::ToggleReload() {
         setButton(false);
         return;
     }
-    if (h.isReloading) {
+    if (h.state_.isReloading) {
         setButton(true);
-    } else if (!h.isPlayerGrabbed && !h.isOptionsOn && !h.isGamePaused && !h.isPlayerDead &&
-               State() == PlayerState::Normal && playerWeapons->IsCurrentWeaponFireable() &&
-               playerWeapons->IsThereTotalAmmoToFillClip() && playerStates->CanPlayerReload()) {
-        h.isReloading = true;
+    } else if (!h.state_.isPlayerGrabbed && !h.state_.isOptionsOn && !h.state_.isGamePaused &&
+               !h.state_.isPlayerDead && State() == PlayerState::Normal &&
+               playerWeapons->IsCurrentWeaponFireable() && playerWeapons->IsThereTotalAmmoToFillClip() &&
+               playerStates->CanPlayerReload()) {
+        h.state_.isReloading = true;
         setButton(true);
         if (GameEventManager::OnPlayerReloadEvent.HasHandlers())
             GameEventManager::OnPlayerReloadEvent.Raise();
@@ -451,24 +456,24 @@ void GameEventControls::ResetPlayerReload() {
 
 void GameEventControls::TogglePause() {
     GameEventManager& h = hub();
-    if (h.isPlayingCut || h.isPlayerDead || h.isOptionsOn) return;
+    if (h.state_.isPlayingCut || h.state_.isPlayerDead || h.state_.isOptionsOn) return;
     // With the HUD hidden it only unpauses, or pauses a grabbed player.
-    if (h.isHudHidden && !h.isGamePaused && !h.isPlayerGrabbed) return;
-    h.isGamePaused = !h.isGamePaused;
-    if (!PostEffectsManager::SetMenuBlur(h.isGamePaused) && !warnedNoEffects_) {
+    if (h.state_.isHudHidden && !h.state_.isGamePaused && !h.state_.isPlayerGrabbed) return;
+    h.state_.isGamePaused = !h.state_.isGamePaused;
+    if (!PostEffectsManager::SetMenuBlur(h.state_.isGamePaused) && !warnedNoEffects_) {
         warnedNoEffects_ = true;
         engine::Log::Warning("No PostEffectsManager in the scene; the pause shows no blur.");
     }
     h.PlayHudSound(h.pauseSound, 1.f);
-    if (h.isGamePaused) {
-        h.isInventoryOn = false;
+    if (h.state_.isGamePaused) {
+        h.state_.isInventoryOn = false;
         CloseHudInventory();
         HideHud(true, true, true);
         SetShown(h.pauseLabel, true);
         SetPlayerControlEnabled(false);
     } else {
         ShowHud(true);
-        h.hudShownForState = true;
+        h.state_.hudShownForState = true;
         SetShown(h.pauseLabel, false);
         SetPlayerControlEnabled(true);
     }
@@ -476,32 +481,33 @@ void GameEventControls::TogglePause() {
 
 void GameEventControls::ToggleOptions() {
     GameEventManager& h = hub();
-    if (h.isPlayingCut || h.isPlayerDead || h.isGamePaused || h.isPlayerGrabbed) return;
-    if (h.isHudHidden && !h.isOptionsOn) return;
+    if (h.state_.isPlayingCut || h.state_.isPlayerDead || h.state_.isGamePaused || h.state_.isPlayerGrabbed)
+        return;
+    if (h.state_.isHudHidden && !h.state_.isOptionsOn) return;
     h.PlayHudSound(h.buttonSound, 1.f);
-    h.isOptionsOn = !h.isOptionsOn;
-    if (h.optionsToggle) h.optionsToggle->Set(h.isOptionsOn, false);
+    h.state_.isOptionsOn = !h.state_.isOptionsOn;
+    if (h.optionsToggle) h.optionsToggle->Set(h.state_.isOptionsOn, false);
     auto* button = OnObjectOf<DynamicHudOptionsButton>(h.optionsToggle);
-    if (!h.isOptionsOn) {
+    if (!h.state_.isOptionsOn) {
         if (button) button->CloseOptions();
         return;
     }
-    h.isInventoryOn = false;
+    h.state_.isInventoryOn = false;
     CloseHudInventory();
     if (button) button->OpenOptions();
 }
 
 void GameEventControls::ToggleInventory() {
     GameEventManager& h = hub();
-    if (h.isPlayingCut || h.isPlayerDead || h.isGamePaused || h.isOptionsOn || h.isHudHidden ||
-        h.isPlayerGrabbed)
+    if (h.state_.isPlayingCut || h.state_.isPlayerDead || h.state_.isGamePaused || h.state_.isOptionsOn ||
+        h.state_.isHudHidden || h.state_.isPlayerGrabbed)
         return;
     h.PlayHudSound(h.buttonSound, 1.f);
-    h.isInventoryOn = !h.isInventoryOn;
-    if (h.inventoryToggle) h.inventoryToggle->Set(h.isInventoryOn, false);
+    h.state_.isInventoryOn = !h.state_.isInventoryOn;
+    if (h.inventoryToggle) h.inventoryToggle->Set(h.state_.isInventoryOn, false);
     auto* inventory = OnObjectOf<DynamicHudInventory>(h.inventoryToggle);
     if (!inventory) return;
-    if (h.isInventoryOn)
+    if (h.state_.isInventoryOn)
         inventory->SwitchInventory();
     else
         inventory->CloseInventory();
@@ -512,7 +518,7 @@ void GameEventControls::ToggleInventory() {
 void GameEventControls::UpdateNoteIconState() {
     GameEventManager& h = hub();
     if (!h.noteAddedIcon) return;
-    const bool on = !h.isOptionsOn && !h.isGamePaused && !h.isHudHidden;
+    const bool on = !h.state_.isOptionsOn && !h.state_.isGamePaused && !h.state_.isHudHidden;
     if (h.noteAddedIcon->enabled() != on) h.noteAddedIcon->SetEnabled(on);
 }
 
@@ -520,45 +526,47 @@ void GameEventControls::UpdateNoteIconState() {
 void GameEventControls::UpdateHudState() {
     GameEventManager& h = hub();
     if (InNormalOrInteracting()) {
-        if (!h.hudShownForState) {
-            h.hudShownForState = true;
+        if (!h.state_.hudShownForState) {
+            h.state_.hudShownForState = true;
             ShowHud(false);
         }
-    } else if (h.hudShownForState) {
-        h.hudShownForState = false;
+    } else if (h.state_.hudShownForState) {
+        h.state_.hudShownForState = false;
         HideHud(false, false, false);
     }
 }
 
 void GameEventControls::UpdateAimState() {
     GameEventManager& h = hub();
-    SetShown(h.aimToggle, !h.isInventoryOn && !h.isGamePaused && !h.isHudHidden && InNormalOrInteracting());
+    SetShown(h.aimToggle, !h.state_.isInventoryOn && !h.state_.isGamePaused && !h.state_.isHudHidden &&
+                              InNormalOrInteracting());
     const int type = playerWeapons ? playerWeapons->GetMountedWeaponType() : 0;
-    const bool crosshair = h.isAiming && !h.isHudHidden && !IsOn(h.inventoryToggle) &&
+    const bool crosshair = h.state_.isAiming && !h.state_.isHudHidden && !IsOn(h.inventoryToggle) &&
                            !IsOn(h.reloadToggle) && type > 0 && State() == PlayerState::Normal;
     ShowCrosshairOf(crosshair ? type : 0);
 }
 
 void GameEventControls::UpdateRunState() {
     GameEventManager& h = hub();
-    if (h.isInventoryOn || h.isGamePaused || h.isHudHidden || !InNormalOrInteracting()) {
+    if (h.state_.isInventoryOn || h.state_.isGamePaused || h.state_.isHudHidden || !InNormalOrInteracting()) {
         SetShown(h.runToggle, false);
         return;
     }
     const bool critical = playerStates && playerStates->IsCritical();
     if (!critical) {
-        SetShown(h.runToggle, !h.isAiming);
+        SetShown(h.runToggle, !h.state_.isAiming);
     } else if (IsShown(h.runToggle)) {
         // No running at critical health.
         h.runToggle->SetValue(false);
-        h.isRunning = false;
+        h.state_.isRunning = false;
         SetShown(h.runToggle, false);
     }
 }
 
 void GameEventControls::UpdateDynamicHudState() {
     GameEventManager& h = hub();
-    if (h.isGamePaused || h.isOptionsOn || (h.isHudHidden && State() != PlayerState::Hiding)) {
+    if (h.state_.isGamePaused || h.state_.isOptionsOn ||
+        (h.state_.isHudHidden && State() != PlayerState::Hiding)) {
         if (IsShown(h.inventoryToggle) || IsOn(h.inventoryToggle)) {
             CloseHudInventory();
             SetShown(h.inventoryToggle, false);
@@ -572,29 +580,31 @@ void GameEventControls::UpdateReloadState() {
     GameEventManager& h = hub();
     if (!InNormalOrInteracting()) {
         if (playerStates) playerStates->ResetPlayerAttackReloadEvents();
-        h.isReloading = false;
+        h.state_.isReloading = false;
         if (h.reloadToggle) h.reloadToggle->Set(false, false);
     }
     const int type = playerWeapons ? playerWeapons->GetMountedWeaponType() : 0;
-    SetShown(h.reloadToggle, (type == 1 || type == 2) && !h.isGamePaused && !h.isOptionsOn &&
-                                 (!h.isHudHidden || State() == PlayerState::Hiding));
+    SetShown(h.reloadToggle, (type == 1 || type == 2) && !h.state_.isGamePaused && !h.state_.isOptionsOn &&
+                                 (!h.state_.isHudHidden || State() == PlayerState::Hiding));
 }
 
 void GameEventControls::UpdateInteractIcons() {
     GameEventManager& h = hub();
     const PlayerState s = State();
-    SetShown(h.struggleIndicator,
-             !h.isOptionsOn && !h.isGamePaused && (s == PlayerState::Struggle || s == PlayerState::Grabbed));
-    const bool covered = h.isAiming || h.isOptionsOn || h.isGamePaused || IsOn(h.inventoryToggle);
-    SetShown(h.interactIcon, !covered && !h.isHudHidden && h.canInteract);
-    SetShown(h.hideIcon, !covered && h.canHide);
+    SetShown(h.struggleIndicator, !h.state_.isOptionsOn && !h.state_.isGamePaused &&
+                                      (s == PlayerState::Struggle || s == PlayerState::Grabbed));
+    const bool covered =
+        h.state_.isAiming || h.state_.isOptionsOn || h.state_.isGamePaused || IsOn(h.inventoryToggle);
+    SetShown(h.interactIcon, !covered && !h.state_.isHudHidden && h.state_.canInteract);
+    SetShown(h.hideIcon, !covered && h.state_.canHide);
 }
 
 void GameEventControls::UpdateSubtitleLabelState() {
     GameEventManager& h = hub();
     const bool tutorial = FlashlightBehavior::Ins && FlashlightBehavior::Ins->isPlayerInTutorial;
-    const bool hidden = (h.isHudHidden && !tutorial) || h.isDisplayingMessage || h.isGamePaused ||
-                        IsOn(h.inventoryToggle) || h.isOptionsOn || h.isPlayerGrabbed || h.isPlayerDead;
+    const bool hidden = (h.state_.isHudHidden && !tutorial) || h.state_.isDisplayingMessage ||
+                        h.state_.isGamePaused || IsOn(h.inventoryToggle) || h.state_.isOptionsOn ||
+                        h.state_.isPlayerGrabbed || h.state_.isPlayerDead;
     SetShown(h.subtitleLabel, !hidden);
 }
 

@@ -17,6 +17,7 @@
 #include "game/player/PlayerEnemyDetector.h"
 #include "game/player/PlayerStates.h"
 #include "game/player/PlayerWeapons.h"
+#include "game/touch/TouchScreenControl.h"
 #include "game/util/ConsoleCommandArgs.h"
 #include "game/util/GlobalDataPreferences.h"
 #include "game/util/ReadyChain.h"
@@ -172,7 +173,7 @@ void OrbitCollision::SetReady() {
 
 void OrbitCollision::LateUpdate() {
     if (!isReady_ || Time::timeScale() < 0.5f) return;
-    if (eventManager && eventManager->isInventoryOn) return;
+    if (eventManager && eventManager->state().isInventoryOn) return;
     if (!target || !player || !playerStates) return;
     const float dt = Time::deltaTime;
     frameTime = dt;

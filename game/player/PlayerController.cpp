@@ -13,6 +13,7 @@
 #include "game/core/GameEventManager.h"
 #include "game/player/PlayerHealth.h"
 #include "game/player/PlayerStates.h"
+#include "game/touch/TouchScreenControl.h"
 #include "game/world/DoorManager.h"
 
 namespace game {
@@ -109,7 +110,7 @@ void PlayerController::Update() {
         return;
     }
     if (engine::Time::timeScale() < 0.5f) return;
-    if (hub && hub->isInventoryOn) {
+    if (hub && hub->state().isInventoryOn) {
         currentSpeed = 0.f;
         return;
     }

@@ -302,7 +302,7 @@ void PlayerHealth::MuteSceneSounds() {
 
 engine::Routine PlayerHealth::GameOverSequence() {
     if (GameEventManager* hub = GameEventManager::Ins.get()) {
-        hub->isPlayingCut = true;
+        hub->SetPlayingCut(true);
         hub->SetIsPlayerDeath(true);
     }
     if (sounds && sounds->headSource && OrbitCollision::Ins)

@@ -5,6 +5,7 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "game/core/GameDataManager.h"
+#include "game/touch/TouchScreenControl.h"
 #include "game/util/GlobalDataPreferences.h"
 #include "game/util/ReadyChain.h"
 #include "game/world/DoorManager.h"

@@ -16,6 +16,7 @@
 #include "game/player/PlayerHealth.h"
 #include "game/player/PlayerSounds.h"
 #include "game/player/PlayerWeapons.h"
+#include "game/touch/TouchScreenControl.h"
 #include "game/util/ReadyChain.h"
 #include "game/world/DoorManager.h"
 
@@ -301,7 +302,7 @@ void PlayerStates::InertialStop() {
 void PlayerStates::Update() {
     if (!isReady_ || engine::Time::timeScale() < 0.5f) return;
     Siblings& s = *siblings_;
-    if (s.hub && s.hub->isInventoryOn) {
+    if (s.hub && s.hub->state().isInventoryOn) {
         if (playerState == PlayerState::Normal && s.animations)
             CrossFade(s.animations->GetAnimNameExplorationIdle(), 0.7f);
         return;

@@ -1,4 +1,5 @@
 #include "game/player/ThirdPersonCameraSHO.h"
+#include "game/touch/TouchScreenControl.h"
 
 #include <cmath>
 

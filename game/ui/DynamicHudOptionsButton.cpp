@@ -22,7 +22,7 @@ void DynamicHudOptionsButton::OpenOptions() {
         if (hub) {
             hub->SetOptionsFromHud(true);
             // The empty message hides the HUD but this button and pauses the level.
-            hub->keepOptionsButton = true;
+            hub->KeepOptionsButton();
             hub->DisplayInteractMessage("", false);
         }
     } else {

@@ -62,7 +62,7 @@ TEST(ConsoleInLevel, CloseWithTheWindowClosedChangesNothing) {
     SimpleConsole::eval("close");
     c.s.Step(3);
     EXPECT_FALSE(SimpleConsole::isOpen);
-    EXPECT_FALSE(c.s.hub->isHudHidden);
+    EXPECT_FALSE(c.s.hub->state().isHudHidden);
     EXPECT_FALSE(c.s.level->isPaused);
     EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.f);
 }
@@ -92,10 +92,10 @@ TEST(ConsoleInLevel, TypingInTheWindowDoesNotDriveTheGame) {
 // The Close button starts the hub's cool-down, so the closing tap starts no interaction.
 TEST(ConsoleInLevel, CloseButtonStartsTheInteractionCoolDown) {
     ConsoleLevel c;
-    c.s.StepUntil([&] { return c.s.hub->interactionCoolDown < 0.f; });
+    c.s.StepUntil([&] { return c.s.hub->state().interactionCoolDown < 0.f; });
     c.Open();
     auto& gui = c.s->GetSystem<engine::GUISystem>();
     gui.ClickAt(gui.Find("Close")->rect.center());
     c.s.Step();
-    EXPECT_GT(c.s.hub->interactionCoolDown, 0.25f);
+    EXPECT_GT(c.s.hub->state().interactionCoolDown, 0.25f);
 }

@@ -11,6 +11,7 @@
 #include "game/core/LevelScene.h"
 #include "game/player/PlayerSounds.h"
 #include "game/rendering/PostEffectsManager.h"
+#include "support/HubStateAccess.h"
 
 using game::GameEventManager;
 using game::InteractionAnimation;
@@ -36,7 +37,7 @@ class Hub : public ::testing::Test {
   protected:
     void SetUp() override {
         s.BuildReady();
-        s.StepUntil([&] { return s.hub->interactionCoolDown < 0.f; });
+        s.StepUntil([&] { return s.hub->state().interactionCoolDown < 0.f; });
         target = &s->Create("target");
         target->transform().SetPosition({0.f, 3.f, 5.f});
     }
@@ -102,11 +103,11 @@ TEST_F(Hub, HudItemWithoutAnimationTurnsStandingAndCarriesTheItem) {
     Recorder rec;
     s.hub->SetPlayerInteraction(true, InteractionAnimation::None, target);
     s.hub->OnPlayerUseHudItem("key_red", "Red key");
-    EXPECT_EQ(s.hub->pInteractionAnimation, InteractionAnimation::Standing);
+    EXPECT_EQ(s.hub->state().pInteractionAnimation, InteractionAnimation::Standing);
     EXPECT_EQ(s.player->playerState, PlayerState::Interacting);
     ASSERT_TRUE(s.StepUntil([&] { return !rec.calls.empty(); }, 60));
     EXPECT_EQ(rec.calls[0], std::make_pair(std::string("key_red"), std::string("Red key")));
-    EXPECT_EQ(s.hub->pInteractionAnimation, InteractionAnimation::Standing);
+    EXPECT_EQ(s.hub->state().pInteractionAnimation, InteractionAnimation::Standing);
 }
 
 // The cool-down runs on the frame time times the time scale: 0.3 s at scale 1, 1.2 s of real time at 0.5.
@@ -168,11 +169,11 @@ TEST_P(HubBlocked, NeitherInteractsNorHides) {
 
 INSTANTIATE_TEST_SUITE_P(
     Guards, HubBlocked,
-    ::testing::Values(Block{"aiming", [](LevelScene& s) { s.hub->isAiming = true; }},
-                      Block{"options", [](LevelScene& s) { s.hub->isOptionsOn = true; }},
-                      Block{"paused", [](LevelScene& s) { s.hub->isGamePaused = true; }},
+    ::testing::Values(Block{"aiming", [](LevelScene& s) { Flags(*s.hub).isAiming = true; }},
+                      Block{"options", [](LevelScene& s) { Flags(*s.hub).isOptionsOn = true; }},
+                      Block{"paused", [](LevelScene& s) { Flags(*s.hub).isGamePaused = true; }},
                       Block{"inventory", [](LevelScene& s) { s.inventoryToggle->SetValue(true); }},
-                      Block{"message", [](LevelScene& s) { s.hub->isDisplayingMessage = true; }},
+                      Block{"message", [](LevelScene& s) { Flags(*s.hub).isDisplayingMessage = true; }},
                       Block{"struggling",
                             [](LevelScene& s) { s.player->playerState = PlayerState::Struggle; }}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -184,20 +185,20 @@ TEST_P(HubBlocked, HideOfferIsKeptWhileBlocked) {
     s.hub->SetPlayerHide(true);
     GetParam().apply(s);
     s.hub->SetPlayerHide(false);
-    EXPECT_EQ(s.hub->canHide, guarded) << name;
+    EXPECT_EQ(s.hub->state().canHide, guarded) << name;
 }
 
 TEST_F(Hub, HideOfferIsKeptOnceDead) {
     s.hub->SetPlayerHide(true);
     s.hub->SetIsPlayerDeath(true);
     s.hub->SetPlayerHide(false);
-    EXPECT_TRUE(s.hub->canHide);
+    EXPECT_TRUE(s.hub->state().canHide);
     s.hub->SetIsPlayerDeath(false);
     s.hub->SetPlayerHide(false);
-    EXPECT_FALSE(s.hub->canHide);
+    EXPECT_FALSE(s.hub->state().canHide);
     s.hub->SetIsPlayerDeath(true);
     s.hub->SetPlayerHide(true);
-    EXPECT_FALSE(s.hub->canHide);
+    EXPECT_FALSE(s.hub->state().canHide);
 }
 
 TEST_F(Hub, OnePressInteractsAndHidesButSpottedPlayersCannotHide) {
@@ -244,13 +245,13 @@ TEST_F(Hub, EmptyMessagePausesAndClearingTopLeftKeepsTheCorner) {
     s.titleLabel->text = "Chapter One";
     s.hub->DisplayInteractMessage("", true);
     EXPECT_EQ(s.titleLabel->text, "");
-    EXPECT_TRUE(s.hub->isHudHidden);
+    EXPECT_TRUE(s.hub->state().isHudHidden);
     s.Step();
     EXPECT_FLOAT_EQ(engine::Time::timeScale(), 0.00001f);
     s.hub->ClearInteractMessage(true);
     EXPECT_EQ(s.messageLabel->pivot, engine::Vec2(0.f, 1.f));
     EXPECT_EQ(s.messageLabel->transform().localPosition(), engine::Vec3(-370.f, 290.f, 0.f));
-    EXPECT_FALSE(s.hub->isHudHidden);
+    EXPECT_FALSE(s.hub->state().isHudHidden);
     s.Step();
     EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.f);
 }
@@ -468,8 +469,8 @@ TEST_F(Hub, GameOverBlocksInput) {
     Recorder rec;
     s.hub->SetPlayerInteraction(true, InteractionAnimation::None, target);
     s.hub->GameOverEvent();
-    EXPECT_TRUE(s.hub->isPlayerDead);
-    EXPECT_TRUE(s.hub->isHudHidden);
+    EXPECT_TRUE(s.hub->state().isPlayerDead);
+    EXPECT_TRUE(s.hub->state().isHudHidden);
     s.Tap(engine::KeyCode::E);
     s.Step();
     EXPECT_TRUE(rec.calls.empty());

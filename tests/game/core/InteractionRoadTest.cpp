@@ -81,13 +81,13 @@ TEST_P(InteractionRoad, PromptPressTurnEventMessageAndClear) {
     zone.isTrigger = true;
     auto& sw = object.AddComponent<TestSwitch>();
     s.Step(2);
-    EXPECT_FALSE(s.hub->canInteract);
+    EXPECT_FALSE(s.hub->state().canInteract);
 
     // The player walks into the trigger, which offers the prompt.
     s.player->transform().SetPosition({4.f, 0.f, 0.f});
-    ASSERT_TRUE(s.StepUntil([&] { return s.hub->canInteract; }, 5));
+    ASSERT_TRUE(s.StepUntil([&] { return s.hub->state().canInteract; }, 5));
 
-    ASSERT_TRUE(s.StepUntil([&] { return s.hub->interactionCoolDown < 0.f; }));
+    ASSERT_TRUE(s.StepUntil([&] { return s.hub->state().interactionCoolDown < 0.f; }));
     Press();
     ASSERT_TRUE(s.StepUntil([&] { return s.player->playerState == PlayerState::Interacting; }, 5));
     EXPECT_EQ(s.player->interactionAnimation, InteractionAnimation::Standing);
@@ -122,7 +122,7 @@ TEST_P(InteractionRoad, PromptPressTurnEventMessageAndClear) {
 
     s.player->transform().SetPosition({-5.f, 0.f, 0.f});
     s.Step(3);
-    EXPECT_FALSE(s.hub->canInteract);
+    EXPECT_FALSE(s.hub->state().canInteract);
     EXPECT_FALSE(GameEventManager::OnPlayerInteractEvent.HasHandlers());
 }
 

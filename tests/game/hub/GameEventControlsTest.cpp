@@ -10,6 +10,7 @@
 #include "engine/io/SceneFile.h"
 #include "game/core/SimpleConsole.h"
 #include "game/hub/HudScene.h"
+#include "support/HubStateAccess.h"
 
 using game::GameEventManager;
 using game::PlayerState;
@@ -44,21 +45,21 @@ struct Op {
 };
 
 const Op kAim{"ToggleAim", [](GameEventManager& h) { h.ToggleAim(); },
-              [](HudScene& s) { return s.hub->isAiming; }};
+              [](HudScene& s) { return s.hub->state().isAiming; }};
 const Op kRunOnHud{"ToggleRunOnHUD",
                    [](GameEventManager& h) {
                        h.runToggle->Set(true, false);
                        h.ToggleRunOnHUD();
                    },
-                   [](HudScene& s) { return s.hub->isRunning; }};
+                   [](HudScene& s) { return s.hub->state().isRunning; }};
 const Op kFlashlight{"ToggleFlashlight", [](GameEventManager& h) { h.ToggleFlashlight(); },
                      [](HudScene& s) { return s.hub->flashlightToggle->value(); }};
 const Op kPause{"TogglePause", [](GameEventManager& h) { h.TogglePause(); },
-                [](HudScene& s) { return s.hub->isGamePaused; }};
+                [](HudScene& s) { return s.hub->state().isGamePaused; }};
 const Op kOptions{"ToggleOptions", [](GameEventManager& h) { h.ToggleOptions(); },
-                  [](HudScene& s) { return s.hub->isOptionsOn; }};
+                  [](HudScene& s) { return s.hub->state().isOptionsOn; }};
 const Op kInventory{"ToggleInventory", [](GameEventManager& h) { h.ToggleInventory(); },
-                    [](HudScene& s) { return s.hub->isInventoryOn; }};
+                    [](HudScene& s) { return s.hub->state().isInventoryOn; }};
 const Op kInteractivePause{"InteractivePause", [](GameEventManager& h) { h.InteractivePause(true); },
                            [](HudScene& s) { return s.level->isPaused; }};
 
@@ -86,13 +87,13 @@ TEST_P(HubBlocking, ActsExactlyWhenNotBlocked) {
     const BlockCase c = GetParam();
     s.BuildHud();
     GameEventManager& h = *s.hub;
-    h.isPlayerDead = c.conditions & Dead;
-    h.isGamePaused = c.conditions & Paused;
-    h.isOptionsOn = c.conditions & Options;
-    h.isHudHidden = c.conditions & HudHidden;
-    h.isPlayingCut = c.conditions & Cut;
-    h.isPlayerGrabbed = c.conditions & Grabbed;
-    h.isAiming = c.conditions & Aiming;
+    Flags(h).isPlayerDead = c.conditions & Dead;
+    Flags(h).isGamePaused = c.conditions & Paused;
+    Flags(h).isOptionsOn = c.conditions & Options;
+    Flags(h).isHudHidden = c.conditions & HudHidden;
+    Flags(h).isPlayingCut = c.conditions & Cut;
+    Flags(h).isPlayerGrabbed = c.conditions & Grabbed;
+    Flags(h).isAiming = c.conditions & Aiming;
     if (c.conditions & NotNormal) s.player->playerState = PlayerState::Hurt;
     if (c.conditions & Hiding) s.player->playerState = PlayerState::Hiding;
     const bool before = c.op->observe(s);
@@ -152,7 +153,7 @@ class HubAttack : public ::testing::Test {
         s.BuildHud();
         token = Count(GameEventManager::OnPlayerAttackEvent, attacks);
         s.MountGun(Weapons::DesertEagle, 5, 10);
-        s.hub->isAiming = true;
+        Flags(*s.hub).isAiming = true;
         s.Step();
     }
     void TearDown() override { game::SimpleConsole::isOpen = false; }
@@ -182,12 +183,12 @@ TEST_F(HubAttack, AHeldButtonOrAxisAttacksOnceUntilReleased) {
 }
 
 TEST_F(HubAttack, SpaceAttacksAndTheReloadIsResetFirst) {
-    s.hub->isReloading = true;
+    Flags(*s.hub).isReloading = true;
     s.hub->reloadToggle->Set(true, false);
     s.Tap(engine::KeyCode::Space);
     s.Step();
     EXPECT_EQ(attacks, 1);
-    EXPECT_FALSE(s.hub->isReloading);
+    EXPECT_FALSE(s.hub->state().isReloading);
     EXPECT_FALSE(s.hub->reloadToggle->value());
 }
 
@@ -197,16 +198,16 @@ TEST_F(HubAttack, NoAttackWithoutAimOrWeaponOrWithTheConsoleOpen) {
         std::function<void()> set;
     };
     const Case cases[] = {
-        {"not aiming", [&] { s.hub->isAiming = false; }},
+        {"not aiming", [&] { Flags(*s.hub).isAiming = false; }},
         {"nothing mounted", [&] { s.weapons->SwitchWeapon(Weapons::None); }},
         {"inventory open", [&] { s.hub->inventoryToggle->Set(true, false); }},
-        {"grabbed", [&] { s.hub->isPlayerGrabbed = true; }},
+        {"grabbed", [&] { Flags(*s.hub).isPlayerGrabbed = true; }},
         {"not Normal", [&] { s.player->playerState = PlayerState::Interacting; }},
         {"console open", [&] { game::SimpleConsole::isOpen = true; }},
     };
     for (const Case& c : cases) {
-        s.hub->isAiming = true;
-        s.hub->isPlayerGrabbed = false;
+        Flags(*s.hub).isAiming = true;
+        Flags(*s.hub).isPlayerGrabbed = false;
         s.hub->inventoryToggle->Set(false, false);
         s.player->playerState = PlayerState::Normal;
         game::SimpleConsole::isOpen = false;
@@ -239,60 +240,60 @@ TEST_F(HubGamepad, AimWhileHeldAndAimAgainAfterItWasSwitchedOffElsewhere) {
     GameEventManager& h = *s.hub;
     s.input().SetButton("Aim Android Mobile", true);
     s.Step();
-    EXPECT_TRUE(h.isAiming);
-    EXPECT_EQ(h.gamepadAimState, 2);
+    EXPECT_TRUE(h.state().isAiming);
+    EXPECT_EQ(h.state().gamepadAimState, 2);
     EXPECT_TRUE(h.aimToggle->value());
     s.Step(5);
-    EXPECT_TRUE(h.isAiming) << "holding keeps aiming";
+    EXPECT_TRUE(h.state().isAiming) << "holding keeps aiming";
 
     h.ToggleAim();  // switched off elsewhere
-    ASSERT_FALSE(h.isAiming);
+    ASSERT_FALSE(h.state().isAiming);
     s.Step();
-    EXPECT_EQ(h.gamepadAimState, 0);
-    EXPECT_FALSE(h.isAiming);
+    EXPECT_EQ(h.state().gamepadAimState, 0);
+    EXPECT_FALSE(h.state().isAiming);
     EXPECT_TRUE(s.Shown(h.runToggle));
     s.Step();
-    EXPECT_EQ(h.gamepadAimState, 2) << "the next frame aims again";
-    EXPECT_TRUE(h.isAiming);
+    EXPECT_EQ(h.state().gamepadAimState, 2) << "the next frame aims again";
+    EXPECT_TRUE(h.state().isAiming);
 
     s.input().SetButton("Aim Android Mobile", false);
     s.Step();
-    EXPECT_FALSE(h.isAiming);
-    EXPECT_EQ(h.gamepadAimState, 0);
+    EXPECT_FALSE(h.state().isAiming);
+    EXPECT_EQ(h.state().gamepadAimState, 0);
     EXPECT_FALSE(h.aimToggle->value());
 
     s.input().SetAxis("Aim Android Nvidia", 1.f);
     s.Step();
-    EXPECT_TRUE(h.isAiming) << "the trigger axis aims too";
+    EXPECT_TRUE(h.state().isAiming) << "the trigger axis aims too";
 }
 
 TEST_F(HubGamepad, ShiftAndTheRunButtonRunWhileDown) {
     GameEventManager& h = *s.hub;
     s.Press(engine::KeyCode::LeftShift);
     s.Step();
-    EXPECT_TRUE(h.isRunning);
+    EXPECT_TRUE(h.state().isRunning);
     EXPECT_TRUE(h.runToggle->value());
     EXPECT_TRUE(s.Data().GetBool("hudRunToggle")) << "the run button's handler stores the setting";
     s.Release(engine::KeyCode::LeftShift);
     s.Step();
-    EXPECT_FALSE(h.isRunning);
+    EXPECT_FALSE(h.state().isRunning);
     EXPECT_FALSE(h.runToggle->value());
     s.input().SetButton("Run Android", true);
     s.Step();
-    EXPECT_TRUE(h.isRunning);
+    EXPECT_TRUE(h.state().isRunning);
     s.input().SetButton("Run Android", false);
     s.Step();
-    EXPECT_FALSE(h.isRunning);
+    EXPECT_FALSE(h.state().isRunning);
 
     // The keys are never blocked, also where the run button's handler refuses.
-    h.isGamePaused = true;
+    Flags(h).isGamePaused = true;
     s.Press(engine::KeyCode::LeftShift);
     s.Step();
-    EXPECT_TRUE(h.isRunning);
+    EXPECT_TRUE(h.state().isRunning);
     EXPECT_TRUE(h.runToggle->value());
     s.Release(engine::KeyCode::LeftShift);
     s.Step();
-    EXPECT_FALSE(h.isRunning);
+    EXPECT_FALSE(h.state().isRunning);
     EXPECT_FALSE(h.runToggle->value());
 }
 
@@ -301,13 +302,13 @@ TEST_F(HubGamepad, ShiftAndTheRunButtonRunWhileDown) {
 TEST_F(HubPause, InteractivePauseOffKeepsTheLevelPausedWhileAMessageIsShown) {
     GameEventManager& h = *s.hub;
     h.InteractivePause(true);
-    EXPECT_TRUE(h.isGamePaused);
-    EXPECT_TRUE(h.isHudHidden);
+    EXPECT_TRUE(h.state().isGamePaused);
+    EXPECT_TRUE(h.state().isHudHidden);
     EXPECT_TRUE(s.level->isPaused);
     h.DisplayInteractMessage("A note", false);
     h.InteractivePause(false);
-    EXPECT_FALSE(h.isGamePaused);
-    EXPECT_FALSE(h.isHudHidden) << "the HUD returns";
+    EXPECT_FALSE(h.state().isGamePaused);
+    EXPECT_FALSE(h.state().isHudHidden) << "the HUD returns";
     EXPECT_TRUE(s.level->isPaused) << "the message keeps the level paused";
     h.ClearInteractMessage(false);
     EXPECT_FALSE(s.level->isPaused);
@@ -322,11 +323,11 @@ TEST_F(HubPause, ReturnPausesAndUnpausesDuringAStruggleThatHidTheHud) {
     s.player->playerState = PlayerState::Struggle;
     h.SetPlayerGrabbed(true);
     s.Step();
-    ASSERT_TRUE(h.isHudHidden);
+    ASSERT_TRUE(h.state().isHudHidden);
     EXPECT_TRUE(s.Shown(h.struggleIndicator));
     s.Tap(engine::KeyCode::Return);
     s.Step();
-    EXPECT_TRUE(h.isGamePaused);
+    EXPECT_TRUE(h.state().isGamePaused);
     EXPECT_TRUE(s.Shown(h.pauseLabel));
     EXPECT_TRUE(s.level->isPaused);
     EXPECT_TRUE(s.effects->simpleBlur->enabled());
@@ -335,14 +336,14 @@ TEST_F(HubPause, ReturnPausesAndUnpausesDuringAStruggleThatHidTheHud) {
 
     s.Tap(engine::KeyCode::Escape);  // options while paused: nothing
     s.Step();
-    EXPECT_FALSE(h.isOptionsOn);
+    EXPECT_FALSE(h.state().isOptionsOn);
     s.Tap(engine::KeyCode::Tab);  // inventory while grabbed: nothing
     s.Step();
-    EXPECT_FALSE(h.isInventoryOn);
+    EXPECT_FALSE(h.state().isInventoryOn);
 
     s.Tap(engine::KeyCode::Return);
     s.Step();
-    EXPECT_FALSE(h.isGamePaused);
+    EXPECT_FALSE(h.state().isGamePaused);
     EXPECT_FALSE(s.Shown(h.pauseLabel));
     EXPECT_FALSE(s.level->isPaused);
     EXPECT_FALSE(s.effects->simpleBlur->enabled());
@@ -353,13 +354,13 @@ TEST_F(HubPause, PausingClosesTheInventoryAndHidesTheHud) {
     GameEventManager& h = *s.hub;
     s.Tap(engine::KeyCode::Tab);
     s.Step();
-    ASSERT_TRUE(h.isInventoryOn);
+    ASSERT_TRUE(h.state().isInventoryOn);
     EXPECT_TRUE(s.inventoryPanel->activeSelf());
     EXPECT_TRUE(s.level->isSlowed);
     s.Tap(engine::KeyCode::Return);
     s.Step();
-    EXPECT_TRUE(h.isGamePaused);
-    EXPECT_FALSE(h.isInventoryOn);
+    EXPECT_TRUE(h.state().isGamePaused);
+    EXPECT_FALSE(h.state().isInventoryOn);
     EXPECT_FALSE(h.inventoryToggle->value());
     EXPECT_FALSE(s.inventoryPanel->activeSelf());
     EXPECT_FALSE(s.level->isSlowed);
@@ -371,7 +372,7 @@ TEST_F(HubPause, PausingClosesTheInventoryAndHidesTheHud) {
     EXPECT_FALSE(s.Shown(h.flashlightOffIcon));
     s.Tap(engine::KeyCode::Return);
     s.Step();
-    EXPECT_FALSE(h.isGamePaused);
+    EXPECT_FALSE(h.state().isGamePaused);
     EXPECT_FALSE(s.Shown(h.flashlightOnIcon));
     EXPECT_TRUE(s.Shown(h.flashlightOffIcon)) << "the icon of the switched-off light";
     EXPECT_TRUE(s.Shown(h.flashlightToggle));
@@ -383,7 +384,7 @@ TEST_F(HubOptions, EscapeOpensTheMenuOverThePausedLevelAndClosesIt) {
     GameEventManager& h = *s.hub;
     s.Tap(engine::KeyCode::Escape);
     s.Step();
-    EXPECT_TRUE(h.isOptionsOn);
+    EXPECT_TRUE(h.state().isOptionsOn);
     EXPECT_TRUE(h.optionsToggle->value());
     EXPECT_TRUE(s.optionsMenu->activeSelf());
     EXPECT_TRUE(s.Shown(h.optionsToggle)) << "the options button stays";
@@ -392,7 +393,7 @@ TEST_F(HubOptions, EscapeOpensTheMenuOverThePausedLevelAndClosesIt) {
     EXPECT_TRUE(s.effects->simpleBlur->enabled());
     s.Tap(engine::KeyCode::Escape);
     s.Step();
-    EXPECT_FALSE(h.isOptionsOn);
+    EXPECT_FALSE(h.state().isOptionsOn);
     EXPECT_FALSE(s.optionsMenu->activeSelf());
     EXPECT_FALSE(s.level->isPaused);
     EXPECT_FALSE(s.effects->simpleBlur->enabled());
@@ -425,13 +426,13 @@ TEST_P(HubReload, Branches) {
     game::PlayerGun& gun = s.MountGun(Weapons::DesertEagle, 1, c.spare);
     gun.currentClipSize = c.clip == 0 ? gun.clipSize : c.clip;
     GameEventManager& h = *s.hub;
-    h.isReloading = c.reloading;
-    h.isGamePaused = c.paused;
+    Flags(h).isReloading = c.reloading;
+    Flags(h).isGamePaused = c.paused;
     h.inventoryToggle->Set(c.inventoryOn, false);
     h.reloadToggle->Set(c.buttonBefore, false);
     h.ToggleReload();
     EXPECT_EQ(h.reloadToggle->value(), c.wantButton);
-    EXPECT_EQ(h.isReloading, c.wantReloading);
+    EXPECT_EQ(h.state().isReloading, c.wantReloading);
     EXPECT_EQ(events, c.wantEvents);
 }
 
@@ -452,11 +453,11 @@ TEST(HubReloadState, AReloadEndsWhenThePlayerLeavesNormal) {
     s.MountGun(Weapons::DesertEagle, 3, 10);
     s.Tap(engine::KeyCode::R);
     s.Step();
-    ASSERT_TRUE(s.hub->isReloading);
+    ASSERT_TRUE(s.hub->state().isReloading);
     EXPECT_TRUE(s.Shown(s.hub->reloadToggle));
     s.player->playerState = PlayerState::Hurt;
     s.Step();
-    EXPECT_FALSE(s.hub->isReloading);
+    EXPECT_FALSE(s.hub->state().isReloading);
     EXPECT_FALSE(s.hub->reloadToggle->value());
     EXPECT_FALSE(s.Shown(s.hub->reloadToggle)) << "the HUD is hidden while hurt";
 }
@@ -473,13 +474,13 @@ TEST_F(HubHud, KeysToggleTheFlashlightAndTheInventory) {
     EXPECT_FALSE(h.flashlightToggle->value());
     s.Tap(engine::KeyCode::Tab);
     s.Step();
-    EXPECT_TRUE(h.isInventoryOn);
+    EXPECT_TRUE(h.state().isInventoryOn);
     EXPECT_TRUE(s.inventoryPanel->activeSelf());
     EXPECT_FALSE(s.Shown(h.aimToggle)) << "no aiming with the inventory open";
     EXPECT_FALSE(s.Shown(h.runToggle));
     s.Tap(engine::KeyCode::Tab);
     s.Step();
-    EXPECT_FALSE(h.isInventoryOn);
+    EXPECT_FALSE(h.state().isInventoryOn);
     EXPECT_FALSE(s.inventoryPanel->activeSelf());
     EXPECT_TRUE(s.Shown(h.aimToggle));
 }
@@ -533,7 +534,7 @@ TEST_F(HubHud, TheStruggleIndicatorShowsWhileStrugglingOrGrabbedUnlessTheMenuCov
         if (grabbed) s.player->StruggleEventStarted(false, true, 99, 10.f, {0.f, 0.f, 1.f});
         h.SetPlayerGrabbed(grabbed);
         s.player->playerState = c.state;
-        h.isOptionsOn = c.options;
+        Flags(h).isOptionsOn = c.options;
         s.Step();
         EXPECT_EQ(s.Shown(h.struggleIndicator), c.shown)
             << static_cast<int>(c.state) << (c.options ? " with the options" : "");
@@ -554,8 +555,8 @@ TEST_F(HubHud, TheInteractIconNeedsThePromptAndAnUncoveredHud) {
                                      {true, false, true, false}};
     for (const Case& c : cases) {
         s.player->playerState = c.hiding ? PlayerState::Hiding : PlayerState::Normal;
-        h.canInteract = c.canInteract;
-        h.isAiming = c.aiming;
+        Flags(h).canInteract = c.canInteract;
+        Flags(h).isAiming = c.aiming;
         s.Step();
         EXPECT_EQ(s.Shown(h.interactIcon), c.shown)
             << c.canInteract << " prompt, " << c.aiming << " aiming, " << c.hiding << " hiding";
@@ -565,10 +566,10 @@ TEST_F(HubHud, TheInteractIconNeedsThePromptAndAnUncoveredHud) {
 TEST_F(HubHud, TheInteractionButtonsAtOnceShowTheCrosshairWhileAimingElseThePrompts) {
     GameEventManager& h = *s.hub;
     s.MountGun(Weapons::DesertEagle, 5, 10);
-    h.canInteract = true;
-    h.canHide = true;
+    Flags(h).canInteract = true;
+    Flags(h).canHide = true;
     for (bool aiming : {true, false, true}) {
-        h.isAiming = aiming;
+        Flags(h).isAiming = aiming;
         h.interactIcon->gameObject().SetActive(aiming);
         h.hideIcon->gameObject().SetActive(aiming);
         h.pistolCrosshair->gameObject().SetActive(!aiming);
@@ -596,16 +597,16 @@ TEST_F(HubHud, CriticalHealthTakesTheRunButtonAwayAndLowEnergyStopsRunning) {
     GameEventManager& h = *s.hub;
     h.runToggle->SetValue(true);
     s.Step();
-    ASSERT_TRUE(h.isRunning);
+    ASSERT_TRUE(h.state().isRunning);
     s.health->energy = s.health->criticalThreshold - 1;
     s.Step(2);
     ASSERT_TRUE(s.player->IsCritical());
-    EXPECT_FALSE(h.isRunning);
+    EXPECT_FALSE(h.state().isRunning);
     EXPECT_FALSE(h.runToggle->value());
     EXPECT_FALSE(s.Shown(h.runToggle));
 
     h.runToggle->SetValue(true);  // the run button at low energy
-    EXPECT_FALSE(h.isRunning);
+    EXPECT_FALSE(h.state().isRunning);
     EXPECT_FALSE(h.runToggle->value());
 
     s.health->energy = 100;
@@ -621,7 +622,7 @@ TEST_F(HubHud, TheHudHidesWhileThePlayerHidesAndReturnsInNormal) {
     EXPECT_TRUE(s.Shown(h.subtitleLabel));
     s.player->playerState = PlayerState::Hiding;
     s.Step();
-    EXPECT_TRUE(h.isHudHidden);
+    EXPECT_TRUE(h.state().isHudHidden);
     EXPECT_FALSE(s.Shown(h.aimToggle));
     EXPECT_FALSE(s.Shown(h.subtitleLabel));
     EXPECT_TRUE(s.Shown(h.reloadToggle)) << "the reload and inventory buttons stay while hiding";
@@ -633,7 +634,7 @@ TEST_F(HubHud, TheHudHidesWhileThePlayerHidesAndReturnsInNormal) {
     EXPECT_FALSE(s.level->isPaused) << "the level pause is not touched";
     s.player->playerState = PlayerState::Normal;
     s.Step();
-    EXPECT_FALSE(h.isHudHidden);
+    EXPECT_FALSE(h.state().isHudHidden);
     EXPECT_TRUE(s.Shown(h.aimToggle));
     EXPECT_TRUE(s.Shown(h.subtitleLabel));
 }
@@ -641,10 +642,10 @@ TEST_F(HubHud, TheHudHidesWhileThePlayerHidesAndReturnsInNormal) {
 TEST_F(HubHud, TheNoteIconIsDisabledWhileTheHudIsCovered) {
     GameEventManager& h = *s.hub;
     EXPECT_TRUE(h.noteAddedIcon->enabled());
-    h.isOptionsOn = true;
+    Flags(h).isOptionsOn = true;
     s.Step();
     EXPECT_FALSE(h.noteAddedIcon->enabled());
-    h.isOptionsOn = false;
+    Flags(h).isOptionsOn = false;
     s.Step();
     EXPECT_TRUE(h.noteAddedIcon->enabled());
 }
@@ -663,7 +664,7 @@ TEST(HubServices, AMissingEffectLevelOrSoundIsSkippedWithOneWarning) {
         h.TogglePause();
         h.TogglePause();
     }
-    EXPECT_FALSE(h.isGamePaused);
+    EXPECT_FALSE(h.state().isGamePaused);
     EXPECT_EQ(s.CountLogs("No PostEffectsManager in the scene"), 1);
     EXPECT_EQ(s.CountLogs("No LevelManager in the scene"), 1);
     EXPECT_EQ(s.CountLogs("A HUD sound of the GameEventManager is not set"), 1);
@@ -677,7 +678,7 @@ TEST(HubServices, WithoutControlsTheHubWarnsOnceAndSkips) {
     s.ClearLogs();
     s.hub->ToggleAim();
     s.hub->HideHud(true, true, true);
-    EXPECT_FALSE(s.hub->isAiming);
+    EXPECT_FALSE(s.hub->state().isAiming);
     EXPECT_EQ(s.CountLogs("No GameEventControls beside the GameEventManager"), 1);
 }
 
@@ -694,7 +695,7 @@ TEST(HubRoom, TheShippedRoomLoadsWholeAndItsKeysDriveTheHud) {
     EXPECT_EQ(w.CountLogs(engine::LogType::Error), 0);
     w.Tap(engine::KeyCode::Tab);
     w.Step();
-    EXPECT_TRUE(GameEventManager::Ins->isInventoryOn);
+    EXPECT_TRUE(GameEventManager::Ins->state().isInventoryOn);
     EXPECT_TRUE(w->Find("HUD/InventoryPanel")->activeSelf());
     EXPECT_TRUE(w.HasLog("HUD: inventory on"));
     HudScene::ClearHubEvents();

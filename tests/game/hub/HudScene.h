@@ -96,7 +96,7 @@ class HudScene : public WeaponsScene {
         optionsMenu->SetActive(false);
         options->optionsMenu = optionsMenu;
         StepUntil([&] { return hub->isReady() && level->isReady(); }, 600);
-        StepUntil([&] { return hub->interactionCoolDown < 0.f; });
+        StepUntil([&] { return hub->state().interactionCoolDown < 0.f; });
     }
 
     bool Shown(const engine::Component* widget) const { return widget->gameObject().activeSelf(); }

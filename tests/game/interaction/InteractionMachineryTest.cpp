@@ -236,21 +236,21 @@ TEST_F(Machinery, TheTriggerSubscribesWhileThePlayerIsInsideAndOffersThePromptWh
     EXPECT_EQ(game::DynamicHudItem::OnPlayerInteractEvent.HandlerCount(), 0u)
         << "the plain form takes no items";
     s.Step(2);
-    EXPECT_TRUE(s.hub->canInteract);
-    EXPECT_EQ(s.hub->interactionTarget.get(), &p.gameObject());
+    EXPECT_TRUE(s.hub->state().canInteract);
+    EXPECT_EQ(s.hub->state().interactionTarget.get(), &p.gameObject());
 
     // Turned away inside the trigger: the prompt goes, the handler stays.
     s.player->transform().SetRotation(engine::AngleAxis(180.f, {0.f, 1.f, 0.f}));
     s.Step(3);
-    EXPECT_FALSE(s.hub->canInteract);
+    EXPECT_FALSE(s.hub->state().canInteract);
     EXPECT_EQ(GameEventManager::OnPlayerInteractEvent.HandlerCount(), 1u);
     s.player->transform().SetRotation(engine::Identity());
     s.Step(3);
-    EXPECT_TRUE(s.hub->canInteract);
+    EXPECT_TRUE(s.hub->state().canInteract);
 
     s.PlacePlayer({0.f, 0.f, -10.f});
     ASSERT_TRUE(s.StepUntil([&] { return !p.trigger.playerInside(); }, 5));
-    EXPECT_FALSE(s.hub->canInteract);
+    EXPECT_FALSE(s.hub->state().canInteract);
     EXPECT_EQ(GameEventManager::OnPlayerInteractEvent.HandlerCount(), 0u);
 }
 
@@ -260,13 +260,13 @@ TEST_F(Machinery, DisablingInsideWithdrawsAndDisablingOutsideLeavesAnotherPrompt
     p.trigger = items;
     p.trigger.Enter(p, &PatternProbe::OnPlayerInteract, InteractionAnimation::Standing, &p.transform());
     EXPECT_EQ(game::DynamicHudItem::OnPlayerInteractEvent.HandlerCount(), 1u);
-    EXPECT_TRUE(s.hub->canInteract);
-    EXPECT_FALSE(s.hub->canUseItem) << "items become usable only while facing";
+    EXPECT_TRUE(s.hub->state().canInteract);
+    EXPECT_FALSE(s.hub->state().canUseItem) << "items become usable only while facing";
     p.trigger.Stay(true, true, InteractionAnimation::Standing, &p.transform());
-    EXPECT_TRUE(s.hub->canUseItem);
+    EXPECT_TRUE(s.hub->state().canUseItem);
     p.SetEnabled(false);
-    EXPECT_FALSE(s.hub->canInteract);
-    EXPECT_FALSE(s.hub->canUseItem);
+    EXPECT_FALSE(s.hub->state().canInteract);
+    EXPECT_FALSE(s.hub->state().canUseItem);
     EXPECT_EQ(GameEventManager::OnPlayerInteractEvent.HandlerCount(), 0u);
     EXPECT_EQ(game::DynamicHudItem::OnPlayerInteractEvent.HandlerCount(), 0u);
 
@@ -274,7 +274,7 @@ TEST_F(Machinery, DisablingInsideWithdrawsAndDisablingOutsideLeavesAnotherPrompt
     s.hub->SetPlayerInteraction(true, InteractionAnimation::Standing, &other);
     auto& idle = MakeProbe("area_floor_room_probe_2");
     idle.SetEnabled(false);
-    EXPECT_TRUE(s.hub->canInteract) << "a trigger the player never entered withdraws nothing";
+    EXPECT_TRUE(s.hub->state().canInteract) << "a trigger the player never entered withdraws nothing";
 }
 
 // ---- Ready protocol ----

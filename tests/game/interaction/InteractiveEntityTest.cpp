@@ -305,7 +305,8 @@ TEST_P(InteractiveEntityReload, SolvedEntityAtLoad) {
     EXPECT_FALSE(whileUnsolved.activeSelf());
     EXPECT_TRUE(whenSolved.activeSelf());
     EXPECT_TRUE(hide.activeSelf()) << "only the solve itself hides these";
-    EXPECT_EQ(s.hub->canInteract, c.componentOn) << "the prompt is offered only while there is more to show";
+    EXPECT_EQ(s.hub->state().canInteract, c.componentOn)
+        << "the prompt is offered only while there is more to show";
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, InteractiveEntityReload,
@@ -324,9 +325,9 @@ TEST_F(InteractiveEntityTest, ReloadedEntityWithACutStillHandsOverItsItem) {
         e.interactiveCutToLaunch = &cut;
     });
     ASSERT_FALSE(cut.isMovieFinished);
-    ASSERT_TRUE(s.StepUntil([&] { return s.hub->canInteract; }, 10))
+    ASSERT_TRUE(s.StepUntil([&] { return s.hub->state().canInteract; }, 10))
         << "the cut of an earlier session is not waited for";
-    EXPECT_FALSE(s.hub->canUseItem) << "no items while the revealed one waits";
+    EXPECT_FALSE(s.hub->state().canUseItem) << "no items while the revealed one waits";
     Press(e);
     EXPECT_EQ(s.Message(), "You picked it up.");
     s.Dismiss(0.8f);
@@ -342,19 +343,19 @@ TEST_F(InteractiveEntityTest, ReloadedEntityWithACutStillHandsOverItsItem) {
 TEST_F(InteractiveEntityTest, TheSolveWaitsForItsCutAndThePromptIsLeftAlone) {
     auto& cut = s->Create("cut_cabinet").AddComponent<game::InteractiveCutVideo>();
     auto& e = Make([&](InteractiveEntity& e) { e.interactiveCutToLaunch = &cut; });
-    ASSERT_TRUE(s.StepUntil([&] { return s.hub->canInteract; }, 10));
+    ASSERT_TRUE(s.StepUntil([&] { return s.hub->state().canInteract; }, 10));
     Press(e);
     EXPECT_TRUE(cut.calledFromOutside);
     s.Step(10);
     EXPECT_TRUE(e.isBusy);
-    EXPECT_TRUE(s.hub->canInteract) << "the stay step does not touch the prompt while the cut plays";
+    EXPECT_TRUE(s.hub->state().canInteract) << "the stay step does not touch the prompt while the cut plays";
     cut.isMovieFinished = true;
     s.Step(4);
     EXPECT_FALSE(e.isBusy);
     EXPECT_FALSE(s.Showing());
     // Solved with nothing more to give: the entity switches itself off on the next stay.
     EXPECT_TRUE(s.StepUntil([&] { return !e.enabled(); }, 10));
-    EXPECT_FALSE(s.hub->canInteract);
+    EXPECT_FALSE(s.hub->state().canInteract);
 }
 
 TEST_F(InteractiveEntityTest, TheSolveRevealsItsItemAndHandsItOver) {
@@ -387,7 +388,7 @@ TEST_F(InteractiveEntityTest, WaitingBetweenStepsTheRevealedItemIsHandedOverOnTh
     ASSERT_TRUE(spawner && !spawner->IsItemNull());
     EXPECT_TRUE(spawner->spawnedItem->externalPickup);
     EXPECT_FALSE(s.Showing());
-    EXPECT_FALSE(s.hub->canUseItem) << "no items while the revealed one waits";
+    EXPECT_FALSE(s.hub->state().canUseItem) << "no items while the revealed one waits";
     Press(e);
     EXPECT_EQ(s.Message(), "You picked it up.");
     s.Dismiss(0.8f);
@@ -677,7 +678,7 @@ TEST_P(InteractiveEntityMoreToGive, KeepsItsPrompt) {
     ASSERT_FALSE(s.Showing());
     EXPECT_TRUE(e.enabled());
     EXPECT_TRUE(e.GetComponent<engine::Collider>()->enabled());
-    EXPECT_TRUE(s.hub->canInteract);
+    EXPECT_TRUE(s.hub->state().canInteract);
     Press(e);
     EXPECT_EQ(s.Message(), c.next);
 }
@@ -694,18 +695,18 @@ TEST_F(InteractiveEntityTest, SkippingTheWaitForTheCutWithdrawsThePromptUntilThe
         e.skipWaitForCut = true;
         e.solvedMessages = {LocalizedTextObject("The panel slides away.")};
     });
-    ASSERT_TRUE(s.StepUntil([&] { return s.hub->canInteract; }, 10));
+    ASSERT_TRUE(s.StepUntil([&] { return s.hub->state().canInteract; }, 10));
     Press(e);
     EXPECT_TRUE(cut.calledFromOutside);
     EXPECT_EQ(s.Message(), "The panel slides away.") << "the solve goes on while the movie plays";
-    EXPECT_FALSE(s.hub->canInteract);
+    EXPECT_FALSE(s.hub->state().canInteract);
     s.Dismiss();
     s.Step(10);
     EXPECT_FALSE(e.isBusy);
     EXPECT_FALSE(s.Showing());
-    EXPECT_FALSE(s.hub->canInteract) << "no prompt while the movie plays";
+    EXPECT_FALSE(s.hub->state().canInteract) << "no prompt while the movie plays";
     cut.isMovieFinished = true;
-    EXPECT_TRUE(s.StepUntil([&] { return s.hub->canInteract; }, 10));
+    EXPECT_TRUE(s.StepUntil([&] { return s.hub->state().canInteract; }, 10));
     EXPECT_TRUE(e.enabled()) << "its solved messages are still to show";
 }
 

@@ -102,11 +102,11 @@ TEST_F(InteractiveInfoTest, ShowOncePointsAreOffAfterAReload) {
 TEST_F(InteractiveInfoTest, ThePromptFollowsThePlayerInAndOut) {
     auto& i = Make("hall_floor1_room1_info_a", [](InteractiveInfo& i) { i.firstTexts = Texts({"A map."}); });
     Ready(i);
-    EXPECT_TRUE(s.hub->canInteract);
+    EXPECT_TRUE(s.hub->state().canInteract);
     EXPECT_TRUE(game::GameEventManager::OnPlayerInteractEvent.HasHandlers());
     s.PlacePlayer({0.f, 0.f, -30.f});
     s.Step(3);
-    EXPECT_FALSE(s.hub->canInteract);
+    EXPECT_FALSE(s.hub->state().canInteract);
     EXPECT_FALSE(game::GameEventManager::OnPlayerInteractEvent.HasHandlers());
 }
 
@@ -122,7 +122,7 @@ TEST_F(InteractiveInfoTest, ShowOnceSwitchesOffAtTheEndOfItsShowing) {
     EXPECT_FALSE(i.gameObject().activeSelf());
     EXPECT_TRUE(s.Solved("hall_floor1_room1_info_a"));
     EXPECT_FALSE(s.Showing());
-    EXPECT_FALSE(s.hub->canInteract);
+    EXPECT_FALSE(s.hub->state().canInteract);
 }
 
 // How long a text is held before a press dismisses it (real time from the text's showing).
@@ -271,7 +271,7 @@ TEST_F(InteractiveInfoTest, AnItemSpawnerHandsOutItsItemFirst) {
         });
         Ready(i);
         EXPECT_EQ(i.interactionAnimation, game::InteractionAnimation::Floor);
-        EXPECT_EQ(s.hub->pInteractionAnimation, game::InteractionAnimation::Floor)
+        EXPECT_EQ(s.hub->state().pInteractionAnimation, game::InteractionAnimation::Floor)
             << "the prompt takes the spawner's animation while its item is there";
         ASSERT_FALSE(spawner->IsItemNull());
         EXPECT_TRUE(spawner->spawnedItem->externalPickup);
@@ -290,7 +290,7 @@ TEST_F(InteractiveInfoTest, AnItemSpawnerHandsOutItsItemFirst) {
         EXPECT_FALSE(s.Showing());
         EXPECT_FALSE(i.isBusy);
         EXPECT_EQ(s.Solved(name), !skip);
-        EXPECT_EQ(s.hub->pInteractionAnimation, game::InteractionAnimation::None) << "then its own";
+        EXPECT_EQ(s.hub->state().pInteractionAnimation, game::InteractionAnimation::None) << "then its own";
         i.gameObject().SetActive(false);
         s.Step();
     }

@@ -188,7 +188,7 @@ TEST(InteractiveMessage, APressShowsThePlayMarkAndASecondPressStopsIt) {
     s.MovePlayer({0, 0, -20});
     s.MovePlayer({0, 0, 0});
     s.StepSeconds(0.5f);
-    ASSERT_TRUE(s.hub->canInteract) << "the player stands in the trigger facing it";
+    ASSERT_TRUE(s.hub->state().canInteract) << "the player stands in the trigger facing it";
 
     s.Tap(KeyCode::E);
     ASSERT_TRUE(s.StepUntil([&] { return s.subtitle->text == InteractiveMessage::kPlayMark; }, 10));
@@ -232,7 +232,7 @@ TEST(InteractiveMessage, LeavingWithdrawsThePromptOrStartsAnOnExitMessage) {
     s.MovePlayer({0, 0, -20});
     s.MovePlayer({0, 0, 0});
     s.Step(2);
-    EXPECT_FALSE(s.hub->canInteract) << "only a message started by a press offers the prompt";
+    EXPECT_FALSE(s.hub->state().canInteract) << "only a message started by a press offers the prompt";
     EXPECT_FALSE(leaving.isPlaying) << "entering does not start an OnExit message";
     s.MovePlayer({0, 0, -20});
     s.Step(2);
@@ -242,14 +242,14 @@ TEST(InteractiveMessage, LeavingWithdrawsThePromptOrStartsAnOnExitMessage) {
     s.Step(2);
     s.MovePlayer({0, 0, 0});
     s.Step(2);
-    EXPECT_TRUE(s.hub->canInteract);
+    EXPECT_TRUE(s.hub->state().canInteract);
     s.MovePlayer({0, 0, -20});
-    EXPECT_FALSE(s.hub->canInteract) << "leaving withdraws the prompt";
+    EXPECT_FALSE(s.hub->state().canInteract) << "leaving withdraws the prompt";
     EXPECT_FALSE(pressed.isPlaying);
     s.MovePlayer({0, 0, 0});
-    ASSERT_TRUE(s.hub->canInteract);
+    ASSERT_TRUE(s.hub->state().canInteract);
     pressed.gameObject().SetActive(false);
-    EXPECT_FALSE(s.hub->canInteract) << "so does switching the message off";
+    EXPECT_FALSE(s.hub->state().canInteract) << "so does switching the message off";
 }
 
 TEST(InteractiveMessage, TheClickSoundsOnTriggerStartsButNotAtLevelStart) {
@@ -377,10 +377,10 @@ TEST(InteractiveMessage, PressesWhileTheDarknessMessageShowsAreIgnored) {
     s.MovePlayer({0, 0, -20});
     s.MovePlayer({0, 0, 0});
     s.StepSeconds(0.5f);
-    ASSERT_TRUE(s.hub->canInteract);
+    ASSERT_TRUE(s.hub->state().canInteract);
     s.Tap(KeyCode::E);
     ASSERT_TRUE(s.StepUntil([&] { return m.isBusy; }, 120)) << "the light is off";
-    ASSERT_TRUE(s.StepUntil([&] { return s.hub->isDisplayingMessage; }, 120));
+    ASSERT_TRUE(s.StepUntil([&] { return s.hub->state().isDisplayingMessage; }, 120));
     light.SetOn(true);
     GameEventManager::OnPlayerInteractEvent.Raise("", "");
     s.StepSeconds(0.5f);

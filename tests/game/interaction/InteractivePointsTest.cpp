@@ -38,7 +38,8 @@ struct PointsScene : PointScene {
             entered_ = true;
         }
         player->playerState = PlayerState::Normal;  // the level has no interaction clip to end the last use
-        ASSERT_TRUE(StepUntil([&] { return hub->canInteract && hub->interactionCoolDown < 0.f; }, 120));
+        ASSERT_TRUE(StepUntil(
+            [&] { return hub->state().canInteract && hub->state().interactionCoolDown < 0.f; }, 120));
         Tap(KeyCode::E);
         ASSERT_TRUE(StepUntil([&] { return point.isBusy; }, 120));
         Step();  // its sequence goes on a frame later
@@ -72,7 +73,7 @@ TEST(InteractiveFlashlightRefill, RaisesThePowerUpToAHundredEveryUse) {
         EXPECT_EQ(s.messageLabel->text, "Flashlight recharged.");
         s.Dismiss();
         EXPECT_FALSE(refill.isBusy);
-        EXPECT_FALSE(s.hub->isDisplayingMessage);
+        EXPECT_FALSE(s.hub->state().isDisplayingMessage);
         if (c.amount != 30 || c.before != 50) continue;
         s.Use(refill);
         EXPECT_EQ(s.flashlight->power, 100.f) << "a second use recharges again";
@@ -107,11 +108,11 @@ TEST(InteractiveFlashlightRefill, ItsMessageSitsAtTheBottomCentreAndIsClearedThe
     PointsScene s;
     auto& refill = s.Point<InteractiveFlashlightRefill>("battery_box");
     s.Use(refill);
-    ASSERT_TRUE(s.hub->isDisplayingMessage);
+    ASSERT_TRUE(s.hub->state().isDisplayingMessage);
     EXPECT_EQ(s.messageLabel->pivot, Vec2(0.5f, 0.f));
     EXPECT_EQ(s.messageLabel->transform().localPosition(), Vec3(0.f, -178.f, 0.f));
     s.Dismiss();
-    ASSERT_FALSE(s.hub->isDisplayingMessage);
+    ASSERT_FALSE(s.hub->state().isDisplayingMessage);
     EXPECT_EQ(s.messageLabel->pivot, Vec2(0.5f, 0.f));
     EXPECT_EQ(s.messageLabel->transform().localPosition(), Vec3(0.f, -178.f, 0.f));
 }
@@ -128,7 +129,7 @@ TEST(InteractiveFlashlightRefill, APressWhileItsMessageIsShownDoesNotRechargeAga
     EXPECT_EQ(s.flashlight->power, 40.f);
     s.Dismiss();
     EXPECT_FALSE(refill.isBusy);
-    EXPECT_FALSE(s.hub->isDisplayingMessage);
+    EXPECT_FALSE(s.hub->state().isDisplayingMessage);
 }
 
 TEST(InteractiveFlashlightRefill, OnlyThePlayerIsOfferedThePrompt) {
@@ -141,10 +142,10 @@ TEST(InteractiveFlashlightRefill, OnlyThePlayerIsOfferedThePrompt) {
     ASSERT_TRUE(refill.isReady);
     crate.transform().SetPosition({0, 0, 1.5f});
     s.Step(3);
-    EXPECT_FALSE(s.hub->canInteract) << "a crate in the trigger";
+    EXPECT_FALSE(s.hub->state().canInteract) << "a crate in the trigger";
     EXPECT_FALSE(GameEventManager::OnPlayerInteractEvent.HasHandlers());
     s.MovePlayer({0, 0, 0});
-    EXPECT_TRUE(s.hub->canInteract);
+    EXPECT_TRUE(s.hub->state().canInteract);
     EXPECT_TRUE(GameEventManager::OnPlayerInteractEvent.HasHandlers());
 }
 
@@ -224,7 +225,7 @@ TEST(InteractiveClothes, WithoutTextsTheFadeStartsAtOnceAndTheChangeEndsAfterThe
             EXPECT_TRUE(s.fade->fadingToAlpha()) << "uncovering the screen";
         }
         EXPECT_EQ(s.clothes->currentClothes, ZavuClothes::Hospital);
-        EXPECT_FALSE(s.hub->isDisplayingMessage);
+        EXPECT_FALSE(s.hub->state().isDisplayingMessage);
     }
 }
 
@@ -246,7 +247,7 @@ TEST(InteractiveClothes, TextsBeforeAndAfterWaitForAPress) {
     EXPECT_TRUE(s.point->isBusy);
     s.Dismiss();
     EXPECT_FALSE(s.point->isBusy);
-    EXPECT_FALSE(s.hub->isDisplayingMessage);
+    EXPECT_FALSE(s.hub->state().isDisplayingMessage);
     EXPECT_EQ(s.messageLabel->transform().localPosition(), bottomCentre) << "cleared at the bottom centre";
 }
 
@@ -262,16 +263,16 @@ TEST(InteractiveClothes, MissingSoundsSwitchThePointOff) {
 TEST(InteractiveClothes, OnlyThePlayerInItsTriggerGetsThePrompt) {
     ClothesScene s;
     s.MovePlayer({0, 0, -20});  // outside, still facing the point
-    ASSERT_FALSE(s.hub->canInteract);
+    ASSERT_FALSE(s.hub->state().canInteract);
     auto& crate = s->Create("crate");
     crate.AddComponent<SphereCollider>().radius = 0.5f;
     crate.transform().SetPosition({0, 0, 30});
     s.Step(2);
     crate.transform().SetPosition({0, 0, 1.5f});
     s.Step(5);
-    EXPECT_FALSE(s.hub->canInteract) << "another collider entering and staying offers nothing";
+    EXPECT_FALSE(s.hub->state().canInteract) << "another collider entering and staying offers nothing";
     s.MovePlayer({0, 0, 0});
-    EXPECT_TRUE(s.hub->canInteract);
+    EXPECT_TRUE(s.hub->state().canInteract);
 }
 
 TEST(InteractiveClothes, APressDuringTheChangeIsIgnored) {

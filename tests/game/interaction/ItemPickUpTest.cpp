@@ -47,9 +47,9 @@ TEST_F(PickUp, ThePlayerTakesAnItemWithThePromptShowsItAndTheSpawnPointGoesWithI
     engine::Ref<engine::SceneObject> picture = item->pictureObject;
 
     s.PlacePlayer({0.f, 0.f, 1.6f});
-    ASSERT_TRUE(s.StepUntil([&] { return s.hub->canInteract; }, 10));
-    EXPECT_EQ(s.hub->interactionTarget.get(), &item->gameObject());
-    ASSERT_TRUE(s.StepUntil([&] { return s.hub->interactionCoolDown < 0.f; }));
+    ASSERT_TRUE(s.StepUntil([&] { return s.hub->state().canInteract; }, 10));
+    EXPECT_EQ(s.hub->state().interactionTarget.get(), &item->gameObject());
+    ASSERT_TRUE(s.StepUntil([&] { return s.hub->state().interactionCoolDown < 0.f; }));
     s.Tap(engine::KeyCode::E);
     ASSERT_TRUE(s.StepUntil([&] { return s.hub->IsDisplayingMessage(); }, 120));
 
@@ -156,7 +156,7 @@ TEST_F(PickUp, AnExternalPickupOffersNoPromptAndOnlyPickUpItemTakesIt) {
     EXPECT_TRUE(sp->spawnedItem->externalPickup);
     s.PlacePlayer({0.f, 0.f, 1.6f});
     s.Step(5);
-    EXPECT_FALSE(s.hub->canInteract);
+    EXPECT_FALSE(s.hub->state().canInteract);
     EXPECT_EQ(game::GameEventManager::OnPlayerInteractEvent.HandlerCount(), 0u);
     sp->ForceItemInteraction("", "");
     s.Step(3);

@@ -16,6 +16,7 @@
 #include "game/interaction/InteractiveSaveStation.h"
 #include "game/interaction/ItemScene.h"
 #include "game/ui/MessageBox.h"
+#include "support/HubStateAccess.h"
 
 using game::InteractiveSaveStation;
 using game::MessageBox;
@@ -372,9 +373,9 @@ TEST_F(Station, DecliningWritesNothingTakesNothingAndBlocksPressesForTheCoolDown
     station->OnPlayerInteract("Floppy Disk", "Floppy Disk");
     Run();
     ASSERT_TRUE(box->IsShown());
-    s.hub->interactionCoolDown = -1.f;
+    Flags(*s.hub).interactionCoolDown = -1.f;
     box->OnNo_Clicked();
-    EXPECT_FLOAT_EQ(s.hub->interactionCoolDown, 0.3f);
+    EXPECT_FLOAT_EQ(s.hub->state().interactionCoolDown, 0.3f);
     EXPECT_FALSE(station->isBusy);
     EXPECT_FALSE(box->IsShown());
     s.Step(30);
@@ -441,14 +442,14 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(Station, ThePromptLetsItemsBeUsedOnlyWhileFacingTheStation) {
     Open(3);
     s.PlacePlayer({0.f, 0.f, 2.f});
-    ASSERT_TRUE(s.StepUntil([&] { return s.hub->canInteract && s.hub->canUseItem; }, 10));
+    ASSERT_TRUE(s.StepUntil([&] { return s.hub->state().canInteract && s.hub->state().canUseItem; }, 10));
     EXPECT_EQ(game::DynamicHudItem::OnPlayerInteractEvent.HandlerCount(), 1u);
     s.player->transform().SetRotation(engine::AngleAxis(180.f, {0.f, 1.f, 0.f}));
     s.Step(3);
-    EXPECT_TRUE(s.hub->canUseItem) << "turning away calls nothing: the last prompt stands";
+    EXPECT_TRUE(s.hub->state().canUseItem) << "turning away calls nothing: the last prompt stands";
     s.PlacePlayer({0.f, 0.f, -10.f});
-    ASSERT_TRUE(s.StepUntil([&] { return !s.hub->canInteract; }, 10));
-    EXPECT_FALSE(s.hub->canUseItem);
+    ASSERT_TRUE(s.StepUntil([&] { return !s.hub->state().canInteract; }, 10));
+    EXPECT_FALSE(s.hub->state().canUseItem);
     EXPECT_EQ(game::DynamicHudItem::OnPlayerInteractEvent.HandlerCount(), 0u);
 }
 

@@ -114,8 +114,8 @@ TEST(GameOver, AVideoThatPlaysIsShownBetweenTheFadeAndTheMenu) {
     GameOverScene s(Video::Plays);
     ASSERT_TRUE(s.health->isReady());
     s.Kill();
-    EXPECT_TRUE(s.hub->isPlayingCut);
-    EXPECT_TRUE(s.hub->isPlayerDead);
+    EXPECT_TRUE(s.hub->state().isPlayingCut);
+    EXPECT_TRUE(s.hub->state().isPlayerDead);
     EXPECT_EQ(s.orbit->target.get(), &s.sounds->headSource->gameObject());
     EXPECT_TRUE(s.health->IsGameOverStarted());
     s.Step();

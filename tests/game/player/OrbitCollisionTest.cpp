@@ -10,6 +10,7 @@
 #include "game/player/CameraScene.h"
 #include "game/touch/TouchScreenControl.h"
 #include "game/util/GlobalDataPreferences.h"
+#include "support/HubStateAccess.h"
 
 using engine::Vec3;
 
@@ -163,7 +164,7 @@ TEST_F(OrbitCamera, DistanceLimitFollowsWhatTheCharacterHolds) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         game::PlayerWeapons::Ins->currentMountedWeaponType = c.weapon;
-        scene.hub->isAiming = c.aiming;
+        Flags(*scene.hub).isAiming = c.aiming;
         Settle();
         EXPECT_NEAR(orbit().distance, c.expected, 0.01f);
         EXPECT_NEAR(scene.CameraToPivot(), 0.75f * c.expected, 0.02f);
@@ -224,7 +225,7 @@ TEST_F(OrbitCamera, FrozenInSlowMotionAndWhileTheInventoryIsOpen) {
     for (const Case c : {Case{"slow motion", true, false}, Case{"inventory open", false, true}}) {
         SCOPED_TRACE(c.what);
         scene.level->normalTimeScale = c.slowMotion ? 0.3f : 1.f;
-        scene.hub->isInventoryOn = c.inventory;
+        Flags(*scene.hub).isInventoryOn = c.inventory;
         scene.input().SetAxis("Right Stick X Mobile", 1.f);
         scene.playerObject().transform().SetPosition({1.f, 0.f, 1.f});
         scene.Step();  // the level manager sets the time scale
@@ -235,7 +236,7 @@ TEST_F(OrbitCamera, FrozenInSlowMotionAndWhileTheInventoryIsOpen) {
         EXPECT_EQ(orbit().yaw, yaw);
         scene.input().SetAxis("Right Stick X Mobile", 0.f);
         scene.level->normalTimeScale = 1.f;
-        scene.hub->isInventoryOn = false;
+        Flags(*scene.hub).isInventoryOn = false;
         scene.playerObject().transform().SetPosition({0.f, 0.f, 0.f});
         Settle();
     }
@@ -287,7 +288,7 @@ TEST_F(OrbitCamera, PivotRisesToTheAimHeightWhileAimingOrStruggling) {
     scene.Step();
     EXPECT_FLOAT_EQ(orbit().pivot.y, 1.6f);
     states().playerState = game::PlayerState::Normal;
-    scene.hub->isAiming = true;
+    Flags(*scene.hub).isAiming = true;
     scene.Step();
     EXPECT_FLOAT_EQ(orbit().pivot.y, 1.6f);
 }
@@ -342,7 +343,7 @@ TEST_F(OrbitCamera, AssistedAimTurnsTowardTheEnemyForAMomentWhenAimingStarts) {
     EXPECT_FALSE(orbit().autoAimLocked);
     const float yawBefore = orbit().yaw;
 
-    scene.hub->isAiming = true;
+    Flags(*scene.hub).isAiming = true;
     scene.Step();
     EXPECT_TRUE(orbit().autoAimLocked);
     EXPECT_LT(orbit().autoAimTimer, 0.3f);
@@ -354,11 +355,11 @@ TEST_F(OrbitCamera, AssistedAimTurnsTowardTheEnemyForAMomentWhenAimingStarts) {
     scene.Step(30);
     EXPECT_FLOAT_EQ(orbit().yaw, yawSpent);  // no second lock while this aim lasts
 
-    scene.hub->isAiming = false;
+    Flags(*scene.hub).isAiming = false;
     scene.Step();
     EXPECT_TRUE(orbit().autoAimArmed);
     EXPECT_FLOAT_EQ(orbit().autoAimTimer, 0.3f);
-    scene.hub->isAiming = true;
+    Flags(*scene.hub).isAiming = true;
     scene.Step();
     EXPECT_TRUE(orbit().autoAimLocked);  // re-armed: locks again
     (void)enemy;
@@ -366,16 +367,16 @@ TEST_F(OrbitCamera, AssistedAimTurnsTowardTheEnemyForAMomentWhenAimingStarts) {
 
 TEST_F(OrbitCamera, AssistedAimWithoutAnEnemyOrSwitchedOffIsSpentAtOnce) {
     Settle();
-    scene.hub->isAiming = true;
+    Flags(*scene.hub).isAiming = true;
     scene.Step();
     EXPECT_FALSE(orbit().autoAimLocked);
     EXPECT_FALSE(orbit().autoAimArmed);
 
-    scene.hub->isAiming = false;
+    Flags(*scene.hub).isAiming = false;
     scene.Step();
     scene.Enemy("Walker", {0.5f, 0.f, 5.f});
     orbit().isAutoAimEnabled = false;
-    scene.hub->isAiming = true;
+    Flags(*scene.hub).isAiming = true;
     scene.Step(5);
     EXPECT_FALSE(orbit().autoAimLocked);
 }
@@ -384,7 +385,7 @@ TEST_F(OrbitCamera, AssistedAimWithoutAnEnemyOrSwitchedOffIsSpentAtOnce) {
 TEST_F(OrbitCamera, ADestroyedEnemyEndsTheLock) {
     Settle();
     auto& enemy = scene.Enemy("Walker", {1.f, 0.f, 6.f});
-    scene.hub->isAiming = true;
+    Flags(*scene.hub).isAiming = true;
     scene.Step();
     ASSERT_TRUE(orbit().autoAimLocked);
     scene.world().DestroyImmediate(enemy.gameObject());
@@ -416,9 +417,9 @@ class CustomTarget : public OrbitCamera {
 TEST_F(CustomTarget, OrbitsTheObjectWhileTheCharacterTurnsThenRestoresEverything) {
     orbit().smoothSpeed = orbit().followSpeed = 20.f;
     orbit().aimFollowSpeed = 60.f;
-    scene.hub->isAiming = true;
+    Flags(*scene.hub).isAiming = true;
     scene.runToggle->SetValue(true);
-    scene.hub->isRunning = true;
+    Flags(*scene.hub).isRunning = true;
 
     const float farAway =
         engine::Distance(scene.cameraTransform().position(), poster->transform().position());
@@ -432,7 +433,7 @@ TEST_F(CustomTarget, OrbitsTheObjectWhileTheCharacterTurnsThenRestoresEverything
     EXPECT_FALSE(scene.controller->canMove);
     EXPECT_TRUE(scene.flashlight->IsOn());  // switched on through the HUD toggle
     EXPECT_TRUE(scene.flashlight->isPlayerInTutorial);
-    EXPECT_TRUE(scene.hub->isHudHidden);
+    EXPECT_TRUE(scene.hub->state().isHudHidden);
 
     scene.StepSeconds(0.5f);
     const Vec3 facing = scene.playerObject().transform().forward();
@@ -450,11 +451,11 @@ TEST_F(CustomTarget, OrbitsTheObjectWhileTheCharacterTurnsThenRestoresEverything
     EXPECT_FLOAT_EQ(orbit().aimFollowSpeed, 48.f);
     EXPECT_TRUE(scene.controller->canMove);
     EXPECT_FALSE(scene.flashlight->isPlayerInTutorial);
-    EXPECT_FALSE(scene.hub->isHudHidden);
+    EXPECT_FALSE(scene.hub->state().isHudHidden);
     EXPECT_FALSE(scene.flashlight->IsOn());  // back to how it was
-    EXPECT_FALSE(scene.hub->isAiming);
+    EXPECT_FALSE(scene.hub->state().isAiming);
     EXPECT_TRUE(scene.HasLog("Forcing Aim Off"));
-    EXPECT_FALSE(scene.hub->isRunning);
+    EXPECT_FALSE(scene.hub->state().isRunning);
     EXPECT_FALSE(scene.runToggle->value());
     EXPECT_TRUE(scene.HasLog("Forcing Run Off"));
     EXPECT_FALSE(scene.HasLog("Forcing Flahlight Off"));
@@ -477,7 +478,7 @@ TEST_F(CustomTarget, EndFlagsForceOnlyWhatTheyName) {
         SCOPED_TRACE(c.what);
         scene.ClearLogs();
         if (scene.flashlight->IsOn() != c.lightBefore) scene.hub->ToggleFlashlight();
-        scene.hub->isAiming = c.aiming;
+        Flags(*scene.hub).isAiming = c.aiming;
         orbit().SetCustonTarget(poster, 0.2f, 1.f, true, c.lightDuring, c.lightOffAtEnd, c.runOff, c.aimOff);
         EXPECT_EQ(scene.flashlight->IsOn(), c.lightDuring);
         EXPECT_TRUE(scene.controller->canMove);
@@ -492,7 +493,7 @@ TEST_F(CustomTarget, EndFlagsForceOnlyWhatTheyName) {
 // A new custom target first ends the running one without forcing anything, then starts from the restored
 // state, so the camera ends on its own pivot and distance.
 TEST_F(CustomTarget, ANestedCallRestoresThePreviousStateFirst) {
-    scene.hub->isAiming = true;
+    Flags(*scene.hub).isAiming = true;
     orbit().SetCustonTarget(poster, 1.f, 1.f, false, true, true, true, true);
     scene.StepSeconds(0.3f);
     orbit().SetCustonTarget(statue, 0.5f, 0.5f, true, false, false, false, false);
@@ -500,7 +501,7 @@ TEST_F(CustomTarget, ANestedCallRestoresThePreviousStateFirst) {
     EXPECT_EQ(orbit().target.get(), statue);
     EXPECT_FLOAT_EQ(orbit().distanceOriginal, 0.5f);
     EXPECT_FALSE(scene.HasLog("Forcing"));  // the first one's end flags were not applied
-    EXPECT_TRUE(scene.hub->isAiming);
+    EXPECT_TRUE(scene.hub->state().isAiming);
     EXPECT_FALSE(scene.flashlight->IsOn());  // the first one's light was given back, the second wants it off
 
     scene.StepSeconds(0.7f);

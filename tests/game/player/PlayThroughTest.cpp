@@ -17,6 +17,7 @@
 #include "game/player/PlayerSounds.h"
 #include "game/player/PlayerStates.h"
 #include "game/world/DoorManager.h"
+#include "support/HubStateAccess.h"
 
 using engine::KeyCode;
 using engine::Vec3;
@@ -66,7 +67,7 @@ TEST(PlayThrough, TheCharacterWalksRunsTiresIsHurtAndDies) {
     EXPECT_LT(engine::Angle(player.transform().forward(), Vec3(0, 0, 1)), 15.f);
 
     // Run up the step until tired: the run slows to the tired speed.
-    hub.isRunning = true;
+    Flags(hub).isRunning = true;
     health->stamina = 16;  // a short run
     tw.StepUntil([&] { return health->IsTired(); }, 60 * 40);
     ASSERT_TRUE(health->IsTired());
@@ -75,7 +76,7 @@ TEST(PlayThrough, TheCharacterWalksRunsTiresIsHurtAndDies) {
     tw.StepSeconds(1.f);
     EXPECT_FLOAT_EQ(controller->GetTargetSpeed(), controller->tiredRunSpeed);
     tw.Release(KeyCode::W);
-    hub.isRunning = false;
+    Flags(hub).isRunning = false;
 
     // Hurt into the critical band, then killed.
     health->energy = 12;

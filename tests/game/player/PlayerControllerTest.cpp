@@ -6,6 +6,7 @@
 #include "engine/math/Math.h"
 #include "engine/physics/CharacterController.h"
 #include "game/player/PlayerScene.h"
+#include "support/HubStateAccess.h"
 
 using engine::Vec3;
 using game::PlayerController;
@@ -283,7 +284,7 @@ TEST_F(ControllerTest, FrozenWhenItCannotMovePausedOrInTheInventory) {
     const Case cases[] = {
         {"cannot move", [](PlayerScene& p) { p.controller->canMove = false; }, false},
         {"slow motion", [](PlayerScene&) { engine::Time::SetTimeScale(0.3f); }, false},
-        {"inventory", [](PlayerScene& p) { p.hub->isInventoryOn = true; }, true},
+        {"inventory", [](PlayerScene& p) { Flags(*p.hub).isInventoryOn = true; }, true},
     };
     for (const Case& c : cases) {
         s.SetAxes(0.f, 1.f);
@@ -300,7 +301,7 @@ TEST_F(ControllerTest, FrozenWhenItCannotMovePausedOrInTheInventory) {
         }
         s.controller->canMove = true;
         engine::Time::SetTimeScale(1.f);
-        s.hub->isInventoryOn = false;
+        Flags(*s.hub).isInventoryOn = false;
         s.SetAxes(0.f, 0.f);
         s.StepSeconds(1.f);
     }

@@ -16,6 +16,7 @@
 #include "game/player/PlayerStates.h"
 #include "game/touch/TouchScreenControl.h"
 #include "game/world/DoorManager.h"
+#include "support/HubStateAccess.h"
 
 namespace engine {
 class CharacterController;
@@ -77,11 +78,11 @@ class PlayerScene : public GameTestWorld {
 
     // Running and aiming as the event hub and the state machine hold them.
     void SetRunning(bool on) {
-        hub->isRunning = on;
+        Flags(*hub).isRunning = on;
         states->isRunning = on;
     }
     void SetAiming(bool on) {
-        hub->isAiming = on;
+        Flags(*hub).isAiming = on;
         states->isAiming = on;
     }
     void SetAxes(float h, float v) {

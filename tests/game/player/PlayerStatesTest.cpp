@@ -10,6 +10,8 @@
 #include "engine/core/Time.h"
 #include "engine/input/KeyCode.h"
 #include "game/player/CharacterScene.h"
+#include "game/touch/TouchScreenControl.h"
+#include "support/HubStateAccess.h"
 
 using game::IncomingDirection;
 using game::InteractionAnimation;
@@ -325,8 +327,8 @@ TEST(PlayerStates, NormalChoosesTheClipItsSpeedAndFadeFromTheMovement) {
             b(c);
         };
     };
-    auto running = [](CharacterScene& c) { c.hub->isRunning = true; };
-    auto aiming = [](CharacterScene& c) { c.hub->isAiming = true; };
+    auto running = [](CharacterScene& c) { Flags(*c.hub).isRunning = true; };
+    auto aiming = [](CharacterScene& c) { Flags(*c.hub).isAiming = true; };
     auto stairs = [](CharacterScene& c) { c.anims->groundSlope = game::GroundSlope::StairsUp; };
     const NormalRow rows[] = {
         {"standing", [](CharacterScene&) {}, "clip_explo_idle", 1.f, 0.7f},
@@ -374,11 +376,11 @@ TEST(PlayerStates, NormalChoosesTheClipItsSpeedAndFadeFromTheMovement) {
 
 TEST_F(PlayerStatesTest, AimingIsTakenOnlyBetweenAttacks) {
     s.MountMelee(Weapons::KnifeSmall, WeaponType::Knife);
-    s.hub->isAiming = true;
+    Flags(*s.hub).isAiming = true;
     s.Step();
     ASSERT_TRUE(s.states->isAiming);
     game::GameEventManager::OnPlayerAttackEvent.Raise();
-    s.hub->isAiming = false;
+    Flags(*s.hub).isAiming = false;
     s.controller->targetDirection = engine::Vec3(0, 0, 1);
     s.Step(3);
     EXPECT_TRUE(s.states->isAiming);  // the swing's cool-down holds the aim
@@ -393,7 +395,7 @@ TEST_F(PlayerStatesTest, WhileTheInventoryIsOpenOnlyTheIdleIsAskedFor) {
     s.MountMelee(Weapons::KnifeSmall, WeaponType::Knife);
     game::GameEventManager::OnPlayerAttackEvent.Raise();
     const float attack = s.states->attackTimer();
-    s.hub->isInventoryOn = true;
+    Flags(*s.hub).isInventoryOn = true;
     s.states->isMoving = true;
     s.animation->Stop();
     s.Step();
