@@ -15,6 +15,7 @@
 #include "game/core/LevelManager.h"
 #include "game/core/NM.h"
 #include "game/core/SimpleConsole.h"
+#include "game/rendering/Desaturate.h"
 #include "game/rendering/PostEffectsManager.h"
 #include "game/touch/TouchScreenControl.h"
 #include "game/touch/TouchScreenTap.h"

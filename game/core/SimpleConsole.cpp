@@ -15,6 +15,7 @@
 #include "engine/ui/TextMetric.h"
 #include "game/core/GameEventManager.h"
 #include "game/rendering/PostEffectsManager.h"
+#include "game/util/ConsoleCommandArgs.h"
 #include "game/util/NumberText.h"
 
 namespace game {

@@ -12,9 +12,10 @@
 #include "engine/core/SceneManager.h"
 #include "engine/math/Math.h"
 #include "engine/render/Rect.h"
-#include "game/util/ConsoleCommandArgs.h"
 
 namespace game {
+
+class ConsoleCommandArgs;
 
 // A console command's handler: takes the parsed arguments and returns the reply.
 using ConsoleCommandHandler = std::function<std::string(const ConsoleCommandArgs&)>;

@@ -4,16 +4,17 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
 #include "engine/routine/Routine.h"
-#include "game/core/GameEventManager.h"
 #include "game/core/HubControls.h"
 #include "game/core/InteractionAnimation.h"
-#include "game/player/PlayerController.h"
-#include "game/player/PlayerHealth.h"
 #include "game/player/PlayerState.h"
-#include "game/player/PlayerStates.h"
-#include "game/player/PlayerWeapons.h"
 
 namespace game {
+
+class GameEventManager;
+class PlayerController;
+class PlayerHealth;
+class PlayerStates;
+class PlayerWeapons;
 
 // The event hub's per-frame step: it reads the tap zone, the keyboard and the gamepad, turns them into
 // interactions, attacks and HUD toggles, and then brings every HUD element into the state the game flags ask

@@ -15,6 +15,7 @@
 #include "game/core/GameDataManager.h"
 #include "game/core/GameEventManager.h"
 #include "game/enemies/AlertInfo.h"
+#include "game/interaction/InteractionNoteData.h"
 #include "game/player/FlashlightBehavior.h"
 
 namespace game {

@@ -7,7 +7,6 @@
 #include "engine/math/Math.h"
 #include "engine/routine/Routine.h"
 #include "game/core/AchievementData.h"
-#include "game/interaction/InteractionNoteData.h"
 
 namespace engine {
 class AudioClip;
@@ -22,6 +21,8 @@ class World;
 }  // namespace engine
 
 namespace game {
+
+struct InteractionNoteData;
 
 // The small actions every interactive object shares once it has been used.
 class InteractionActions {

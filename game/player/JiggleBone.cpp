@@ -4,6 +4,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "game/core/GameDataManager.h"
+#include "game/player/PlayerStates.h"
 
 namespace game {
 

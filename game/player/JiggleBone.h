@@ -3,9 +3,10 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
 #include "game/player/AfterFrameOrder.h"
-#include "game/player/PlayerStates.h"
 
 namespace game {
+
+class PlayerStates;
 
 // Spring-driven secondary motion of one bone, with squash and stretch; it stops when the character dies
 // and freezes while the game is paused.

@@ -4,6 +4,7 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Rigidbody.h"
+#include "game/cutscenes/SmoothFollowCollision.h"
 #include "game/player/OrbitCollision.h"
 
 namespace game {

@@ -3,10 +3,11 @@
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
 #include "engine/math/Math.h"
-#include "game/cutscenes/SmoothFollowCollision.h"
 #include "game/player/AfterFrameOrder.h"
 
 namespace game {
+
+class SmoothFollowCollision;
 
 // A look rig: turns a body, a pitch object (its own) and a head from the mouse or the right stick, and hands
 // the head to the view while the follow camera is fully zoomed in.

@@ -9,14 +9,14 @@
 #include "engine/core/Singleton.h"
 #include "engine/math/Math.h"
 #include "engine/routine/Routine.h"
-#include "game/core/GameEventManager.h"
 #include "game/player/AfterFrameOrder.h"
-#include "game/player/PlayerEnemyDetector.h"
-#include "game/player/PlayerStates.h"
 
 namespace game {
 
 class ConsoleCommandArgs;
+class GameEventManager;
+class PlayerEnemyDetector;
+class PlayerStates;
 
 // The third-person camera of a gameplay level: an orbit around a pivot on the character, placed after every
 // frame at a smoothed distance that a ray shortens, closer while aiming, with assisted aim on the nearest

@@ -6,6 +6,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/player/BoneOffsetFollow.h"
+#include "game/player/HitInfo.h"
 #include "game/player/PlayerStates.h"
 #include "game/player/PlayerWeapons.h"
 

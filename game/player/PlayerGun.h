@@ -8,13 +8,14 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/routine/Routine.h"
-#include "game/player/BoneOffsetFollow.h"
 #include "game/player/PlayerGunBulletData.h"
-#include "game/player/PlayerStates.h"
 #include "game/player/WeaponImpacts.h"
 #include "game/player/Weapons.h"
 
 namespace game {
+
+class BoneOffsetFollow;
+class PlayerStates;
 
 // One firearm in the character's hand: its settings, clip and spare cartridges, sounds, the hand offset while
 // aiming, and the fire sequence of one shot.

@@ -4,6 +4,7 @@
 #include "engine/core/Registry.h"
 #include "engine/core/World.h"
 #include "engine/physics/Collider.h"
+#include "game/player/PlayerIK.h"
 
 namespace game {
 

@@ -2,9 +2,10 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
-#include "game/player/PlayerIK.h"
 
 namespace game {
+
+class PlayerIK;
 
 // A trigger volume that makes the character's head look at `target` while the character is inside.
 class PlayerLookAtTrigger : public engine::Component {

@@ -2,15 +2,16 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
-#include "game/core/GameEventManager.h"
 #include "game/player/AfterFrameOrder.h"
-#include "game/player/FlashlightBehavior.h"
-#include "game/player/OrbitCollision.h"
-#include "game/player/PlayerController.h"
-#include "game/player/PlayerIK.h"
-#include "game/player/PlayerStates.h"
 
 namespace game {
+
+class FlashlightBehavior;
+class GameEventManager;
+class OrbitCollision;
+class PlayerController;
+class PlayerIK;
+class PlayerStates;
 
 // Where the character looks and aims, after the animation of each frame: while aiming two spine bones twist
 // so the legs follow the movement while the chest stays on the aim, and the chest tilts with the camera's

@@ -17,6 +17,7 @@
 #include "game/player/PlayerMelee.h"
 #include "game/player/PlayerStates.h"
 #include "game/player/ShadowMapFlashlight.h"
+#include "game/util/ConsoleCommandArgs.h"
 
 namespace game {
 

@@ -12,18 +12,18 @@
 #include "engine/io/ObjectTemplate.h"
 #include "engine/render/Light.h"
 #include "engine/routine/Routine.h"
-#include "game/core/GameDataManager.h"
-#include "game/player/BoneOffsetFollow.h"
-#include "game/player/FlashlightBehavior.h"
-#include "game/player/PlayerGun.h"
-#include "game/player/PlayerMelee.h"
-#include "game/player/PlayerStates.h"
-#include "game/player/ShadowMapFlashlight.h"
 #include "game/player/Weapons.h"
 
 namespace game {
 
+class BoneOffsetFollow;
 class ConsoleCommandArgs;
+class FlashlightBehavior;
+class GameDataManager;
+class PlayerGun;
+class PlayerMelee;
+class PlayerStates;
+class ShadowMapFlashlight;
 
 // The character's weapons: the instances in the hand, which one is mounted, attacks, reload steps, the
 // ammunition books against the inventory, unlocking and the muzzle-flash light.

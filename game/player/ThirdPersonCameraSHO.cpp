@@ -1,4 +1,7 @@
 #include "game/player/ThirdPersonCameraSHO.h"
+#include "game/core/GameEventManager.h"
+#include "game/player/PlayerController.h"
+#include "game/player/PlayerStates.h"
 #include "game/touch/TouchScreenControl.h"
 
 #include <cmath>

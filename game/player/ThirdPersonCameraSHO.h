@@ -6,12 +6,13 @@
 #include "engine/math/Math.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/render/Camera.h"
-#include "game/core/GameEventManager.h"
 #include "game/player/AfterFrameOrder.h"
-#include "game/player/PlayerController.h"
-#include "game/player/PlayerStates.h"
 
 namespace game {
+
+class GameEventManager;
+class PlayerController;
+class PlayerStates;
 
 // A follow camera set on the character: keeps the camera behind the character's facing with lags, lifts it
 // while the character stands, re-centres on request and pulls it in front of walls.

@@ -7,9 +7,10 @@
 #include "engine/core/Component.h"
 #include "engine/core/Registry.h"
 #include "engine/io/ObjectTemplate.h"
-#include "game/player/HitInfo.h"
 
 namespace game {
+
+struct HitInfo;
 
 // How a weapon answers a hit on a surface, by the tag of what it hit.
 struct SurfaceKind {

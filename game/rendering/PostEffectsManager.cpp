@@ -1,6 +1,9 @@
 #include "game/rendering/PostEffectsManager.h"
 
 #include "engine/core/Registry.h"
+#include "game/rendering/Desaturate.h"
+#include "game/rendering/NoiseEffectSimple.h"
+#include "game/rendering/SimpleBlur.h"
 
 namespace game {
 

@@ -2,11 +2,12 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Singleton.h"
-#include "game/rendering/Desaturate.h"
-#include "game/rendering/NoiseEffectSimple.h"
-#include "game/rendering/SimpleBlur.h"
 
 namespace game {
+
+class Desaturate;
+class NoiseEffectSimple;
+class SimpleBlur;
 
 // Owns the main camera's image effects; others reach the effects through Ins, which may be absent.
 class PostEffectsManager : public engine::Component, public engine::Singleton<PostEffectsManager> {

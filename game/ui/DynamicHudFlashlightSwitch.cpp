@@ -10,6 +10,7 @@
 #include "game/core/SimpleConsole.h"
 #include "game/player/FlashlightBehavior.h"
 #include "game/player/PlayerWeapons.h"
+#include "game/util/ConsoleCommandArgs.h"
 
 namespace game {
 

@@ -6,11 +6,11 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Singleton.h"
 #include "game/player/Weapons.h"
-#include "game/ui/DynamicHudWeaponSwitch.h"
 
 namespace game {
 
 class DynamicHudInventory;
+class DynamicHudWeaponSwitch;
 
 // The gameplay HUD: its weapon slots and the inventory panel.
 class DynamicHudManager : public engine::Component, public engine::Singleton<DynamicHudManager> {

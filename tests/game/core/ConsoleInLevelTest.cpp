@@ -4,7 +4,9 @@
 #include "engine/core/Time.h"
 #include "engine/ui/GUISystem.h"
 #include "game/core/SimpleConsole.h"
+#include "game/rendering/NoiseEffectSimple.h"
 #include "game/rendering/PostEffectsManager.h"
+#include "game/rendering/SimpleBlur.h"
 
 using namespace game;
 

@@ -10,6 +10,7 @@
 #include "game/core/InteractionTexts.h"
 #include "game/core/LevelScene.h"
 #include "game/player/PlayerSounds.h"
+#include "game/rendering/Desaturate.h"
 #include "game/rendering/PostEffectsManager.h"
 #include "support/HubStateAccess.h"
 

@@ -9,6 +9,7 @@
 #include "game/BootScene.h"
 #include "game/GameTestWorld.h"
 #include "game/core/GameDataManager.h"
+#include "game/util/ConsoleCommandArgs.h"
 #include "support/TestWorld.h"
 
 using namespace game;

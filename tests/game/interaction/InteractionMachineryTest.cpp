@@ -18,6 +18,7 @@
 #include "game/interaction/EntityStateHelper.h"
 #include "game/interaction/InteractInput.h"
 #include "game/interaction/InteractionActions.h"
+#include "game/interaction/InteractionNoteData.h"
 #include "game/interaction/InteractionReady.h"
 #include "game/interaction/InteractionScene.h"
 #include "game/interaction/InteractionTrigger.h"

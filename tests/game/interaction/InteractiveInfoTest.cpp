@@ -12,6 +12,7 @@
 #include "engine/render/Screen.h"
 #include "engine/texture/Texture2D.h"
 #include "engine/ui/UIWidget.h"
+#include "game/core/GameEventManager.h"
 #include "game/interaction/EntityScene.h"
 #include "game/interaction/InteractiveInfo.h"
 #include "game/interaction/InteractiveSwitchObjects.h"

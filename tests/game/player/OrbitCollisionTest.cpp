@@ -9,6 +9,7 @@
 #include "game/core/SimpleConsole.h"
 #include "game/player/CameraScene.h"
 #include "game/touch/TouchScreenControl.h"
+#include "game/util/ConsoleCommandArgs.h"
 #include "game/util/GlobalDataPreferences.h"
 #include "support/HubStateAccess.h"
 

@@ -16,6 +16,7 @@
 #include "game/core/SoundManager.h"
 #include "game/player/OrbitCollision.h"
 #include "game/player/PlayerScene.h"
+#include "game/player/PlayerStates.h"
 #include "game/rendering/Desaturate.h"
 #include "game/rendering/PostEffectsManager.h"
 
