@@ -7,18 +7,21 @@
 #include "game/core/GameDataManager.h"
 #include "game/core/SaveWriters.h"
 #include "game/util/GlobalDataPreferences.h"
+#include "game/util/PreferenceKeys.h"
 
 namespace game {
+
+constexpr int kSaveOrder = 30;  // in a full save: after the player's values
 
 REGISTER_COMPONENT(AchievementsManager, .Field("achievements", &AchievementsManager::achievements));
 
 void AchievementsManager::Awake() {
     Ins = this;
-    SaveWriters::Add(SaveWriter::Achievements, this, &AchievementsManager::StoreRunTime);
+    SaveWriters::Add(kSaveOrder, this, &AchievementsManager::StoreRunTime);
 }
 
 void AchievementsManager::StoreRunTime() {
-    GlobalDataPreferences::SetFloat("totalruntime", totalRunTime);
+    GlobalDataPreferences::SetFloat(keys::kTotalRunTime, totalRunTime);
 }
 
 bool AchievementsManager::Serialize() {

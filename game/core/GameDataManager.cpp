@@ -25,6 +25,7 @@
 #include "game/util/ConsoleCommandArgs.h"
 #include "game/util/DataFiles.h"
 #include "game/util/GlobalDataPreferences.h"
+#include "game/util/PreferenceKeys.h"
 #include "game/util/SaveDataPreferences.h"
 
 namespace game {
@@ -100,8 +101,8 @@ void GameDataManager::RegisterConsoleCommands() {
 
 engine::Routine GameDataManager::StartRoutine() {
     RegisterConsoleCommands();
-    if (GlobalDataPreferences::HasKey("GameLanguage"))
-        gameLanguage = GlobalDataPreferences::GetInt("GameLanguage");
+    if (GlobalDataPreferences::HasKey(keys::kGameLanguage))
+        gameLanguage = GlobalDataPreferences::GetInt(keys::kGameLanguage);
     co_await PrepareDataFilesRoutine();
     if (IM::Ins) IM::Ins->Init();
     if (EM::Ins) EM::Ins->Init();
@@ -222,7 +223,7 @@ bool GameDataManager::DataExistOnDisk() const {
 
 bool GameDataManager::SetGameLanguage(int index) {
     gameLanguage = index;
-    GlobalDataPreferences::SetInt("GameLanguage", index);
+    GlobalDataPreferences::SetInt(keys::kGameLanguage, index);
     return GlobalDataPreferences::Flush();
 }
 
@@ -246,10 +247,10 @@ bool GameDataManager::SaveGameplayObjectsToDisk() {
     const engine::Scene& scene = world().scenes().GetActiveScene();
     if (scene.buildIndex < kFirstGameplayScene) return false;
     SaveWriters::WriteAll();
-    SetString("currentDoorName", "");
-    SetString("setCameraPosRot", scene.name);
-    SetString("playerRoomName", scene.name);
-    SetInt("gamedifficultymode", gameDifficulty);
+    SetString(keys::kCurrentDoorName, "");
+    SetString(keys::kSetCameraPosRot, scene.name);
+    SetString(keys::kPlayerRoomName, scene.name);
+    SetInt(keys::kGameDifficultyMode, gameDifficulty);
     engine::SaveTransaction save(data::DataPath(kSaveFolder));
     save.Stage(FileName(SaveDataPreferences::filePath()), SaveDataPreferences::Serialize() + "\n");
     // The play time the save stores goes to the global file.
@@ -299,9 +300,9 @@ engine::Routine GameDataManager::LoadLastSavePointRoutine() {
     engine::Time::SetTimeScale(1.f);
     if (ScreenFadeManager::Ins) ScreenFadeManager::Ins->ScreenFadeToColor();
     co_await engine::Seconds{1.f};
-    gameDifficulty = GetInt("gamedifficultymode");
+    gameDifficulty = GetInt(keys::kGameDifficultyMode);
     world().scenes().sceneLoaded.Add(this, &GameDataManager::OnSavedSceneLoaded);
-    std::optional<std::string> room = GetString("playerRoomName");
+    std::optional<std::string> room = GetString(keys::kPlayerRoomName);
     if (!room || room->empty()) {
         engine::Log::Warning("The saved game names no room (\"playerRoomName\"); loading " +
                              mainMenuSceneName);
@@ -392,7 +393,7 @@ std::string GameDataManager::GameLoadCommand(const ConsoleCommandArgs&) {
 }
 
 std::string GameDataManager::DeleteFinishedGameCommand(const ConsoleCommandArgs&) {
-    GlobalDataPreferences::DeleteKey("ar_finished");
+    GlobalDataPreferences::DeleteKey(keys::kFinished);
     if (!GlobalDataPreferences::Flush())
         return "Game finish data could not be deleted: the preference file cannot be written.";
     return "Game finish data deleted! Save data not affected.";
@@ -426,8 +427,8 @@ std::string GameDataManager::LoadRoomCommand(const ConsoleCommandArgs& args) {
         return error;
     }
     if (SimpleConsole::Ins) SimpleConsole::Ins->CloseConsole();
-    SetString("setCameraPosRot", "");
-    DeleteKey("currentDoorName");
+    SetString(keys::kSetCameraPosRot, "");
+    DeleteKey(keys::kCurrentDoorName);
     DisplayLoadingTextObject();
     world().scenes().LoadScene(index);
     return "Loading room: " + std::to_string(index);

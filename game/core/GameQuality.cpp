@@ -7,6 +7,7 @@
 #include "engine/render/Screen.h"
 #include "game/util/GlobalDataPreferences.h"
 #include "game/util/NumberText.h"
+#include "game/util/PreferenceKeys.h"
 
 namespace game {
 
@@ -44,14 +45,14 @@ void GameQuality::ApplyScreenResolution() {
     int width = engine::Screen::width();
     int height = engine::Screen::height();
     bool stored = false;
-    if (GlobalDataPreferences::HasKey("ScreenHeight")) {
-        if (!GlobalDataPreferences::HasKey("ScreenScale")) {
-            GlobalDataPreferences::SetFloat("ScreenScale", kDefaultScale);
+    if (GlobalDataPreferences::HasKey(keys::kScreenHeight)) {
+        if (!GlobalDataPreferences::HasKey(keys::kScreenScale)) {
+            GlobalDataPreferences::SetFloat(keys::kScreenScale, kDefaultScale);
             stored = true;
         }
-        const double scale = isFullResolution ? 1.0 : GlobalDataPreferences::GetFloat("ScreenScale");
-        const double w = GlobalDataPreferences::GetFloat("ScreenWidth") * scale;
-        const double h = GlobalDataPreferences::GetFloat("ScreenHeight") * scale;
+        const double scale = isFullResolution ? 1.0 : GlobalDataPreferences::GetFloat(keys::kScreenScale);
+        const double w = GlobalDataPreferences::GetFloat(keys::kScreenWidth) * scale;
+        const double h = GlobalDataPreferences::GetFloat(keys::kScreenHeight) * scale;
         if (w >= 1 && w <= kMaxScreenSide && h >= 1 && h <= kMaxScreenSide) {
             width = static_cast<int>(w);
             height = static_cast<int>(h);
@@ -61,8 +62,8 @@ void GameQuality::ApplyScreenResolution() {
                                  std::to_string(width) + " x " + std::to_string(height));
         }
     } else {
-        GlobalDataPreferences::SetFloat("ScreenWidth", static_cast<float>(width));
-        GlobalDataPreferences::SetFloat("ScreenHeight", static_cast<float>(height));
+        GlobalDataPreferences::SetFloat(keys::kScreenWidth, static_cast<float>(width));
+        GlobalDataPreferences::SetFloat(keys::kScreenHeight, static_cast<float>(height));
         stored = true;
     }
     if (stored) GlobalDataPreferences::Flush();

@@ -7,6 +7,7 @@
 #include "game/core/GameEventManager.h"
 #include "game/core/InteractionTexts.h"
 #include "game/util/NumberText.h"
+#include "game/util/PreferenceKeys.h"
 
 namespace game {
 
@@ -44,7 +45,7 @@ void LevelManager::OnDataReady() {
     engine::Time::SetTimeScale(normalTimeScale);
     engine::Log::Info("LevelManager changed TimeScale to: " + text::FormatFloat(normalTimeScale));
     StartRoutine(ShowLevelTitle(levelTitle.LocalizedText(), 5.f));
-    if (GameDataManager::Ins && GameDataManager::Ins->HasKey("ar_new_game_plus"))
+    if (GameDataManager::Ins && GameDataManager::Ins->HasKey(keys::kNewGamePlus))
         engine::Log::Info("Game Mode: New Game Plus");
     isReady_ = true;
     OnReady.Raise();

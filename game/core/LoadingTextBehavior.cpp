@@ -7,6 +7,7 @@
 #include "engine/ui/GUI.h"
 #include "game/util/GlobalDataPreferences.h"
 #include "game/util/NumberText.h"
+#include "game/util/PreferenceKeys.h"
 
 namespace game {
 
@@ -44,8 +45,8 @@ void LoadingTextBehavior::OnGUI() {
 
 float LoadingTextBehavior::StoredScreenScale() {
     constexpr float kDefault = 0.5f, kLargest = 10.f;
-    if (!GlobalDataPreferences::HasKey("ScreenScale")) return kDefault;
-    float scale = GlobalDataPreferences::GetFloat("ScreenScale");
+    if (!GlobalDataPreferences::HasKey(keys::kScreenScale)) return kDefault;
+    float scale = GlobalDataPreferences::GetFloat(keys::kScreenScale);
     if (scale > 0.f && scale <= kLargest) return scale;
     engine::Log::Warning("The stored \"ScreenScale\" " + text::FormatFloat(scale) +
                          " is not above 0 and at most " + text::FormatFloat(kLargest) + "; using " +
@@ -61,7 +62,7 @@ int LoadingTextBehavior::labelFontSize() const {
 
 void LoadingTextBehavior::OnSceneLoaded(const engine::Scene& scene) {
     currentText_.clear();
-    if (GlobalDataPreferences::HasKey("ScreenHeight")) {
+    if (GlobalDataPreferences::HasKey(keys::kScreenHeight)) {
         if (scene.buildIndex <= 4)
             textScale = 1.f;
         else

@@ -11,8 +11,8 @@ std::vector<SaveWriters::Entry>& SaveWriters::entries() {
     return list;
 }
 
-void SaveWriters::Add(SaveWriter place, engine::Component& owner, std::function<void()> write) {
-    entries().push_back({place, &owner, std::move(write)});
+void SaveWriters::Add(int order, engine::Component& owner, std::function<void()> write) {
+    entries().push_back({order, &owner, std::move(write)});
 }
 
 size_t SaveWriters::Count() {
@@ -24,7 +24,7 @@ void SaveWriters::WriteAll() {
     Count();
     std::vector<Entry> snapshot = entries();
     std::stable_sort(snapshot.begin(), snapshot.end(),
-                     [](const Entry& a, const Entry& b) { return a.place < b.place; });
+                     [](const Entry& a, const Entry& b) { return a.order < b.order; });
     for (const Entry& e : snapshot)
         if (e.owner) e.write();
 }

@@ -7,6 +7,7 @@
 #include "engine/core/World.h"
 #include "engine/ui/GUIText.h"
 #include "game/core/GameDataManager.h"
+#include "game/util/PreferenceKeys.h"
 
 namespace game {
 
@@ -22,8 +23,8 @@ engine::Routine SceneLoader::LoadRoutine() {
     engine::Time::SetTimeScale(1.f);
     engine::Log::Info("Timescale changed to 1 in SceneLoader object.");
     std::string room = "Prologue";
-    if (GameDataManager::Ins && GameDataManager::Ins->HasKey("roomToLoadName"))
-        room = GameDataManager::Ins->GetString("roomToLoadName").value_or(room);
+    if (GameDataManager::Ins && GameDataManager::Ins->HasKey(keys::kRoomToLoadName))
+        room = GameDataManager::Ins->GetString(keys::kRoomToLoadName).value_or(room);
     if (loadingLabel) loadingLabel->text = loadingText.LocalizedText();
     std::shared_ptr<engine::AsyncOperation> load = world().scenes().LoadSceneAsync(room);
     if (!load) co_return;

@@ -8,6 +8,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "game/util/GlobalDataPreferences.h"
+#include "game/util/PreferenceKeys.h"
 
 namespace game {
 
@@ -35,7 +36,7 @@ namespace {
 // The finished-game variant when the game was finished once and the level has one.
 std::shared_ptr<engine::AudioClip> Theme(const std::shared_ptr<engine::AudioClip>& normal,
                                          const std::shared_ptr<engine::AudioClip>& finished) {
-    return finished && GlobalDataPreferences::HasKey("ar_finished") ? finished : normal;
+    return finished && GlobalDataPreferences::HasKey(keys::kFinished) ? finished : normal;
 }
 
 void SetVolume(engine::Ref<engine::AudioSource>& source, float volume) {

@@ -17,20 +17,7 @@ namespace game {
 
 // The trigger side of an interactive object: while the player is inside, its interact handler is on the
 // hub's event (and, for objects that accept inventory items, on the HUD's item event) and the hub offers
-// its prompt.
-//
-//   void OnTriggerEnter(Collider& c) override {
-//       if (isReady && InteractionTrigger::IsPlayer(c))
-//           trigger_.Enter(*this, &Foo::OnPlayerInteract, interactionAnimation, interactionTarget.get());
-//   }
-//   void OnTriggerStay(Collider& c) override {
-//       if (isReady && InteractionTrigger::IsPlayer(c))
-//           trigger_.Stay(IsPlayerFacing(), interactionAnimation, interactionTarget.get());
-//   }
-//   void OnTriggerExit(Collider& c) override { if (InteractionTrigger::IsPlayer(c)) Leave(); }
-//   void OnDisable() override { Leave(); }
-//   void Leave() { trigger_.Exit(*this, &Foo::OnPlayerInteract, interactionAnimation,
-//   interactionTarget.get()); }
+// its prompt. InteractivePoint drives it from the trigger callbacks.
 class InteractionTrigger {
   public:
     enum class Form { Plain, AcceptsItems };

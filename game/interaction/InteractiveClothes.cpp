@@ -11,6 +11,7 @@
 #include "game/core/ScreenFadeManager.h"
 #include "game/interaction/InteractInput.h"
 #include "game/interaction/InteractionActions.h"
+#include "game/util/PreferenceKeys.h"
 
 namespace game {
 
@@ -44,36 +45,8 @@ void InteractiveClothes::Start() {
     isReady = true;
 }
 
-bool InteractiveClothes::IsPlayerFacing() const {
-    return InteractionTrigger::IsPlayerFacing(playerInteractionTransform.get(), interactionTarget.get());
-}
-
-void InteractiveClothes::OnTriggerEnter(engine::Collider& other) {
-    if (isReady && InteractionTrigger::IsPlayer(other))
-        trigger_.Enter(*this, &InteractiveClothes::OnPlayerInteract, interactionAnimation,
-                       interactionTarget.get());
-}
-
-void InteractiveClothes::OnTriggerStay(engine::Collider& other) {
-    if (isReady && InteractionTrigger::IsPlayer(other))
-        trigger_.Stay(IsPlayerFacing(), interactionAnimation, interactionTarget.get());
-}
-
-void InteractiveClothes::OnTriggerExit(engine::Collider& other) {
-    if (InteractionTrigger::IsPlayer(other)) Leave();
-}
-
-void InteractiveClothes::OnDisable() {
-    Leave();
-}
-
-void InteractiveClothes::Leave() {
-    trigger_.Exit(*this, &InteractiveClothes::OnPlayerInteract, interactionAnimation,
-                  interactionTarget.get());
-}
-
-void InteractiveClothes::OnPlayerInteract(const std::string&, const std::string&) {
-    if (isReady && !isBusy) StartRoutine(ChangeClothesSequence());
+void InteractiveClothes::Interact(const std::string&, const std::string&) {
+    StartRoutine(ChangeClothesSequence());
 }
 
 void InteractiveClothes::ShowText(const std::string& text) {
@@ -99,7 +72,7 @@ engine::Routine InteractiveClothes::ChangeClothesSequence() {
 
     ShowText("");
     const auto previous =
-        static_cast<ZavuClothes>(GameDataManager::Ins ? GameDataManager::Ins->GetInt("ZavuOldCloth") : 0);
+        static_cast<ZavuClothes>(GameDataManager::Ins ? GameDataManager::Ins->GetInt(keys::kOldCloth) : 0);
     const bool wearsThisOutfit = playerClothes && playerClothes->currentClothes == clothes;
     const ZavuClothes outfit = wearsThisOutfit ? previous : clothes;
     const std::shared_ptr<engine::AudioClip>& sound =

@@ -4,13 +4,12 @@
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
-#include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/routine/Routine.h"
 #include "game/core/AchievementData.h"
 #include "game/core/InteractionAnimation.h"
 #include "game/core/LocalizedTextObject.h"
-#include "game/interaction/InteractionTrigger.h"
+#include "game/interaction/InteractivePoint.h"
 #include "game/player/PlayerClothes.h"
 
 namespace engine {
@@ -24,7 +23,7 @@ class GameEventManager;
 
 // A point where the player changes outfit behind a fade to black: its outfit, or back to the one worn before
 // when its outfit is already worn. Optional texts before and after, achievements on every use.
-class InteractiveClothes : public engine::Component {
+class InteractiveClothes : public InteractivePoint<InteractiveClothes> {
   public:
     ZavuClothes clothes = ZavuClothes::Hospital;
     InteractionAnimation interactionAnimation = InteractionAnimation::Standing;
@@ -43,22 +42,14 @@ class InteractiveClothes : public engine::Component {
     engine::Ref<PlayerClothes> playerClothes;
     engine::Ref<engine::AudioSource> audioSource;
 
-    bool IsPlayerFacing() const;
     engine::Routine ChangeClothesSequence();
+    void Interact(const std::string& itemName, const std::string& itemTitle);
 
     void Start() override;
-    void OnDisable() override;
-    void OnTriggerEnter(engine::Collider& other) override;
-    void OnTriggerStay(engine::Collider& other) override;
-    void OnTriggerExit(engine::Collider& other) override;
 
   private:
-    void OnPlayerInteract(const std::string& itemName, const std::string& itemTitle);
-    void Leave();
     void ShowText(const std::string& text);
     engine::Routine ShowTextUntilPress(std::string text);
-
-    InteractionTrigger trigger_;
 };
 
 }  // namespace game

@@ -185,21 +185,19 @@ void InteractiveEntity::HideClueTexture() {
 
 void InteractiveEntity::OnTriggerEnter(engine::Collider& other) {
     if (!isReady || !InteractionTrigger::IsPlayer(other)) return;
-    trigger_.Enter(*this, &InteractiveEntity::OnPlayerInteract, interactionAnimation,
-                   interactionTarget.get());
+    Offer();
     if (isSolved) Withdraw();  // a solved entity offers its prompt only from the stay step
 }
 
 void InteractiveEntity::OnTriggerStay(engine::Collider& other) {
     if (!isReady || !InteractionTrigger::IsPlayer(other)) return;
-    const bool facing =
-        InteractionTrigger::IsPlayerFacing(playerInteractionTransform.get(), interactionTarget.get());
+    const bool facing = IsPlayerFacing();
     bool canUseItem = facing;
     if (isSolved) {
         // Only a cut launched in this session is waited for: a reloaded entity never sees its cut again.
         if (cutPending_ && interactiveCutToLaunch && !interactiveCutToLaunch->isMovieFinished) return;
         if (isExhausted && solvedMessages.empty() && !SpawnedItemWaiting()) {
-            Unsubscribe();
+            Leave();
             SwitchOff();
             return;
         }
@@ -210,15 +208,7 @@ void InteractiveEntity::OnTriggerStay(engine::Collider& other) {
 
 void InteractiveEntity::OnTriggerExit(engine::Collider& other) {
     if (!isReady || !InteractionTrigger::IsPlayer(other)) return;
-    Unsubscribe();
-}
-
-void InteractiveEntity::OnDisable() {
-    Unsubscribe();
-}
-
-void InteractiveEntity::Unsubscribe() {
-    trigger_.Exit(*this, &InteractiveEntity::OnPlayerInteract, interactionAnimation, interactionTarget.get());
+    Leave();
 }
 
 void InteractiveEntity::Withdraw() {
@@ -235,8 +225,7 @@ void InteractiveEntity::SwitchOff() {
 
 // Interaction.
 
-void InteractiveEntity::OnPlayerInteract(const std::string& itemName, const std::string& itemTitle) {
-    if (!isReady || isBusy) return;
+void InteractiveEntity::Interact(const std::string& itemName, const std::string& itemTitle) {
     if (!itemName.empty()) {
         if (InteractionActions::FlashlightNeeded(needsFlashlight))
             StartRoutine(InteractionActions::FlashlightNeededRoutine(*this, isBusy));

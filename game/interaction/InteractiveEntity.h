@@ -5,7 +5,6 @@
 
 #include "engine/animation/AnimationClip.h"
 #include "engine/audio/AudioClip.h"
-#include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/routine/Routine.h"
 #include "engine/texture/Texture.h"
@@ -13,8 +12,8 @@
 #include "game/core/InteractionAnimation.h"
 #include "game/core/LocalizedTextObject.h"
 #include "game/interaction/InteractionNoteData.h"
-#include "game/interaction/InteractionTrigger.h"
 #include "game/interaction/InteractiveEntityItem.h"
+#include "game/interaction/InteractivePoint.h"
 
 namespace engine {
 class Animation;
@@ -37,8 +36,10 @@ struct EntityStateData;
 // (with an optional clue picture and note); once solved it switches object lists, plays its solved sounds and
 // animation, may launch a video cut, reveals an item, alerts enemy spawners, reports achievements and then
 // shows its solved messages. Its solved flag lives in the entity store under the object's name.
-class InteractiveEntity : public engine::Component {
+class InteractiveEntity : public InteractivePoint<InteractiveEntity> {
   public:
+    InteractiveEntity() : InteractivePoint(InteractionTrigger::Form::AcceptsItems) {}
+
     // Settings.
     InteractionAnimation interactionAnimation = InteractionAnimation::None;
     InteractionNoteData noteData;
@@ -91,13 +92,12 @@ class InteractiveEntity : public engine::Component {
     std::shared_ptr<engine::Texture> backdropTexture;
 
     // (itemName, itemTitle): an interact press gives two empty texts, an item used from the HUD its names.
-    void OnPlayerInteract(const std::string& itemName, const std::string& itemTitle);
+    void Interact(const std::string& itemName, const std::string& itemTitle);
 
     void Start() override;
     void OnTriggerEnter(engine::Collider& other) override;
     void OnTriggerStay(engine::Collider& other) override;
     void OnTriggerExit(engine::Collider& other) override;
-    void OnDisable() override;
 
   private:
     engine::Routine FirstFrame();
@@ -122,14 +122,12 @@ class InteractiveEntity : public engine::Component {
 
     void Show(const std::string& text, bool topLeft, bool centered);
     void Clear();
-    void Unsubscribe();
     void Withdraw();
     void SwitchOff();
     void PlayClip(const std::string& name);
     bool LinkedPending() const;
     bool SpawnedItemWaiting() const;
 
-    InteractionTrigger trigger_{InteractionTrigger::Form::AcceptsItems};
     bool messageShown_ = false;  // a message of this entity is on screen
     bool cutPending_ = false;    // this entity launched its cut in this session
 };

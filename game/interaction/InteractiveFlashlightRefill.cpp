@@ -38,36 +38,8 @@ void InteractiveFlashlightRefill::OnDataReady() {
     isReady = true;
 }
 
-bool InteractiveFlashlightRefill::IsPlayerFacing() const {
-    return InteractionTrigger::IsPlayerFacing(playerInteractionTransform.get(), interactionTarget.get());
-}
-
-void InteractiveFlashlightRefill::OnTriggerEnter(engine::Collider& other) {
-    if (isReady && InteractionTrigger::IsPlayer(other))
-        trigger_.Enter(*this, &InteractiveFlashlightRefill::OnPlayerInteract, interactionAnimation,
-                       interactionTarget.get());
-}
-
-void InteractiveFlashlightRefill::OnTriggerStay(engine::Collider& other) {
-    if (isReady && InteractionTrigger::IsPlayer(other))
-        trigger_.Stay(IsPlayerFacing(), interactionAnimation, interactionTarget.get());
-}
-
-void InteractiveFlashlightRefill::OnTriggerExit(engine::Collider& other) {
-    if (InteractionTrigger::IsPlayer(other)) Leave();
-}
-
-void InteractiveFlashlightRefill::OnDisable() {
-    Leave();
-}
-
-void InteractiveFlashlightRefill::Leave() {
-    trigger_.Exit(*this, &InteractiveFlashlightRefill::OnPlayerInteract, interactionAnimation,
-                  interactionTarget.get());
-}
-
-void InteractiveFlashlightRefill::OnPlayerInteract(const std::string&, const std::string&) {
-    if (isReady && !isBusy) StartRoutine(RechargeSequence());
+void InteractiveFlashlightRefill::Interact(const std::string&, const std::string&) {
+    StartRoutine(RechargeSequence());
 }
 
 engine::Routine InteractiveFlashlightRefill::RechargeSequence() {

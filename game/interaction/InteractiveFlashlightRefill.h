@@ -3,14 +3,13 @@
 #include <string>
 
 #include "engine/audio/AudioClip.h"
-#include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/routine/Routine.h"
 #include "engine/texture/Texture.h"
 #include "game/core/InteractionAnimation.h"
 #include "game/core/LocalizedTextObject.h"
 #include "game/interaction/InteractionReady.h"
-#include "game/interaction/InteractionTrigger.h"
+#include "game/interaction/InteractivePoint.h"
 
 namespace engine {
 class SceneObject;
@@ -24,7 +23,7 @@ class GameEventManager;
 
 // A point where the player recharges the flashlight's battery, as often as wanted: a message, an optional
 // picture and a sound. On the easy game, whose flashlight never drains, it hides an object of the level's.
-class InteractiveFlashlightRefill : public engine::Component {
+class InteractiveFlashlightRefill : public InteractivePoint<InteractiveFlashlightRefill> {
   public:
     InteractionAnimation interactionAnimation = InteractionAnimation::Standing;
     int rechargeAmount = 100;  // added to the battery, which holds at most 100
@@ -47,24 +46,17 @@ class InteractiveFlashlightRefill : public engine::Component {
     engine::Ref<engine::SceneObject> infoTextureObject;
     engine::Ref<engine::UITexture> infoTextureWidget;
 
-    bool IsPlayerFacing() const;
     engine::Routine RechargeSequence();
+    void Interact(const std::string& itemName, const std::string& itemTitle);
     void ShowInfoTexture();
     void HideInfoTexture();
 
     void Start() override;
-    void OnDisable() override;
-    void OnTriggerEnter(engine::Collider& other) override;
-    void OnTriggerStay(engine::Collider& other) override;
-    void OnTriggerExit(engine::Collider& other) override;
 
   private:
     void OnDataReady();
-    void OnPlayerInteract(const std::string& itemName, const std::string& itemTitle);
-    void Leave();
 
     InteractionReady ready_;
-    InteractionTrigger trigger_;
 };
 
 }  // namespace game

@@ -115,10 +115,6 @@ bool InteractiveInfo::CheckConditions() const {
     return ConditionSet::CheckConditions();
 }
 
-bool InteractiveInfo::IsPlayerFacing() const {
-    return InteractionTrigger::IsPlayerFacing(playerInteractionTransform.get(), interactionTarget.get());
-}
-
 void InteractiveInfo::GetOrCreateEntityState() {
     entityState = EntityStateHelper::GetOrCreateEntityState(entityName);
 }
@@ -145,9 +141,7 @@ void InteractiveInfo::OnTriggerEnter(engine::Collider& other) {
     if (!isReady) return;
     conditionsMet = CheckConditions();
     if (!conditionsMet) gameEventManager->SetPlayerInteraction(false, interactionAnimation, &gameObject());
-    if (launchMode == LaunchMode::OnInteract && conditionsMet)
-        trigger_.Enter(*this, &InteractiveInfo::OnPlayerInteract, interactionAnimation,
-                       interactionTarget.get());
+    if (launchMode == LaunchMode::OnInteract && conditionsMet) Offer();
     if (launchMode == LaunchMode::OnEnter && conditionsMet) StartRoutine(InfoRoutine());
 }
 
@@ -171,13 +165,12 @@ void InteractiveInfo::OnDisable() {
     if (isReady && launchMode == LaunchMode::OnInteract) Leave();
 }
 
-void InteractiveInfo::Leave() {
-    trigger_.Exit(*this, &InteractiveInfo::OnPlayerInteract, interactionAnimation, interactionTarget.get());
+bool InteractiveInfo::CanStart() const {
+    return isReady && !isBusy && conditionsMet && gameEventManager &&
+           !gameEventManager->IsDisplayingMessage();
 }
 
-void InteractiveInfo::OnPlayerInteract(const std::string&, const std::string&) {
-    if (!isReady || isBusy || !conditionsMet || !gameEventManager || gameEventManager->IsDisplayingMessage())
-        return;
+void InteractiveInfo::Interact(const std::string&, const std::string&) {
     if (InteractionActions::FlashlightNeeded(needsFlashlight))
         StartRoutine(InteractionActions::FlashlightNeededRoutine(*this, isBusy));
     else if (!itemSpawner || itemSpawner->IsItemNull())
@@ -204,9 +197,9 @@ engine::Routine InteractiveInfo::TakeItemThenInfoRoutine() {
     isBusy = false;
 }
 
+// The hub is read at each use, since it may be gone after a wait.
 engine::Routine InteractiveInfo::InfoRoutine() {
     isBusy = true;
-    GameEventManager* hub = GameEventManager::Ins.get();
     if (!orbitCamera)
         if (auto* camera = engine::Camera::main()) orbitCamera = camera->GetComponent<OrbitCollision>();
 
@@ -222,7 +215,8 @@ engine::Routine InteractiveInfo::InfoRoutine() {
     }
 
     for (size_t i = 0; i < firstTexts.size(); ++i) {
-        if (hub) hub->DisplayInteractMessage(firstTexts[i].LocalizedText(), firstTextsTopLeft);
+        if (auto* hub = GameEventManager::Ins.get())
+            hub->DisplayInteractMessage(firstTexts[i].LocalizedText(), firstTextsTopLeft);
         if (soundOnEveryText || i == 0) InteractionActions::PlayOnce(gameObject(), textSound);
         co_await engine::RealSeconds{0.25f};
         co_await engine::RealSeconds{textDelay};
@@ -234,7 +228,7 @@ engine::Routine InteractiveInfo::InfoRoutine() {
 
     if (waitAfterPicture) {
         InteractionActions::PlayOnce(gameObject(), pictureSound);
-        if (hub) hub->DisplayInteractMessage("", false);
+        if (auto* hub = GameEventManager::Ins.get()) hub->DisplayInteractMessage("", false);
         co_await engine::RealSeconds{textDelay};
         co_await InteractInput::WaitForInteractPress();
     }
@@ -244,7 +238,7 @@ engine::Routine InteractiveInfo::InfoRoutine() {
 
     for (size_t i = 0; i < lastTexts.size(); ++i) {
         if (soundOnEveryText || i == 0) InteractionActions::PlayOnce(gameObject(), pictureSound);
-        if (hub)
+        if (auto* hub = GameEventManager::Ins.get())
             hub->DisplayInteractMessage(lastTexts[i].LocalizedText(), lastTextsTopLeft,
                                         lastTexts[i].centered);
         if (i == 0) co_await engine::RealSeconds{0.5f};
@@ -254,7 +248,7 @@ engine::Routine InteractiveInfo::InfoRoutine() {
 
     if (nextInfo) {
         nextInfo->StartRoutine(nextInfo->InfoRoutine());
-    } else if (hub) {
+    } else if (auto* hub = GameEventManager::Ins.get()) {
         hub->ClearInteractMessage(lastTextsTopLeft);
         if (orbitCamera && orbitCamera->isMovingToCustomTarget) hub->HideHud(true, true, false);
     }

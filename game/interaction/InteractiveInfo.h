@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
-#include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Math.h"
 #include "engine/routine/Routine.h"
@@ -16,7 +15,7 @@
 #include "game/interaction/ConditionSet.h"
 #include "game/interaction/InteractionNoteData.h"
 #include "game/interaction/InteractionReady.h"
-#include "game/interaction/InteractionTrigger.h"
+#include "game/interaction/InteractivePoint.h"
 
 namespace engine {
 class AudioSource;
@@ -37,7 +36,7 @@ struct EntityStateData;
 // A place where the player examines something: the camera may swing onto a target, texts are shown, then a
 // picture over a dark backdrop with more texts; it can switch objects, add a note, report achievements, mark
 // itself read in the entity store and hand over to a next point.
-class InteractiveInfo : public engine::Component, public ConditionSet {
+class InteractiveInfo : public InteractivePoint<InteractiveInfo>, public ConditionSet {
   public:
     enum class LaunchMode : int32_t {
         OnInteract = 0,
@@ -107,9 +106,10 @@ class InteractiveInfo : public engine::Component, public ConditionSet {
     // Starts the information at once, whatever readiness, conditions or a running showing say.
     void LaunchInteractiveInfo();
     void SetOnDemandProperties();
-    void OnPlayerInteract(const std::string& itemName, const std::string& itemTitle);
+    // A press counts when ready, free, its conditions held on entry and no message is shown.
+    bool CanStart() const;
+    void Interact(const std::string& itemName, const std::string& itemTitle);
     bool CheckConditions() const;
-    bool IsPlayerFacing() const;
     void GetOrCreateEntityState();
     bool IsSolved() const;
     void SetSolved(bool value);
@@ -125,7 +125,6 @@ class InteractiveInfo : public engine::Component, public ConditionSet {
 
   private:
     void OnDataReady();
-    void Leave();
     engine::Routine TakeItemThenInfoRoutine();
     engine::Routine PlacePictureRoutine();
     void ShowBackground();
@@ -134,7 +133,6 @@ class InteractiveInfo : public engine::Component, public ConditionSet {
     void SwitchOff();
 
     InteractionReady ready_;
-    InteractionTrigger trigger_;
 };
 
 }  // namespace game

@@ -119,15 +119,10 @@ void InteractiveMessage::SetState(int value) {
     EntityStateHelper::SetState(entityName, value);
 }
 
-bool InteractiveMessage::IsPlayerFacing() const {
-    return InteractionTrigger::IsPlayerFacing(playerInteractionTransform.get(), interactionTarget.get());
-}
-
 void InteractiveMessage::OnTriggerEnter(engine::Collider& other) {
     if (!isReady || !InteractionTrigger::IsPlayer(other)) return;
     if (launchMode == LaunchMode::OnInteract) {
-        trigger_.Enter(*this, &InteractiveMessage::OnPlayerInteract, interactionAnimation,
-                       interactionTarget.get());
+        Offer();
     } else if (launchMode == LaunchMode::OnEnter && !IsSolved() && CheckConditions()) {
         StartRoutine(PlaySequence(false, true));
     }
@@ -135,25 +130,19 @@ void InteractiveMessage::OnTriggerEnter(engine::Collider& other) {
 
 void InteractiveMessage::OnTriggerStay(engine::Collider& other) {
     if (!isReady || launchMode != LaunchMode::OnInteract || !InteractionTrigger::IsPlayer(other)) return;
-    trigger_.Stay(IsPlayerFacing(), interactionAnimation, interactionTarget.get());
+    Stay();
 }
 
 void InteractiveMessage::OnTriggerExit(engine::Collider& other) {
     if (!isReady || !InteractionTrigger::IsPlayer(other)) return;
     if (launchMode == LaunchMode::OnInteract) {
-        LeaveTrigger();
+        Leave();
     } else if (launchMode == LaunchMode::OnExit && !IsSolved() && CheckConditions()) {
         StartRoutine(PlaySequence(false, true));
     }
 }
 
-void InteractiveMessage::LeaveTrigger() {
-    trigger_.Exit(*this, &InteractiveMessage::OnPlayerInteract, interactionAnimation,
-                  interactionTarget.get());
-}
-
-void InteractiveMessage::OnPlayerInteract(const std::string&, const std::string&) {
-    if (!isReady || isBusy) return;
+void InteractiveMessage::Interact(const std::string&, const std::string&) {
     if (InteractionActions::FlashlightNeeded(needsFlashlight)) {
         StartRoutine(InteractionActions::FlashlightNeededRoutine(*this, isBusy));
     } else {
@@ -217,7 +206,7 @@ engine::Routine InteractiveMessage::PlaySequence(bool fromInteraction, bool with
     if (playOnce) {
         isBusy = true;
         isReady = false;
-        LeaveTrigger();
+        Leave();
     }
     InteractionActions::HighlightOff(highlightRenderers);
     SetSolved(true);
@@ -318,7 +307,7 @@ void InteractiveMessage::Update() {
 
 void InteractiveMessage::OnDisable() {
     if (!isReady) return;
-    if (launchMode == LaunchMode::OnInteract) LeaveTrigger();
+    if (launchMode == LaunchMode::OnInteract) Leave();
     StopAllRoutines();
     isShowingSubtitles = false;
     if (engine::AudioSource* source = Source()) source->Stop();

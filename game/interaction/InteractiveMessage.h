@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
-#include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/routine/Routine.h"
 #include "game/core/AchievementData.h"
@@ -12,8 +11,8 @@
 #include "game/interaction/ConditionSet.h"
 #include "game/interaction/InteractionNoteData.h"
 #include "game/interaction/InteractionReady.h"
-#include "game/interaction/InteractionTrigger.h"
 #include "game/interaction/InteractiveMessageSubTitle.h"
+#include "game/interaction/InteractivePoint.h"
 
 namespace engine {
 class Animation;
@@ -35,7 +34,7 @@ class InteractionHelper;
 // or when asked; it may loop until stopped, stops other messages when it starts and, when it ends, adds its
 // note, reports achievements, switches objects on, chains the next message and fires a one-shot trigger.
 // Solved once played; its stored state is 1 while it plays, so a message saved while playing resumes.
-class InteractiveMessage : public engine::Component, public ConditionSet {
+class InteractiveMessage : public InteractivePoint<InteractiveMessage>, public ConditionSet {
   public:
     enum class LaunchMode { OnInteract = 0, OnEnter = 1, OnExit = 2, OnLevelStart = 3, OnDemand = 4 };
 
@@ -92,10 +91,10 @@ class InteractiveMessage : public engine::Component, public ConditionSet {
     // Whether this message writes subtitles now: no other message showing subtitles is nearer the player
     // (within 100 units).
     bool IsNearestSpeakingMessage() const;
-    bool IsPlayerFacing() const;
     bool IsSolved() const;
     void SetSolved(bool value);
     void SetState(int value);
+    void Interact(const std::string& itemName, const std::string& itemTitle);
 
     void Awake() override;
     void Start() override;
@@ -107,8 +106,6 @@ class InteractiveMessage : public engine::Component, public ConditionSet {
 
   private:
     void OnDataReady();
-    void OnPlayerInteract(const std::string& itemName, const std::string& itemTitle);
-    void LeaveTrigger();
     void StopPlaying(bool withClick);
     void EnableObjects();
     void SetSubtitle(const std::string& text);
@@ -120,7 +117,6 @@ class InteractiveMessage : public engine::Component, public ConditionSet {
     engine::Routine StopSymbolSequence(bool fromInteraction);
 
     InteractionReady ready_;
-    InteractionTrigger trigger_;
 };
 
 }  // namespace game

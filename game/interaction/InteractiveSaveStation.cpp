@@ -11,6 +11,7 @@
 #include "game/interaction/InteractionActions.h"
 #include "game/interaction/SpawnItem.h"
 #include "game/ui/MessageBox.h"
+#include "game/util/PreferenceKeys.h"
 
 namespace game {
 
@@ -82,7 +83,8 @@ constexpr int kPictureSize = 1375;
 }  // namespace
 
 InteractiveSaveStation::InteractiveSaveStation()
-    : workingText(WorkingText()),
+    : InteractivePoint(InteractionTrigger::Form::AcceptsItems),
+      workingText(WorkingText()),
       insertDiskText(InsertDiskText()),
       saveQuestionTitle(SaveQuestionTitleText()) {}
 
@@ -131,12 +133,7 @@ bool InteractiveSaveStation::EasyGame() const {
     return GameDataManager::Ins && GameDataManager::Ins->gameDifficulty == 2;
 }
 
-bool InteractiveSaveStation::IsPlayerFacing() const {
-    return InteractionTrigger::IsPlayerFacing(playerInteractionTransform.get(), interactionTarget.get());
-}
-
-void InteractiveSaveStation::OnPlayerInteract(const std::string& itemName, const std::string& itemTitle) {
-    if (!isReady || isBusy) return;
+void InteractiveSaveStation::Interact(const std::string& itemName, const std::string& itemTitle) {
     if (!itemSpawner || itemSpawner->IsItemNull())
         StartRoutine(StationRoutine(itemName, itemTitle));
     else
@@ -224,9 +221,9 @@ engine::Routine InteractiveSaveStation::SaveSequenceRoutine() {
     const LocalizedTextObject writing = WritingText();
     const LocalizedTextObject saved = SavedText();
     if (AchievementsManager::Ins) AchievementsManager::Ins->FailAchievement(kNeverSaveChallenge);
-    const bool counted = GameDataManager::Ins && GameDataManager::Ins->HasKey(kSavesCounter);
-    const int savesBefore = counted ? GameDataManager::Ins->GetInt(kSavesCounter) : 0;
-    InteractionActions::CountForRanking(kSavesCounter);
+    const bool counted = GameDataManager::Ins && GameDataManager::Ins->HasKey(keys::kSavesCounter);
+    const int savesBefore = counted ? GameDataManager::Ins->GetInt(keys::kSavesCounter) : 0;
+    InteractionActions::CountForRanking(keys::kSavesCounter);
     co_await engine::RealSeconds{0.1f};
     if (auto* hub = gameEventManager.get()) hub->DisplayInteractMessage(writing.LocalizedText(), false);
     if (savingSound) {
@@ -243,9 +240,9 @@ engine::Routine InteractiveSaveStation::SaveSequenceRoutine() {
         if (diskTaken_ && IM::Ins) IM::Ins->AddInventoryItemQuantity(saveItemName, 1);
         if (auto* data = GameDataManager::Ins.get()) {
             if (counted)
-                data->SetInt(kSavesCounter, savesBefore);
+                data->SetInt(keys::kSavesCounter, savesBefore);
             else
-                data->DeleteKey(kSavesCounter);
+                data->DeleteKey(keys::kSavesCounter);
         }
     }
     diskTaken_ = false;
@@ -279,28 +276,9 @@ void InteractiveSaveStation::PlayOnce(const std::shared_ptr<engine::AudioClip>& 
 
 // ---- Trigger ----
 
-void InteractiveSaveStation::OnTriggerEnter(engine::Collider& other) {
-    if (!InteractionTrigger::IsPlayer(other)) return;
-    trigger_.Enter(*this, &InteractiveSaveStation::OnPlayerInteract, interactionAnimation,
-                   interactionTarget.get());
-}
-
-void InteractiveSaveStation::OnTriggerStay(engine::Collider& other) {
-    if (!InteractionTrigger::IsPlayer(other) || !IsPlayerFacing()) return;
-    trigger_.Stay(true, true, interactionAnimation, interactionTarget.get());
-}
-
-void InteractiveSaveStation::OnTriggerExit(engine::Collider& other) {
-    if (InteractionTrigger::IsPlayer(other)) Leave();
-}
-
-void InteractiveSaveStation::OnDisable() {
-    Leave();
-}
-
-void InteractiveSaveStation::Leave() {
-    trigger_.Exit(*this, &InteractiveSaveStation::OnPlayerInteract, interactionAnimation,
-                  interactionTarget.get());
+// Turning away offers nothing new: the last prompt stands until the player leaves.
+void InteractiveSaveStation::Stay() {
+    if (IsPlayerFacing()) trigger_.Stay(true, true, interactionAnimation, interactionTarget.get());
 }
 
 void InteractiveSaveStation::OnDestroy() {

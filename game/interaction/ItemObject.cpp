@@ -65,8 +65,7 @@ void ItemObject::StartMe() {
     isReady = true;
 }
 
-void ItemObject::PlayerInteract(const std::string& itemName, const std::string& itemTitle) {
-    if (!isReady || isBusy || externalPickup) return;
+void ItemObject::Interact(const std::string& itemName, const std::string& itemTitle) {
     if (!linkedSpawner || linkedSpawner->IsItemNull())
         StartRoutine(PickUpRoutine());
     else
@@ -79,10 +78,6 @@ void ItemObject::PickUpItem() {
 
 void ItemObject::SetMonstersToAlert(const std::vector<engine::Ref<engine::Transform>>& transforms) {
     monstersToAlert = transforms;
-}
-
-bool ItemObject::IsPlayerFacing() const {
-    return InteractionTrigger::IsPlayerFacing(playerInteractionTransform.get(), interactionTarget.get());
 }
 
 engine::Routine ItemObject::PickUpRoutine() {
@@ -168,16 +163,6 @@ void ItemObject::SetPictureShown(bool shown) const {
 
 // ---- Trigger ----
 
-void ItemObject::OnTriggerEnter(engine::Collider& other) {
-    if (externalPickup || !InteractionTrigger::IsPlayer(other)) return;
-    trigger_.Enter(*this, &ItemObject::PlayerInteract, interactionAnimation, interactionTarget.get());
-}
-
-void ItemObject::OnTriggerStay(engine::Collider& other) {
-    if (externalPickup || !InteractionTrigger::IsPlayer(other)) return;
-    trigger_.Stay(IsPlayerFacing(), interactionAnimation, interactionTarget.get());
-}
-
 void ItemObject::OnTriggerExit(engine::Collider& other) {
     if (externalPickup || !InteractionTrigger::IsPlayer(other)) return;
     Leave();
@@ -185,10 +170,6 @@ void ItemObject::OnTriggerExit(engine::Collider& other) {
 
 void ItemObject::OnDisable() {
     if (gameEventManager) Leave();
-}
-
-void ItemObject::Leave() {
-    trigger_.Exit(*this, &ItemObject::PlayerInteract, interactionAnimation, interactionTarget.get());
 }
 
 void ItemObject::OnDestroy() {

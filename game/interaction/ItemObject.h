@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
-#include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/routine/Routine.h"
 #include "engine/texture/Texture.h"
@@ -13,7 +12,7 @@
 #include "game/core/InteractionAnimation.h"
 #include "game/core/ItemRecord.h"
 #include "game/core/LocalizedTextObject.h"
-#include "game/interaction/InteractionTrigger.h"
+#include "game/interaction/InteractivePoint.h"
 
 namespace engine {
 class Renderer;
@@ -32,7 +31,7 @@ enum class ItemKind : int32_t { None = 0, HealthItem = 1, Weapon = 2, Ammo = 3 }
 // An item lying in a room, created by its spawn point as its child. Picked up, it goes into the inventory,
 // applies its kind, counts for the ranking, lowers the spawn point's lives, shows its picture and text until
 // the player's press, then triggers what the spawn point asked for and removes the spawn point with itself.
-class ItemObject : public engine::Component {
+class ItemObject : public InteractivePoint<ItemObject> {
   public:
     // Set on the template.
     ItemKind itemKind = ItemKind::None;
@@ -63,15 +62,19 @@ class ItemObject : public engine::Component {
     engine::Ref<engine::SceneObject> pictureObject;
 
     void StartMe();
-    void PlayerInteract(const std::string& itemName, const std::string& itemTitle);
+    // A press on the item, as the hub's interact event gives it.
+    void PlayerInteract(const std::string& itemName, const std::string& itemTitle) {
+        OnPlayerInteract(itemName, itemTitle);
+    }
+    void Interact(const std::string& itemName, const std::string& itemTitle);
     void PickUpItem();
     void SetMonstersToAlert(const std::vector<engine::Ref<engine::Transform>>& transforms);
-    bool IsPlayerFacing() const;
+    // An item only picked up from outside offers no prompt and ignores presses.
+    bool Open() const { return !externalPickup; }
+    bool CanStart() const { return isReady && !isBusy && !externalPickup; }
 
     engine::Routine PickUpRoutine();
 
-    void OnTriggerEnter(engine::Collider& other) override;
-    void OnTriggerStay(engine::Collider& other) override;
     void OnTriggerExit(engine::Collider& other) override;
     void OnDisable() override;
     void OnDestroy() override;
@@ -81,9 +84,6 @@ class ItemObject : public engine::Component {
     void ApplyKind() const;
     void CountPickUp(const std::string& spawnerName) const;
     void SetPictureShown(bool shown) const;
-    void Leave();
-
-    InteractionTrigger trigger_;
 };
 
 }  // namespace game

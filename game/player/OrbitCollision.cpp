@@ -20,10 +20,13 @@
 #include "game/touch/TouchScreenControl.h"
 #include "game/util/ConsoleCommandArgs.h"
 #include "game/util/GlobalDataPreferences.h"
+#include "game/util/PreferenceKeys.h"
 #include "game/util/ReadyChain.h"
 #include "game/world/DoorManager.h"
 
 namespace game {
+
+constexpr int kSaveOrder = 10;  // in a full save: after the player's place
 
 using engine::Input;
 using engine::Quat;
@@ -93,7 +96,7 @@ float OrbitCollision::ClampAngle(float angle, float min, float max) {
 
 void OrbitCollision::Awake() {
     Ins = this;
-    SaveWriters::Add(SaveWriter::Camera, this, &OrbitCollision::Serialize);
+    SaveWriters::Add(kSaveOrder, this, &OrbitCollision::Serialize);
     camera = &gameObject();
     if (auto* body = GetComponent<engine::Rigidbody>()) body->freezeRotation = true;
 }
@@ -121,28 +124,30 @@ void OrbitCollision::OnDataReady() {
     distanceOriginal = 2.f;
 
     using Prefs = GlobalDataPreferences;
-    if (Prefs::HasKey("cameraexplorationsensibility"))
-        cameraSensibilityExplo = Prefs::GetFloat("cameraexplorationsensibility");
-    if (Prefs::HasKey("cameracombatsensibility"))
-        cameraSensibilityCombat = Prefs::GetFloat("cameracombatsensibility");
-    if (Prefs::HasKey("assistedaimsystem")) isAutoAimEnabled = Prefs::GetBool("assistedaimsystem");
-    if (Prefs::HasKey("camerainvertyaxis"))
-        invertYAxis = Prefs::GetBool("camerainvertyaxis");
+    if (Prefs::HasKey(keys::kCameraExplorationSensibility))
+        cameraSensibilityExplo = Prefs::GetFloat(keys::kCameraExplorationSensibility);
+    if (Prefs::HasKey(keys::kCameraCombatSensibility))
+        cameraSensibilityCombat = Prefs::GetFloat(keys::kCameraCombatSensibility);
+    if (Prefs::HasKey(keys::kAssistedAimSystem)) isAutoAimEnabled = Prefs::GetBool(keys::kAssistedAimSystem);
+    if (Prefs::HasKey(keys::kCameraInvertYAxis))
+        invertYAxis = Prefs::GetBool(keys::kCameraInvertYAxis);
     else
-        Prefs::SetBool("camerainvertyaxis", invertYAxis);
-    if (Prefs::HasKey("cameradistancetoplayerexplo"))
-        distanceOriginal = Prefs::GetFloat("cameradistancetoplayerexplo");
+        Prefs::SetBool(keys::kCameraInvertYAxis, invertYAxis);
+    if (Prefs::HasKey(keys::kCameraDistanceToPlayerExplo))
+        distanceOriginal = Prefs::GetFloat(keys::kCameraDistanceToPlayerExplo);
 
     engine::Transform& cam = camera->transform();
     cam.SetParent(nullptr);
 
     GameDataManager& data = *GameDataManager::Ins;
-    const auto saved = data.GetString("setCameraPosRot");
+    const auto saved = data.GetString(keys::kSetCameraPosRot);
     if (saved && !saved->empty()) {
-        cam.SetPosition(Vec3(data.GetFloat("playerCamPositionX"), data.GetFloat("playerCamPositionY"),
-                             data.GetFloat("playerCamPositionZ")));
-        cam.SetForward(Vec3(data.GetFloat("playerCamDirectionX"), data.GetFloat("playerCamDirectionY"),
-                            data.GetFloat("playerCamDirectionZ")));
+        cam.SetPosition(Vec3(data.GetFloat(keys::kPlayerCamPositionX),
+                             data.GetFloat(keys::kPlayerCamPositionY),
+                             data.GetFloat(keys::kPlayerCamPositionZ)));
+        cam.SetForward(Vec3(data.GetFloat(keys::kPlayerCamDirectionX),
+                            data.GetFloat(keys::kPlayerCamDirectionY),
+                            data.GetFloat(keys::kPlayerCamDirectionZ)));
         const Vec3 e = cam.eulerAngles();
         yaw = e.y;
         pitch = e.x;
@@ -406,13 +411,13 @@ std::string StoredReply(const std::string& reply) {
 
 std::string OrbitCollision::ToggleAssistedAim(const ConsoleCommandArgs&) {
     isAutoAimEnabled = !isAutoAimEnabled;
-    GlobalDataPreferences::SetBool("assistedaimsystem", isAutoAimEnabled);
+    GlobalDataPreferences::SetBool(keys::kAssistedAimSystem, isAutoAimEnabled);
     return StoredReply(isAutoAimEnabled ? "Assisted Aim System ON" : "Assisted Aim System OFF");
 }
 
 std::string OrbitCollision::ToggleInvertY(const ConsoleCommandArgs&) {
     invertYAxis = !invertYAxis;
-    GlobalDataPreferences::SetBool("camerainvertyaxis", invertYAxis);
+    GlobalDataPreferences::SetBool(keys::kCameraInvertYAxis, invertYAxis);
     return StoredReply(invertYAxis ? "Camera Y Axis inverted: ON" : "Camera Y Axis inverted: OFF");
 }
 
@@ -422,12 +427,12 @@ void OrbitCollision::Serialize() {
     const engine::Transform& cam = camera->transform();
     const Vec3 p = cam.position();
     const Vec3 f = cam.forward();
-    data.SetFloat("playerCamPositionX", p.x);
-    data.SetFloat("playerCamPositionY", p.y);
-    data.SetFloat("playerCamPositionZ", p.z);
-    data.SetFloat("playerCamDirectionX", f.x);
-    data.SetFloat("playerCamDirectionY", f.y);
-    data.SetFloat("playerCamDirectionZ", f.z);
+    data.SetFloat(keys::kPlayerCamPositionX, p.x);
+    data.SetFloat(keys::kPlayerCamPositionY, p.y);
+    data.SetFloat(keys::kPlayerCamPositionZ, p.z);
+    data.SetFloat(keys::kPlayerCamDirectionX, f.x);
+    data.SetFloat(keys::kPlayerCamDirectionY, f.y);
+    data.SetFloat(keys::kPlayerCamDirectionZ, f.z);
 }
 
 }  // namespace game

@@ -11,6 +11,7 @@
 #include "game/core/LevelManager.h"
 #include "game/core/SimpleConsole.h"
 #include "game/util/ConsoleCommandArgs.h"
+#include "game/util/PreferenceKeys.h"
 
 namespace game {
 
@@ -60,10 +61,10 @@ void PlayerClothes::Start() {
 }
 
 void PlayerClothes::ChangeZavuClothes(ZavuClothes outfit) {
-    SaveInt("ZavuOldCloth", static_cast<int>(currentClothes));
+    SaveInt(keys::kOldCloth, static_cast<int>(currentClothes));
     currentClothes = outfit;
     ApplyClothes(outfit);
-    SaveInt("ZavuCurrentCloth", static_cast<int>(outfit));
+    SaveInt(keys::kCurrentCloth, static_cast<int>(outfit));
 }
 
 void PlayerClothes::ApplyClothes(ZavuClothes outfit) {
@@ -78,17 +79,17 @@ void PlayerClothes::ApplyClothes(ZavuClothes outfit) {
 void PlayerClothes::LoadClothes() {
     GameDataManager* data = GameDataManager::Ins.get();
     if (!data) return;
-    if (data->HasKey("ZavuCurrentCloth"))
-        currentClothes = static_cast<ZavuClothes>(data->GetInt("ZavuCurrentCloth"));
+    if (data->HasKey(keys::kCurrentCloth))
+        currentClothes = static_cast<ZavuClothes>(data->GetInt(keys::kCurrentCloth));
     else
-        data->SetInt("ZavuCurrentCloth", static_cast<int>(currentClothes));
-    data->SetInt("ZavuOldCloth", static_cast<int>(currentClothes));
+        data->SetInt(keys::kCurrentCloth, static_cast<int>(currentClothes));
+    data->SetInt(keys::kOldCloth, static_cast<int>(currentClothes));
 }
 
 std::string PlayerClothes::ClothesCommand(const ConsoleCommandArgs& args) {
     if (args.ArgCount() == 0 || args.GetArg(0).IsNone())
         return "This Command requires at least one valid param!";
-    SaveInt("ZavuOldCloth", static_cast<int>(currentClothes));
+    SaveInt(keys::kOldCloth, static_cast<int>(currentClothes));
     static const char* const kReplies[] = {"Inspector Clothes ON", "Alternate Clothes ON",
                                            "Hospital Clothes ON"};
     int value = args.GetArg(0).IntValue();
@@ -96,7 +97,7 @@ std::string PlayerClothes::ClothesCommand(const ConsoleCommandArgs& args) {
     // The shown outfit becomes the current one, so the cloth sounds and the next change follow it.
     currentClothes = static_cast<ZavuClothes>(value);
     ApplyClothes(currentClothes);
-    SaveInt("ZavuCurrentCloth", value);
+    SaveInt(keys::kCurrentCloth, value);
     return kReplies[value];
 }
 

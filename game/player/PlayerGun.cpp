@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/Registry.h"
 #include "engine/core/SceneObject.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
@@ -12,41 +13,38 @@
 
 namespace game {
 
-void RegisterComponent_PlayerGun() {
-    auto b = engine::Registry::Register<PlayerGun>("PlayerGun");
-    b.Field("hitLayers", &PlayerGun::hitLayers)
-        .Field("weapon", &PlayerGun::weapon)
-        .Field("weaponType", &PlayerGun::weaponType)
-        .Field("handOffsetTarget", &PlayerGun::handOffsetTarget)
-        .Field("databaseName", &PlayerGun::databaseName)
-        .Field("ammoDatabaseName", &PlayerGun::ammoDatabaseName)
-        .Field("clipSize", &PlayerGun::clipSize)
-        .Field("currentClipSize", &PlayerGun::currentClipSize)
-        .Field("spareAmmo", &PlayerGun::spareAmmo)
-        .Field("unlockAmmo", &PlayerGun::unlockAmmo)
-        .Field("maxAmmo", &PlayerGun::maxAmmo)
-        .Field("bulletData", &PlayerGun::bulletData)
-        .Field("damage", &PlayerGun::damage)
-        .Field("pushForce", &PlayerGun::pushForce)
-        .Field("hitForce", &PlayerGun::hitForce)
-        .Field("pellets", &PlayerGun::pellets)
-        .Field("spreadAngle", &PlayerGun::spreadAngle)
-        .Field("fireDelay", &PlayerGun::fireDelay)
-        .Field("flashDelay", &PlayerGun::flashDelay)
-        .Field("flashDuration", &PlayerGun::flashDuration)
-        .Field("muzzle", &PlayerGun::muzzle)
-        .Field("shellEjectPoint", &PlayerGun::shellEjectPoint)
-        .Field("aimSound", &PlayerGun::aimSound)
-        .Field("fireSound", &PlayerGun::fireSound)
-        .Field("emptySound", &PlayerGun::emptySound)
-        .Field("reloadStartSound", &PlayerGun::reloadStartSound)
-        .Field("reloadLoopSound", &PlayerGun::reloadLoopSound)
-        .Field("reloadEndSound", &PlayerGun::reloadEndSound)
-        .Field("muzzleFlash", &PlayerGun::muzzleFlash)
-        .Field("bulletShell", &PlayerGun::bulletShell)
-        .Field("handOffsetter", &PlayerGun::handOffsetter);
-    WeaponImpacts::RegisterFields(b);
-}
+REGISTER_COMPONENT(PlayerGun, .Field("hitLayers", &PlayerGun::hitLayers)
+                                  .Field("weapon", &PlayerGun::weapon)
+                                  .Field("weaponType", &PlayerGun::weaponType)
+                                  .Field("handOffsetTarget", &PlayerGun::handOffsetTarget)
+                                  .Field("databaseName", &PlayerGun::databaseName)
+                                  .Field("ammoDatabaseName", &PlayerGun::ammoDatabaseName)
+                                  .Field("clipSize", &PlayerGun::clipSize)
+                                  .Field("currentClipSize", &PlayerGun::currentClipSize)
+                                  .Field("spareAmmo", &PlayerGun::spareAmmo)
+                                  .Field("unlockAmmo", &PlayerGun::unlockAmmo)
+                                  .Field("maxAmmo", &PlayerGun::maxAmmo)
+                                  .Field("bulletData", &PlayerGun::bulletData)
+                                  .Field("damage", &PlayerGun::damage)
+                                  .Field("pushForce", &PlayerGun::pushForce)
+                                  .Field("hitForce", &PlayerGun::hitForce)
+                                  .Field("pellets", &PlayerGun::pellets)
+                                  .Field("spreadAngle", &PlayerGun::spreadAngle)
+                                  .Field("fireDelay", &PlayerGun::fireDelay)
+                                  .Field("flashDelay", &PlayerGun::flashDelay)
+                                  .Field("flashDuration", &PlayerGun::flashDuration)
+                                  .Field("muzzle", &PlayerGun::muzzle)
+                                  .Field("shellEjectPoint", &PlayerGun::shellEjectPoint)
+                                  .Field("aimSound", &PlayerGun::aimSound)
+                                  .Field("fireSound", &PlayerGun::fireSound)
+                                  .Field("emptySound", &PlayerGun::emptySound)
+                                  .Field("reloadStartSound", &PlayerGun::reloadStartSound)
+                                  .Field("reloadLoopSound", &PlayerGun::reloadLoopSound)
+                                  .Field("reloadEndSound", &PlayerGun::reloadEndSound)
+                                  .Field("muzzleFlash", &PlayerGun::muzzleFlash)
+                                  .Field("bulletShell", &PlayerGun::bulletShell)
+                                  .Field("handOffsetter", &PlayerGun::handOffsetter)
+                                  .With(WeaponImpacts::RegisterFields<PlayerGun>));
 
 namespace {
 

@@ -21,8 +21,11 @@
 #include "game/player/PlayerStates.h"
 #include "game/rendering/Desaturate.h"
 #include "game/rendering/PostEffectsManager.h"
+#include "game/util/PreferenceKeys.h"
 
 namespace game {
+
+constexpr int kSaveOrder = 20;  // in a full save: after the player and the camera
 
 REGISTER_COMPONENT(PlayerHealth,
                    .Field("healthDesaturate", &PlayerHealth::healthDesaturate)
@@ -71,7 +74,7 @@ void LoadOrWrite(GameDataManager& data, const std::string& key, float& field) {
 
 void PlayerHealth::Awake() {
     Ins = this;
-    SaveWriters::Add(SaveWriter::Health, this, &PlayerHealth::Serialize);
+    SaveWriters::Add(kSaveOrder, this, &PlayerHealth::Serialize);
 }
 
 void PlayerHealth::OnApplicationQuit() {
@@ -117,11 +120,11 @@ void PlayerHealth::OnDataReady() {
             "shows no video.");
     sounds = GetComponent<PlayerSounds>();
     data = GameDataManager::Ins;
-    LoadOrWrite(*data, "PlayerEnergy", energy);
-    LoadOrWrite(*data, "PlayerStamina", stamina);
-    LoadOrWrite(*data, "PlayerFear", fear);
-    LoadOrWrite(*data, "PlayerInvincibilityDuration", invincibilityTimer);
-    LoadOrWrite(*data, "PlayerAdrenalineDuration", adrenalineTimer);
+    LoadOrWrite(*data, keys::kPlayerEnergy, energy);
+    LoadOrWrite(*data, keys::kPlayerStamina, stamina);
+    LoadOrWrite(*data, keys::kPlayerFear, fear);
+    LoadOrWrite(*data, keys::kPlayerInvincibilityDuration, invincibilityTimer);
+    LoadOrWrite(*data, keys::kPlayerAdrenalineDuration, adrenalineTimer);
     isEasyMode = data->gameDifficulty == 2;
     SetReady(true);
 }
@@ -282,11 +285,11 @@ engine::Routine PlayerHealth::BloodBurst() {
 void PlayerHealth::Serialize() {
     GameDataManager* manager = GameDataManager::Ins.get();
     if (!manager) return;
-    manager->SetInt("PlayerEnergy", energy);
-    manager->SetInt("PlayerStamina", stamina);
-    manager->SetInt("PlayerFear", fear);
-    manager->SetFloat("PlayerInvincibilityDuration", invincibilityTimer);
-    manager->SetFloat("PlayerAdrenalineDuration", adrenalineTimer);
+    manager->SetInt(keys::kPlayerEnergy, energy);
+    manager->SetInt(keys::kPlayerStamina, stamina);
+    manager->SetInt(keys::kPlayerFear, fear);
+    manager->SetFloat(keys::kPlayerInvincibilityDuration, invincibilityTimer);
+    manager->SetFloat(keys::kPlayerAdrenalineDuration, adrenalineTimer);
 }
 
 void PlayerHealth::OnDestroy() {

@@ -13,6 +13,7 @@
 #include "game/player/PlayerStates.h"
 #include "game/touch/TouchScreenControl.h"
 #include "game/util/GlobalDataPreferences.h"
+#include "game/util/PreferenceKeys.h"
 #include "game/util/ReadyChain.h"
 #include "game/world/DoorManager.h"
 
@@ -58,8 +59,8 @@ void PlayerLookRotations::OnDataReady() {
         cameraTransform ? cameraTransform->gameObject().GetComponent<OrbitCollision>() : nullptr;
     eventManager_ = GameEventManager::Ins;
     flashlight_ = FlashlightBehavior::Ins;
-    if (GlobalDataPreferences::HasKey("charactersnap"))
-        characterSnap = GlobalDataPreferences::GetBool("charactersnap");
+    if (GlobalDataPreferences::HasKey(keys::kCharacterSnap))
+        characterSnap = GlobalDataPreferences::GetBool(keys::kCharacterSnap);
     if (playerIK) playerIK->SetEnabled(false);
     isReady_ = true;
 }

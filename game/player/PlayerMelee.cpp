@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
+#include "engine/core/Registry.h"
 #include "engine/core/SceneObject.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Collider.h"
@@ -11,19 +12,16 @@
 
 namespace game {
 
-void RegisterComponent_PlayerMelee() {
-    auto b = engine::Registry::Register<PlayerMelee>("PlayerMelee");
-    b.Field("weapon", &PlayerMelee::weapon)
-        .Field("weaponType", &PlayerMelee::weaponType)
-        .Field("databaseName", &PlayerMelee::databaseName)
-        .Field("staminaMultiplier", &PlayerMelee::staminaMultiplier)
-        .Field("damage", &PlayerMelee::damage)
-        .Field("pushForce", &PlayerMelee::pushForce)
-        .Field("hitForce", &PlayerMelee::hitForce)
-        .Field("aimSound", &PlayerMelee::aimSound)
-        .Field("attackSound", &PlayerMelee::attackSound);
-    WeaponImpacts::RegisterFields(b);
-}
+REGISTER_COMPONENT(PlayerMelee, .Field("weapon", &PlayerMelee::weapon)
+                                    .Field("weaponType", &PlayerMelee::weaponType)
+                                    .Field("databaseName", &PlayerMelee::databaseName)
+                                    .Field("staminaMultiplier", &PlayerMelee::staminaMultiplier)
+                                    .Field("damage", &PlayerMelee::damage)
+                                    .Field("pushForce", &PlayerMelee::pushForce)
+                                    .Field("hitForce", &PlayerMelee::hitForce)
+                                    .Field("aimSound", &PlayerMelee::aimSound)
+                                    .Field("attackSound", &PlayerMelee::attackSound)
+                                    .With(WeaponImpacts::RegisterFields<PlayerMelee>));
 
 void PlayerMelee::Awake() {
     ReportMissingImpacts("PlayerMelee '" + name() + "'");

@@ -17,10 +17,13 @@
 #include "game/player/PlayerSounds.h"
 #include "game/player/PlayerWeapons.h"
 #include "game/touch/TouchScreenControl.h"
+#include "game/util/PreferenceKeys.h"
 #include "game/util/ReadyChain.h"
 #include "game/world/DoorManager.h"
 
 namespace game {
+
+constexpr int kSaveOrder = 0;  // in a full save: the player's place first
 
 REGISTER_COMPONENT(PlayerStates,
                    .Field("interactionAnimation", &PlayerStates::interactionAnimation)
@@ -72,7 +75,7 @@ PlayerStates::~PlayerStates() = default;
 
 void PlayerStates::Awake() {
     Ins = this;
-    SaveWriters::Add(SaveWriter::PlayerState, this, &PlayerStates::Serialize);
+    SaveWriters::Add(kSaveOrder, this, &PlayerStates::Serialize);
 }
 
 void PlayerStates::OnApplicationQuit() {
@@ -116,13 +119,14 @@ void PlayerStates::SetReady(bool value) {
 void PlayerStates::RestorePositionAndFacing() {
     GameDataManager* data = GameDataManager::Ins.get();
     if (!data) return;
-    auto door = data->GetString("currentDoorName");
+    auto door = data->GetString(keys::kCurrentDoorName);
     if (!door || !door->empty()) return;
-    transform().SetForward(engine::Vec3(data->GetFloat("playerDirectionX"),
-                                        data->GetFloat("playerDirectionY"),
-                                        data->GetFloat("playerDirectionZ")));
-    transform().SetPosition(engine::Vec3(data->GetFloat("playerPositionX"), data->GetFloat("playerPositionY"),
-                                         data->GetFloat("playerPositionZ")));
+    transform().SetForward(engine::Vec3(data->GetFloat(keys::kPlayerDirectionX),
+                                        data->GetFloat(keys::kPlayerDirectionY),
+                                        data->GetFloat(keys::kPlayerDirectionZ)));
+    transform().SetPosition(engine::Vec3(data->GetFloat(keys::kPlayerPositionX),
+                                         data->GetFloat(keys::kPlayerPositionY),
+                                         data->GetFloat(keys::kPlayerPositionZ)));
     engine::Log::Info("Player position/direction setted from save data.");
 }
 
@@ -131,12 +135,12 @@ void PlayerStates::Serialize() {
     if (!data) return;
     const engine::Vec3 p = transform().position();
     const engine::Vec3 f = transform().forward();
-    data->SetFloat("playerPositionX", p.x);
-    data->SetFloat("playerPositionY", p.y);
-    data->SetFloat("playerPositionZ", p.z);
-    data->SetFloat("playerDirectionX", f.x);
-    data->SetFloat("playerDirectionY", f.y);
-    data->SetFloat("playerDirectionZ", f.z);
+    data->SetFloat(keys::kPlayerPositionX, p.x);
+    data->SetFloat(keys::kPlayerPositionY, p.y);
+    data->SetFloat(keys::kPlayerPositionZ, p.z);
+    data->SetFloat(keys::kPlayerDirectionX, f.x);
+    data->SetFloat(keys::kPlayerDirectionY, f.y);
+    data->SetFloat(keys::kPlayerDirectionZ, f.z);
 }
 
 // ---- Queries ----

@@ -18,6 +18,7 @@
 #include "game/player/PlayerStates.h"
 #include "game/player/ShadowMapFlashlight.h"
 #include "game/util/ConsoleCommandArgs.h"
+#include "game/util/PreferenceKeys.h"
 
 namespace game {
 
@@ -264,7 +265,7 @@ void PlayerWeapons::SetAllInstancesActive(bool active) {
 
 void PlayerWeapons::SwitchWeapon(Weapons weapon) {
     mountedWeapon = weapon;
-    if (auto* data = Data()) data->SetString("mountedWeapon", WeaponName(weapon));
+    if (auto* data = Data()) data->SetString(keys::kMountedWeapon, WeaponName(weapon));
     SetAllInstancesActive(false);
     if (weapon == Weapons::None) {
         currentMountedGun.reset();

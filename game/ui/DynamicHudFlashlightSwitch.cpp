@@ -11,8 +11,11 @@
 #include "game/player/FlashlightBehavior.h"
 #include "game/player/PlayerWeapons.h"
 #include "game/util/ConsoleCommandArgs.h"
+#include "game/util/PreferenceKeys.h"
 
 namespace game {
+
+constexpr int kSaveOrder = 40;  // in a full save: last
 
 REGISTER_COMPONENT(DynamicHudFlashlightSwitch,
                    .Field("batteryBarOn", &DynamicHudFlashlightSwitch::batteryBarOn)
@@ -20,15 +23,9 @@ REGISTER_COMPONENT(DynamicHudFlashlightSwitch,
                        .Field("switchSound", &DynamicHudFlashlightSwitch::switchSound)
                        .Message("SwitchTheFlashlight", &DynamicHudFlashlightSwitch::SwitchTheFlashlight));
 
-namespace {
-constexpr const char* kOnKey = "FlashlightOn";
-constexpr const char* kPowerKey = "FlashlightPower";
-constexpr const char* kUnlimitedKey = "FlashlightUnlimitedPower";
-}  // namespace
-
 void DynamicHudFlashlightSwitch::Awake() {
     Ins = this;
-    SaveWriters::Add(SaveWriter::FlashlightSwitch, this, &DynamicHudFlashlightSwitch::Serialize);
+    SaveWriters::Add(kSaveOrder, this, &DynamicHudFlashlightSwitch::Serialize);
 }
 
 void DynamicHudFlashlightSwitch::OnApplicationQuit() {
@@ -60,20 +57,20 @@ void DynamicHudFlashlightSwitch::Begin() {
     toggle_ = gameObject().GetComponent<engine::UIToggle>();
     GameDataManager& data = *GameDataManager::Ins;
     if (toggle_) {
-        if (data.HasKey(kOnKey))
-            toggle_->Set(data.GetBool(kOnKey), false);
+        if (data.HasKey(keys::kFlashlightOn))
+            toggle_->Set(data.GetBool(keys::kFlashlightOn), false);
         else
-            data.SetBool(kOnKey, toggle_->value());
+            data.SetBool(keys::kFlashlightOn, toggle_->value());
     }
     if (flashlight_) {
-        if (data.HasKey(kPowerKey))
-            flashlight_->power = data.GetFloat(kPowerKey);
+        if (data.HasKey(keys::kFlashlightPower))
+            flashlight_->power = data.GetFloat(keys::kFlashlightPower);
         else
-            data.SetFloat(kPowerKey, flashlight_->power);
-        if (data.HasKey(kUnlimitedKey))
-            flashlight_->unlimitedPower = data.GetBool(kUnlimitedKey);
+            data.SetFloat(keys::kFlashlightPower, flashlight_->power);
+        if (data.HasKey(keys::kFlashlightUnlimitedPower))
+            flashlight_->unlimitedPower = data.GetBool(keys::kFlashlightUnlimitedPower);
         else
-            data.SetBool(kUnlimitedKey, flashlight_->unlimitedPower);
+            data.SetBool(keys::kFlashlightUnlimitedPower, flashlight_->unlimitedPower);
     }
     SwitchTheFlashlight();  // not ready yet: no sound
     Update();
@@ -120,14 +117,15 @@ void DynamicHudFlashlightSwitch::Update() {
 std::string DynamicHudFlashlightSwitch::ToggleUnlimitedPowerCommand(const ConsoleCommandArgs&) {
     if (!flashlight_) return "";
     flashlight_->unlimitedPower = !flashlight_->unlimitedPower;
-    if (GameDataManager::Ins) GameDataManager::Ins->SetBool(kUnlimitedKey, flashlight_->unlimitedPower);
+    if (GameDataManager::Ins)
+        GameDataManager::Ins->SetBool(keys::kFlashlightUnlimitedPower, flashlight_->unlimitedPower);
     return flashlight_->unlimitedPower ? "Flashlight Unlimited Power On!" : "Flashlight Unlimited Power Off!";
 }
 
 void DynamicHudFlashlightSwitch::Serialize() {
     if (!GameDataManager::Ins) return;
-    if (toggle_) GameDataManager::Ins->SetBool(kOnKey, toggle_->value());
-    if (flashlight_) GameDataManager::Ins->SetFloat(kPowerKey, flashlight_->power);
+    if (toggle_) GameDataManager::Ins->SetBool(keys::kFlashlightOn, toggle_->value());
+    if (flashlight_) GameDataManager::Ins->SetFloat(keys::kFlashlightPower, flashlight_->power);
 }
 
 void DynamicHudFlashlightSwitch::OnDestroy() {

@@ -7,6 +7,7 @@
 #include "game/core/GameDataManager.h"
 #include "game/player/PlayerGun.h"
 #include "game/player/PlayerWeapons.h"
+#include "game/util/PreferenceKeys.h"
 
 namespace game {
 
@@ -20,8 +21,8 @@ void DynamicHudWeaponSwitch::WeaponInit() {
     GameDataManager* data = GameDataManager::Ins.get();
     if (!weapons) return;
     const std::string databaseName = weapons->GetWeaponDatabaseName(weapon);
-    bool mounted = data && data->HasKey("mountedWeapon") &&
-                   PlayerWeapons::GetWeaponEnum(data->GetString("mountedWeapon").value_or("")) == weapon;
+    bool mounted = data && data->HasKey(keys::kMountedWeapon) &&
+                   PlayerWeapons::GetWeaponEnum(data->GetString(keys::kMountedWeapon).value_or("")) == weapon;
     if (mounted) weapons->SwitchWeapon(weapon);
     UpdateUIStats();
     engine::Log::Info(databaseName + (mounted ? " mounted." : " unlocked."));

@@ -3,6 +3,7 @@
 #include "engine/core/Registry.h"
 #include "engine/core/SceneObject.h"
 #include "game/core/GameDataManager.h"
+#include "game/util/PreferenceKeys.h"
 #include "game/util/ReadyChain.h"
 
 namespace game {
@@ -29,7 +30,7 @@ void DoorManager::Start() {
 
 void DoorManager::OnDataReady() {
     GameDataManager::OnReady.Remove(this, &DoorManager::OnDataReady);
-    auto door = GameDataManager::Ins ? GameDataManager::Ins->GetString("currentDoorName") : std::nullopt;
+    auto door = GameDataManager::Ins ? GameDataManager::Ins->GetString(keys::kCurrentDoorName) : std::nullopt;
     if (!door || door->empty()) SetReady(true);
 }
 

@@ -253,18 +253,18 @@ class Writer : public engine::Component {};
 TEST(GameResume, TheSaveWritersRunInTheSavesOrder) {
     GameTestWorld tw;
     calls.clear();
-    auto add = [&](game::SaveWriter place, const std::string& name) -> engine::SceneObject& {
+    auto add = [&](int order, const std::string& name) -> engine::SceneObject& {
         engine::SceneObject& o = tw->Create(name);
-        game::SaveWriters::Add(place, o.AddComponent<Writer>(), [name] { calls.push_back(name); });
+        game::SaveWriters::Add(order, o.AddComponent<Writer>(), [name] { calls.push_back(name); });
         return o;
     };
-    add(game::SaveWriter::FlashlightSwitch, "flashlight");
-    add(game::SaveWriter::Health, "health");
-    add(game::SaveWriter::Achievements, "achievements");
-    engine::SceneObject& hidden = add(game::SaveWriter::PlayerState, "hidden player");
-    add(game::SaveWriter::Camera, "camera");
-    engine::SceneObject& gone = add(game::SaveWriter::PlayerState, "player");
-    add(game::SaveWriter::PlayerState, "second player");
+    add(40, "flashlight");
+    add(20, "health");
+    add(30, "achievements");
+    engine::SceneObject& hidden = add(0, "hidden player");
+    add(10, "camera");
+    engine::SceneObject& gone = add(0, "player");
+    add(0, "second player");
     hidden.SetActive(false);
     tw->DestroyImmediate(gone);
     game::SaveWriters::WriteAll();

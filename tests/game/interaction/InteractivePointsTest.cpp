@@ -117,38 +117,6 @@ TEST(InteractiveFlashlightRefill, ItsMessageSitsAtTheBottomCentreAndIsClearedThe
     EXPECT_EQ(s.messageLabel->transform().localPosition(), Vec3(0.f, -178.f, 0.f));
 }
 
-TEST(InteractiveFlashlightRefill, APressWhileItsMessageIsShownDoesNotRechargeAgain) {
-    PointsScene s;
-    auto& refill = s.Point<InteractiveFlashlightRefill>("battery_box");
-    refill.rechargeAmount = 30;
-    s.flashlight->power = 10;
-    s.Use(refill);
-    ASSERT_EQ(s.flashlight->power, 40.f);
-    GameEventManager::OnPlayerInteractEvent.Raise("", "");  // a second press reaches the point
-    s.Step(3);
-    EXPECT_EQ(s.flashlight->power, 40.f);
-    s.Dismiss();
-    EXPECT_FALSE(refill.isBusy);
-    EXPECT_FALSE(s.hub->state().isDisplayingMessage);
-}
-
-TEST(InteractiveFlashlightRefill, OnlyThePlayerIsOfferedThePrompt) {
-    PointsScene s;
-    auto& refill = s.Point<InteractiveFlashlightRefill>("battery_box");
-    auto& crate = s->Create("Crate");
-    crate.transform().SetPosition({0, 0, -40});
-    crate.AddComponent<SphereCollider>().radius = 0.3f;
-    s.MovePlayer({0, 0, -20});  // outside the trigger, facing the point
-    ASSERT_TRUE(refill.isReady);
-    crate.transform().SetPosition({0, 0, 1.5f});
-    s.Step(3);
-    EXPECT_FALSE(s.hub->state().canInteract) << "a crate in the trigger";
-    EXPECT_FALSE(GameEventManager::OnPlayerInteractEvent.HasHandlers());
-    s.MovePlayer({0, 0, 0});
-    EXPECT_TRUE(s.hub->state().canInteract);
-    EXPECT_TRUE(GameEventManager::OnPlayerInteractEvent.HasHandlers());
-}
-
 namespace {
 
 struct ClothesScene : PointsScene {
@@ -260,30 +228,101 @@ TEST(InteractiveClothes, MissingSoundsSwitchThePointOff) {
     EXPECT_FALSE(point.gameObject().activeSelf());
 }
 
-TEST(InteractiveClothes, OnlyThePlayerInItsTriggerGetsThePrompt) {
-    ClothesScene s;
-    s.MovePlayer({0, 0, -20});  // outside, still facing the point
-    ASSERT_FALSE(s.hub->state().canInteract);
-    auto& crate = s->Create("crate");
-    crate.AddComponent<SphereCollider>().radius = 0.5f;
-    crate.transform().SetPosition({0, 0, 30});
-    s.Step(2);
+// ---- The shell every point stands on, one body for each class that follows it ----
+
+namespace {
+
+template <class T>
+struct ShellCase;
+
+template <>
+struct ShellCase<InteractiveFlashlightRefill> {
+    static void Prepare(PointsScene& s, InteractiveFlashlightRefill& point) {
+        point.rechargeAmount = 30;
+        s.flashlight->power = 10;
+    }
+    static int Uses(PointsScene& s, InteractiveFlashlightRefill&) {
+        return static_cast<int>((s.flashlight->power - 10.f) / 30.f);
+    }
+    static void Finish(PointsScene& s, InteractiveFlashlightRefill&) { s.Dismiss(); }
+};
+
+template <>
+struct ShellCase<InteractiveClothes> {
+    static void Prepare(PointsScene& s, InteractiveClothes& point) {
+        s.player->gameObject().AddComponent<PlayerClothes>();
+        point.defaultOutfitSound = PointScene::Clip("dress_default", 0.5f);
+        point.otherOutfitSound = PointScene::Clip("dress_other", 0.8f);
+    }
+    // The point toggles between its outfit and the one worn before: a second use would undo the first.
+    static int Uses(PointsScene& s, InteractiveClothes& point) {
+        return s.player->gameObject().GetComponent<PlayerClothes>()->currentClothes == point.clothes ? 1 : 0;
+    }
+    static void Finish(PointsScene& s, InteractiveClothes& point) {
+        ASSERT_TRUE(s.StepUntil([&] { return !point.isBusy; }, 300));
+        s.StepSeconds(3.f);
+    }
+};
+
+template <class T>
+class PointShell : public ::testing::Test {
+  protected:
+    PointsScene s;
+    T& point = s.Point<T>("point");
+    void SetUp() override {
+        ShellCase<T>::Prepare(s, point);
+        s.Step(2);
+        ASSERT_TRUE(point.isReady);
+    }
+    bool Offered() const {
+        return s.hub->state().canInteract && GameEventManager::OnPlayerInteractEvent.HasHandlers();
+    }
+    bool Withdrawn() const {
+        return !s.hub->state().canInteract && !GameEventManager::OnPlayerInteractEvent.HasHandlers();
+    }
+};
+
+// A new point joins by adding its name here and its ShellCase above.
+using ShellPoints = ::testing::Types<InteractiveFlashlightRefill, InteractiveClothes>;
+TYPED_TEST_SUITE(PointShell, ShellPoints);
+
+TYPED_TEST(PointShell, OnlyThePlayerInTheTriggerGetsThePromptAndTheEvent) {
+    PointsScene& s = this->s;
+    auto& crate = s->Create("Crate");
+    crate.transform().SetPosition({0, 0, -40});
+    crate.AddComponent<SphereCollider>().radius = 0.3f;
+    s.MovePlayer({0, 0, -20});  // outside the trigger, facing the point
     crate.transform().SetPosition({0, 0, 1.5f});
-    s.Step(5);
-    EXPECT_FALSE(s.hub->state().canInteract) << "another collider entering and staying offers nothing";
+    s.Step(3);
+    EXPECT_TRUE(this->Withdrawn()) << "another collider entering and staying offers nothing";
     s.MovePlayer({0, 0, 0});
-    EXPECT_TRUE(s.hub->state().canInteract);
+    EXPECT_TRUE(this->Offered());
 }
 
-TEST(InteractiveClothes, APressDuringTheChangeIsIgnored) {
-    ClothesScene s;
-    s.Use(*s.point);
-    s.StepSeconds(0.5f);
-    ASSERT_TRUE(s.point->isBusy);
-    GameEventManager::OnPlayerInteractEvent.Raise("", "");  // the hub passing on another press
-    ASSERT_TRUE(s.StepUntil([&] { return !s.point->isBusy; }, 300));
-    s.StepSeconds(3.f);
-    EXPECT_FALSE(s.point->isBusy);
-    EXPECT_EQ(s.clothes->currentClothes, ZavuClothes::Hospital) << "changed once";
-    EXPECT_EQ(s.data->GetInt("ZavuOldCloth"), static_cast<int>(ZavuClothes::Inspector));
+TYPED_TEST(PointShell, LeavingOrSwitchingOffWithdrawsThePromptAndTheEvent) {
+    PointsScene& s = this->s;
+    s.MovePlayer({0, 0, -20});
+    s.MovePlayer({0, 0, 0});
+    ASSERT_TRUE(this->Offered());
+    s.MovePlayer({0, 0, -20});
+    EXPECT_TRUE(this->Withdrawn()) << "leaving";
+    s.MovePlayer({0, 0, 0});
+    ASSERT_TRUE(this->Offered());
+    this->point.SetEnabled(false);
+    EXPECT_TRUE(this->Withdrawn()) << "switched off";
 }
+
+TYPED_TEST(PointShell, APressWhileInUseStartsNothingMore) {
+    PointsScene& s = this->s;
+    auto& point = this->point;
+    s.Use(point);
+    ASSERT_TRUE(point.isBusy);
+    GameEventManager::OnPlayerInteractEvent.Raise("", "");  // the hub passing on another press
+    s.Step(3);
+    ShellCase<TypeParam>::Finish(s, point);
+    EXPECT_FALSE(point.isBusy);
+    EXPECT_FALSE(s.hub->state().isDisplayingMessage);
+    EXPECT_EQ(ShellCase<TypeParam>::Uses(s, point), 1) << "used once";
+}
+
+}  // namespace

@@ -16,6 +16,7 @@
 #include "game/interaction/InteractiveSaveStation.h"
 #include "game/interaction/ItemScene.h"
 #include "game/ui/MessageBox.h"
+#include "game/util/PreferenceKeys.h"
 #include "support/HubStateAccess.h"
 
 using game::InteractiveSaveStation;
@@ -338,10 +339,10 @@ TEST_F(Station, AcceptingTakesTheDiskAndCountsBeforeWritingThenSaysSaved) {
     EXPECT_TRUE(s.HasLog("Gameplay Objects State fully saved to disk."));
 
     // The save holds the changes made before it was written.
-    s.data->SetInt(InteractiveSaveStation::kSavesCounter, 7);
+    s.data->SetInt(game::keys::kSavesCounter, 7);
     s.items->OverrideInventoryItemQuantity("Floppy Disk", 9);
     s.data->LoadGameplayObjectsFromDisk();
-    EXPECT_EQ(s.data->GetInt(InteractiveSaveStation::kSavesCounter), 1);
+    EXPECT_EQ(s.data->GetInt(game::keys::kSavesCounter), 1);
     EXPECT_TRUE(s.data->HasKey(InteractiveSaveStation::kNeverSaveChallenge));
     EXPECT_EQ(s.data->GetInt(InteractiveSaveStation::kNeverSaveChallenge), 0) << "the challenge failed";
     EXPECT_EQ(s.items->GetInventoryItemQuantity("Floppy Disk"), 1);
@@ -360,7 +361,7 @@ TEST_F(Station, AFailedWriteGivesTheDiskAndTheCountBackAndClaimsNoSuccess) {
     EXPECT_EQ(shown, (std::vector<std::string>{"Writing data, please wait..."}));
     EXPECT_TRUE(s.HasLog("The game could not be saved; nothing was written."));
     EXPECT_EQ(s.items->GetInventoryItemQuantity("Floppy Disk"), 2);
-    EXPECT_FALSE(s.data->HasKey(InteractiveSaveStation::kSavesCounter));
+    EXPECT_FALSE(s.data->HasKey(game::keys::kSavesCounter));
     EXPECT_FALSE(station->isBusy);
     EXPECT_FALSE(box->IsShown());
     EXPECT_FALSE(s.hub->IsDisplayingMessage());
@@ -380,7 +381,7 @@ TEST_F(Station, DecliningWritesNothingTakesNothingAndBlocksPressesForTheCoolDown
     EXPECT_FALSE(box->IsShown());
     s.Step(30);
     EXPECT_EQ(s.items->GetInventoryItemQuantity("Floppy Disk"), 1);
-    EXPECT_FALSE(s.data->HasKey(InteractiveSaveStation::kSavesCounter));
+    EXPECT_FALSE(s.data->HasKey(game::keys::kSavesCounter));
     EXPECT_EQ(s.ReadData("/GameData/DataSave/inventory.xml"), inventoryBefore);
     EXPECT_EQ(s.ReadData("/GameData/DataSave/VQ_SaveDataPreferences.txt"), "<missing>");
     EXPECT_FALSE(s->Find("floor_1_office_save_1_InfoGUItex"));
