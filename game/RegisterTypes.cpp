@@ -82,6 +82,11 @@ void RegisterTypes() {
     RUN_REGISTRATION(DynamicHudManager);
     RUN_REGISTRATION(DynamicHudWeaponSwitch);
     RUN_REGISTRATION(AchievementsManager);
+    RUN_REGISTRATION(AchievementsHelper);
+    RUN_REGISTRATION(GameServiceBridge);
+    RUN_REGISTRATION(HUDTIME);
+    RUN_REGISTRATION(HUDFPS);
+    RUN_REGISTRATION(ScreenStatsOverlay);
     RUN_REGISTRATION(LoadingTextBehavior);
     RUN_REGISTRATION(ScreenFadeManager);
     RUN_REGISTRATION(MessageBox);

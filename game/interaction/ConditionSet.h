@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <string>
 #include <vector>
 
@@ -8,7 +9,8 @@ namespace game {
 
 // The conditions an interactive object tests against the stores before it starts: difficulty, solved
 // entities, inventory items and cleared spawners. A component holding them derives from this and adds the
-// fields with .With(ConditionSet::Fields<T>).
+// fields with .With(ConditionSet::Fields<T>), or with .With(ConditionSet::SpawnFields<T>) under the names of
+// the spawn condition set.
 struct ConditionSet {
     std::vector<int> difficulties{1};  // 1 is any difficulty; an empty list never passes
     std::vector<std::string> entitiesSolved;
@@ -29,16 +31,31 @@ struct ConditionSet {
 
     template <class T>
     static void Fields(engine::Registry::Builder<T>& b) {
+        Named(b, {"difficulties", "entitiesSolved", "entitiesNotSolved", "itemsInInventory",
+                  "itemsNotInInventory", "spawnersCleared", "spawnersNotCleared", "otherSpawnersCleared",
+                  "otherSpawnersNotCleared"});
+    }
+    // The same lists under the spawn condition set's names: entities solved and not, items required and
+    // forbidden, item spawners picked and not, enemy spawners killed and alive.
+    template <class T>
+    static void SpawnFields(engine::Registry::Builder<T>& b) {
+        Named(b, {"difficulties", "solvedEntities", "unsolvedEntities", "requiredItems", "forbiddenItems",
+                  "pickedItemSpawners", "unpickedItemSpawners", "killedEnemySpawners", "aliveEnemySpawners"});
+    }
+
+  private:
+    template <class T>
+    static void Named(engine::Registry::Builder<T>& b, const std::array<const char*, 9>& n) {
         using Names = std::vector<std::string>;
-        b.template Field<std::vector<int>>("difficulties", &T::difficulties)
-            .template Field<Names>("entitiesSolved", &T::entitiesSolved)
-            .template Field<Names>("entitiesNotSolved", &T::entitiesNotSolved)
-            .template Field<Names>("itemsInInventory", &T::itemsInInventory)
-            .template Field<Names>("itemsNotInInventory", &T::itemsNotInInventory)
-            .template Field<Names>("spawnersCleared", &T::spawnersCleared)
-            .template Field<Names>("spawnersNotCleared", &T::spawnersNotCleared)
-            .template Field<Names>("otherSpawnersCleared", &T::otherSpawnersCleared)
-            .template Field<Names>("otherSpawnersNotCleared", &T::otherSpawnersNotCleared);
+        b.template Field<std::vector<int>>(n[0], &T::difficulties)
+            .template Field<Names>(n[1], &T::entitiesSolved)
+            .template Field<Names>(n[2], &T::entitiesNotSolved)
+            .template Field<Names>(n[3], &T::itemsInInventory)
+            .template Field<Names>(n[4], &T::itemsNotInInventory)
+            .template Field<Names>(n[5], &T::spawnersCleared)
+            .template Field<Names>(n[6], &T::spawnersNotCleared)
+            .template Field<Names>(n[7], &T::otherSpawnersCleared)
+            .template Field<Names>(n[8], &T::otherSpawnersNotCleared);
     }
 };
 

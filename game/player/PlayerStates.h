@@ -11,16 +11,15 @@
 #include "engine/math/Math.h"
 #include "engine/routine/Routine.h"
 #include "game/core/InteractionAnimation.h"
+#include "game/core/PlayerPresence.h"
 #include "game/player/PlayerState.h"
 
 namespace game {
 
 // The player character's state machine: the current state, the flags the camera, HUD, weapons and enemies
 // read, the clips of each state, the one-shot reactions, attacks, reloads, and the saved position.
-class PlayerStates : public engine::Component, public engine::Singleton<PlayerStates> {
+class PlayerStates : public PlayerPresence, public engine::Singleton<PlayerStates> {
   public:
-    static inline engine::Event<> OnReady;
-
     PlayerStates();
     ~PlayerStates() override;
 
@@ -52,7 +51,7 @@ class PlayerStates : public engine::Component, public engine::Singleton<PlayerSt
     float comboCooldownFactorTired = 0.9f;
     float idleTime = 0.f;
 
-    bool isReady() const { return isReady_; }
+    bool isReady() const override { return isReady_; }
     void SetReady(bool value);  // true raises OnReady
 
     bool IsCritical() const { return isCritical; }

@@ -13,7 +13,7 @@
 // after.
 class GameTestWorld : public TestWorld {
   public:
-    GameTestWorld() { Reset(); }
+    explicit GameTestWorld(float frameTime = 1.f / 60.f) : TestWorld(frameTime) { Reset(); }
     ~GameTestWorld() { Reset(); }
 
     std::string DataPath(const std::string& relative) const { return dataDir().string() + relative; }

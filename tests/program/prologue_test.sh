@@ -8,15 +8,7 @@ work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 data="$work/data"
 save="$data/GameData/DataSave"
-fail=0
-ok() { echo "ok $1"; }
-bad() {
-    echo "FAIL $1"
-    fail=1
-}
-expect() {  # name, file, fixed text
-    if grep -qF -- "$3" "$2"; then ok "$1"; else bad "$1: no \"$3\" in $2"; fi
-}
+. "$(dirname "$0")/checks.sh"
 # "Summary: player at X Y Z" of a run's output, as "X Y Z".
 where() { sed -n 's/.*Summary: player at //p' "$1"; }
 # A value of the per-save preference file ("key : value : type ; ...").

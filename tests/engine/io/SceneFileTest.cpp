@@ -58,7 +58,8 @@ TEST(SceneFile, TheExampleSceneLoadsFromTheBuildList) {
     InstallSceneFiles(s.tw.world());
     // The shipped list keeps the menu indices free (empty names) and starts the levels at 5.
     EXPECT_EQ(s.tw->scenes().buildList(),
-              (std::vector<std::string>{"Boot", "", "", "", "", "Prologue", "HudRoom", "StoreRoom", "DataExamples"}));
+              (std::vector<std::string>{"Boot", "", "", "", "", "Prologue", "HudRoom", "StoreRoom",
+                                        "DataExamples", "AchievementRoom"}));
     EXPECT_FALSE(s.tw->scenes().CanLoad(""));
     s.Write("scenes/build.json", R"({"scenes": ["Boot", "Example"]})");
     InstallSceneFiles(s.tw.world());

@@ -49,7 +49,9 @@ void MakeRooms(GameTestWorld& tw) {
         engine::SceneObject& camera = w.Create("Main Camera");
         camera.transform().SetPosition({0.5f, 2.f, -6.f});
         camera.AddComponent<game::OrbitCollision>();
-        w.Create("Achievements").AddComponent<game::AchievementsManager>().totalRunTime = 12.5f;
+        auto& achievements = w.Create("Achievements").AddComponent<game::AchievementsManager>();
+        achievements.totalRunTime = 12.5f;
+        achievements.runTimeReady = true;  // as once the player is ready
         w.Create("Fade").AddComponent<game::ScreenFadeManager>();
     });
 }

@@ -64,6 +64,7 @@ GameDataManager& StartInLevel(GameTestWorld& tw) {
 void Apply(GameDataManager&, const SaveState& s) {
     game::PlayerHealth::Ins->energy = std::get<0>(s);
     game::AchievementsManager::Ins->totalRunTime = std::get<5>(s);
+    game::AchievementsManager::Ins->runTimeReady = true;  // as once the player is ready
     game::EM::Ins->SetEntityStateByName("door", std::get<1>(s));
     game::NM::Ins->FlushNoteStateList();
     for (size_t i = 0; i < std::get<2>(s); ++i)

@@ -486,10 +486,10 @@ TEST_F(Machinery, AchievementsCountEachStepOnceAndCompleteAtTheirAmount) {
     EXPECT_EQ(s.data->GetInt("collect_three"), 2);
     manager.UpdateAchievement("collect_three", 2);
     EXPECT_EQ(s.data->GetInt("collect_three"), 2) << "a step counts once";
-    EXPECT_FALSE(game::GlobalDataPreferences::GetBool("collect_three", false));
+    EXPECT_FALSE(game::GlobalDataPreferences::HasKey("collect_three"));
     manager.UpdateAchievement("collect_three", 7);
     EXPECT_EQ(s.data->GetInt("collect_three"), 3);
-    EXPECT_TRUE(game::GlobalDataPreferences::GetBool("collect_three", false));
+    EXPECT_TRUE(game::GlobalDataPreferences::GetBool("collect_three"));
     EXPECT_TRUE(s.HasLog("Achievement: collect_three completed!"));
     manager.UpdateAchievement("collect_three", 8);
     EXPECT_EQ(s.data->GetInt("collect_three"), 3) << "a completed achievement is left alone";
@@ -498,7 +498,7 @@ TEST_F(Machinery, AchievementsCountEachStepOnceAndCompleteAtTheirAmount) {
     EXPECT_EQ(s.data->GetInt("one_shot"), 0);
     manager.UpdateAchievement("one_shot", 1);
     EXPECT_EQ(s.data->GetInt("one_shot"), 0) << "a failed challenge counts nothing";
-    EXPECT_FALSE(game::GlobalDataPreferences::GetBool("one_shot", false));
+    EXPECT_FALSE(game::GlobalDataPreferences::HasKey("one_shot"));
 
     manager.UpdateAchievement("", 1);
     EXPECT_TRUE(s.HasLog("Achievement is null"));
