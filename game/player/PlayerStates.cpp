@@ -56,6 +56,10 @@ REGISTER_COMPONENT(PlayerStates,
 namespace {
 constexpr float kOneShotFade = 0.3f;
 constexpr float kTimedReturnLong = 0.75f;
+
+bool InStruggle(PlayerState s) {
+    return s == PlayerState::Struggle || s == PlayerState::Grabbed || s == PlayerState::StruggleEscape;
+}
 }  // namespace
 
 struct PlayerStates::Siblings {
@@ -232,6 +236,7 @@ void PlayerStates::SetPlayerState(PlayerState s) {
     }
     stateEntered_ = true;
     playerState = s;
+    if (!InStruggle(s)) isStruggling = false;
     // A pending timed return or reload must not outlive the character.
     if (s == PlayerState::Dead) StopAllRoutines();
 }
@@ -250,6 +255,7 @@ void PlayerStates::StruggleEventStarted(bool isSpectre, bool grabFront, int pres
     strugglePressesNeeded_ = pressesNeeded;
     struggleTimeLeft_ = timeLimit;
     playerState = PlayerState::Struggle;
+    isStruggling = true;
     if (auto* controller = GetComponent<PlayerController>()) {
         controller->CenterPlayerDirection(grabFront ? -fromEnemy : fromEnemy, 10.f);
         controller->CenterPlayer(true);
@@ -304,6 +310,7 @@ void PlayerStates::InertialStop() {
 // ---- Per frame ----
 
 void PlayerStates::Update() {
+    if (isStruggling && !InStruggle(playerState)) isStruggling = false;  // the state was written directly
     if (!isReady_ || engine::Time::timeScale() < 0.5f) return;
     Siblings& s = *siblings_;
     if (s.hub && s.hub->state().isInventoryOn) {

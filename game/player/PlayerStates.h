@@ -33,6 +33,7 @@ class PlayerStates : public PlayerPresence, public engine::Singleton<PlayerState
     bool isInDanger = false;
     bool isCritical = false;
     bool isInHitReaction = false;
+    bool isStruggling = false;  // from the start of a struggle until the player is out of it
     bool isStealthing = false;
     bool isMoving = false;
     bool isMovingBackwards = false;

@@ -220,6 +220,28 @@ TEST_F(PlayerStatesTest, AReleasedGrabReturnsThroughNormalAndEndsTheCentring) {
     EXPECT_EQ(s.CountLogs("Breaking player strungled."), 1);
 }
 
+// Struggling lasts through the grab and the escape and ends with the first state outside them, however it is
+// written.
+TEST_F(PlayerStatesTest, StrugglingLastsUntilThePlayerIsOutOfTheStruggle) {
+    EXPECT_FALSE(s.states->isStruggling);
+    s.hub->SetPlayerGrabbed(true);
+    s.states->StruggleEventStarted(false, true, 0, 5.f, engine::Vec3(0, 0, 1));
+    EXPECT_TRUE(s.states->isStruggling);
+    s.Step();
+    s.states->SetPlayerState(PlayerState::Grabbed);
+    EXPECT_TRUE(s.states->isStruggling);
+    s.Tap(engine::KeyCode::Space);
+    ASSERT_TRUE(s.StepUntil([&] { return s.states->playerState == PlayerState::StruggleEscape; }, 30));
+    EXPECT_TRUE(s.states->isStruggling);
+    ASSERT_TRUE(s.StepUntil([&] { return s.states->playerState == PlayerState::Normal; }, 300));
+    EXPECT_FALSE(s.states->isStruggling);
+
+    s.states->StruggleEventStarted(false, false, 5, 5.f, engine::Vec3(0, 0, 1));
+    s.states->playerState = PlayerState::Hiding;  // a hide zone writes the field
+    s.Step();
+    EXPECT_FALSE(s.states->isStruggling);
+}
+
 TEST(PlayerStates, AStruggleEndsOnThePressAfterTheNeededOnesOrAtTheTimeLimit) {
     struct Row {
         int presses;
