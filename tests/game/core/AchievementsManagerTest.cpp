@@ -129,6 +129,8 @@ TEST(AchievementsManager, TheEndCreditsCompleteEveryChallengeNotFailed) {
     s.Step(10);
     EXPECT_FALSE(s.manager->isReady());
     EXPECT_EQ(s.manager->totalRunTime, 0.f);
+    EXPECT_TRUE(s.manager->Serialize()) << "nothing to write is no failure";
+    EXPECT_FALSE(GlobalDataPreferences::HasKey("totalruntime"));
 }
 
 TEST(AchievementsManager, ALevelCompletesNoChallenge) {
@@ -177,8 +179,9 @@ TEST(AchievementsManager, ReadyOnceThePlayerIsWithThePlayTimeLoaded) {
 // Frame time (already scaled) times the time scale: the play time counts the scale twice, and nothing at or
 // below 0.1.
 TEST(AchievementsManager, PlayTimeCountsTheTimeScaleTwice) {
-    for (auto [scale, perSecond] : {std::pair{1.f, 1.f}, std::pair{0.5f, 0.25f}, std::pair{0.3f, 0.09f},
-                                    std::pair{0.1f, 0.f}, std::pair{1e-5f, 0.f}, std::pair{0.f, 0.f}}) {
+    for (auto [scale, perSecond] :
+         {std::pair{1.f, 1.f}, std::pair{0.5f, 0.25f}, std::pair{0.3f, 0.09f}, std::pair{0.2f, 0.04f},
+          std::pair{0.1f, 0.f}, std::pair{1e-5f, 0.f}, std::pair{0.f, 0.f}}) {
         AchievementsScene s;
         s.Enter("Level", {});
         s.PlayerReady();
