@@ -1,5 +1,6 @@
 #include "app/PlaySummary.h"
 
+#include <cmath>
 #include <cstdio>
 
 #include "engine/core/Time.h"
@@ -7,6 +8,7 @@
 #include "game/core/EM.h"
 #include "game/core/IM.h"
 #include "game/core/NM.h"
+#include "game/enemies/EnemyBehavior.h"
 #include "game/util/SaveDataPreferences.h"
 
 namespace app {
@@ -61,11 +63,26 @@ std::vector<std::string> PlaySummary::Lines(engine::World& world) const {
     auto written = WrittenAt(game::SaveDataPreferences::filePath());
     lines.push_back(std::string("saved during the run: ") +
                     (written && written != saveWrittenAt_ ? "yes" : "no"));
-    if (engine::SceneObject* player = world.FindWithTag("Player")) {
+    engine::SceneObject* player = world.FindWithTag("Player");
+    if (player) {
         engine::Vec3 p = player->transform().position();
         lines.push_back("player at " + Fixed(p.x) + " " + Fixed(p.y) + " " + Fixed(p.z));
     } else {
         lines.push_back("player: none in the scene");
+    }
+    for (auto* enemy : world.FindObjectsOfType<game::EnemyBehavior>()) {
+        const engine::Vec3 p = enemy->transform().position();
+        std::string line = "enemy " + enemy->name() + ": " + game::ToString(enemy->AICurrentState) + " at " +
+                           Fixed(p.x) + " " + Fixed(p.y) + " " + Fixed(p.z);
+        if (player) {
+            engine::Vec3 toPlayer = player->transform().position() - p;
+            toPlayer.y = 0.f;
+            line += ", the player " +
+                    std::to_string(static_cast<int>(
+                        std::lround(engine::Angle(enemy->transform().forward(), toPlayer)))) +
+                    " degrees off its facing";
+        }
+        lines.push_back(line);
     }
     return lines;
 }

@@ -11,16 +11,14 @@
 #include <string>
 #include <vector>
 
-#include "engine/RegisterTypes.h"
+#include "GameTypes.h"
 #include "engine/core/Log.h"
-#include "engine/core/Registry.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/input/InputSystem.h"
 #include "engine/io/Paths.h"
 #include "engine/io/SceneFile.h"
 #include "engine/physics/CharacterController.h"
-#include "game/RegisterTypes.h"
 #include "game/player/PlayerController.h"
 
 namespace {
@@ -31,10 +29,7 @@ constexpr float kFrame = 1.f / 60.f;
 constexpr int kWalkFrames = 600;  // ten seconds from the cell into the corridor, then the walk starts again
 constexpr int kWarmupFrames = 120;
 
-std::set<std::string>& GameTypes() {
-    static std::set<std::string> types;
-    return types;
-}
+using bench_support::GameTypes;
 
 // The Prologue loaded into a fresh data folder, stepped until the character can walk.
 class Level {
@@ -142,19 +137,7 @@ class LevelReporter : public benchmark::ConsoleReporter {
 
 }  // namespace
 
-// Its own main: the game's types are those game::RegisterTypes adds after the engine's.
 int main(int argc, char** argv) {
-    engine::RegisterTypes();
-    const std::vector<std::string> engineTypes = engine::Registry::Names();
-    game::RegisterTypes();
-    for (const auto& name : engine::Registry::Names())
-        if (std::find(engineTypes.begin(), engineTypes.end(), name) == engineTypes.end())
-            GameTypes().insert(name);
-    engine::Registry::RunStartupRegistrations();
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     LevelReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    return 0;
+    return bench_support::RunWithGameTypes(argc, argv, reporter);
 }

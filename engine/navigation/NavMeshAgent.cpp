@@ -23,6 +23,7 @@ constexpr int kMaxPathPolys = 512;
 constexpr int kMaxCorners = 4;
 constexpr float kChunk = 1.f;             // longest single move along the surface
 constexpr float kRetargetDistance = 1.f;  // a destination moved less than this adjusts the path end
+constexpr float kSameTarget = 1e-3f;      // a destination moved less than this keeps the path
 const Vec3 kSnapExtents{1.f, 2.f, 1.f};
 
 Vec3 ToVec3(const float* p) {
@@ -43,6 +44,7 @@ struct NavMeshAgent::State {
     bool partial = false;
     bool hasDestination = false;
     Vec3 destination{0, 0, 0};
+    Vec3 requested{0, 0, 0};      // the point last asked for, before projection
     Vec3 plannedTarget{0, 0, 0};  // destination of the last full path search
     bool onLink = false;
     int linkIndex = -1;
@@ -150,13 +152,18 @@ bool NavMeshAgent::SetDestination(const Vec3& target) {
         s_->warnedOffMesh = true;
         return false;
     }
+    State& s = *s_;
+    // The same point again (a chaser re-aiming at a player standing still) keeps the path as it is.
+    if (s.hasPath && !s.partial && s.hasDestination &&
+        SqrMagnitude(target - s.requested) <= kSameTarget * kSameTarget)
+        return true;
     Vec3 end;
     const NavPolyRef endRef = mesh->Project(target, end);
     if (!endRef) return false;
-    s_->destination = end;
-    s_->hasDestination = true;
-    s_->remainingValid = false;
-    State& s = *s_;
+    s.destination = end;
+    s.requested = target;
+    s.hasDestination = true;
+    s.remainingValid = false;
     if (s.hasPath && !s.partial && Distance(end, s.plannedTarget) <= kRetargetDistance) {
         s.corridor.moveTargetPosition(&end.x, mesh->query(), mesh->filter());
         if (s.corridor.getLastPoly() == endRef && Distance2D(ToVec3(s.corridor.getTarget()), end) < 0.01f)

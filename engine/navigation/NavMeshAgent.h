@@ -37,7 +37,9 @@ class NavMeshAgent : public Component {
     bool isOnNavMesh() const;
 
     // Projects target onto the mesh and computes the path at once (a partial one when it is unreachable).
-    // False when the agent is not on the mesh or no mesh is near the target.
+    // False when the agent is not on the mesh or no mesh is near the target. Asking again for the point of
+    // the current full path (within a millimetre) keeps that path without a query; a point moved less than a
+    // metre adjusts the path's end.
     bool SetDestination(const Vec3& target);
     Vec3 destination() const;  // the projected destination; the agent's position before any
     bool hasPath() const;

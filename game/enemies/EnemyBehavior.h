@@ -1,9 +1,31 @@
 #pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/animation/Animation.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
+#include "engine/io/ObjectTemplate.h"
+#include "engine/math/Math.h"
+#include "engine/navigation/NavMeshAgent.h"
+#include "engine/navigation/NavMeshHit.h"
+#include "engine/routine/Routine.h"
+#include "game/core/AchievementData.h"
+#include "game/enemies/AudioClipData.h"
+#include "game/enemies/SpawnEnemy.h"
 
 namespace game {
+
+class FlashlightBehavior;
+class GameEventManager;
+class InteractiveMessage;
+class PlayerHealth;
+class PlayerIK;
+class PlayerStates;
+class SoundManager;
 
 // States of an ordinary enemy.
 enum class AIState {
@@ -25,12 +47,274 @@ enum class AIState {
     Inactive = 15,
 };
 
-// An ordinary enemy: what the player's side reads of it.
+const char* ToString(AIState state);
+
+// An ordinary enemy: its settings, the state machine run after each frame, the calm states, its sounds and
+// its senses (hearing, sight, the flashlight, light zones, hiding). A spawner creates it blind and inert,
+// copies its tuning into it and then lets it see the player.
 class EnemyBehavior : public engine::Component {
   public:
-    engine::Ref<engine::SceneObject> spineBone;  // look-at and camera target
+    using AIState = ::game::AIState;
+    enum class AIType { Shadow = 0, Specter = 1, Possession = 2 };
+    enum class GrabState { GrabStart = 0, GrabFail = 1, GrabDone = 2, GrabLoop = 3, GrabPushed = 4 };
+
+    // ---- settings (the spawner overwrites many of them when it spawns the enemy)
+    std::vector<AchievementData> achievementsToComplete;
+    std::vector<AchievementData> achievementsToFail;
+    AIType aiType = AIType::Shadow;
     AIState AICurrentState = AIState::Idle;
+    float currentDistanceToTarget = 0.f;
+    std::vector<engine::Ref<engine::Transform>> patrolingPoints;
+    bool randomPatroling = false;
+    bool canAlertNearbyEnemies = true;
+    bool ragdollPhysics = true;
+    bool isSensibleToLight = true;
+    bool damageOnlyWhenFlashed = false;
+    float playerLookAtMeRadius = 3.f;
+    int idleAwarenessCount = 0;
+    float idleAwarenessTime = 2.f;
+    float idleSoundTimeMin = 3.f;
+    float idleSoundTimeMax = 10.f;
+    float rotateSpeed = 3.f;
+    float walkSpeed = 1.f;
+    float walkSpeedOnLight = 0.75f;
+    float runSpeed = 2.f;
+    float distanceToRun = 2.5f;
+    float animSpeedScaleRun = 0.5f;
+    float animSpeedScaleWalk = 0.65f;
+    bool smartStrafe = true;
+    float strafeAimingAngle = 45.f;
+    float strafeDistanceCheck = 10.f;
+    float strafeLateralMovement = 1.f;
+    float strafeSpeed = 6.f;
+    float strafeColdDown = 3.f;
+    int strafeChances = 0;
+    int energy = 100;
+    int revivalChances = 0;
+    float revivalWaitTime = 5.f;
+    int criticalHitExposure = 50;
+    int hitExposureMultiplierHead = 4;
+    int hitExposureMultiplierChest = 2;
+    float pushResistance = 0.f;
+    float pushSpeed = 10.f;
+    float pushIdleTime = 0.3f;
+    bool canAttackWhileMoving = false;  // not read
+    float playerVisionAngle = 90.f;
+    int attackDamage = 5;
+    int doubleAttackChances = 25;
+    float playerSealthModeDistance = 2.f;
+    float playerWalkSpeedDetection = 0.5f;
+    float noiseDetectorRadiusWalk = 0.f;
+    float noiseDetectorRadiusRun = 0.f;
+    float noiseDetectorRadiusMeleing = 0.f;
+    float noiseDetectorRadiusFiring = 0.f;
+    float visionDistance = 7.5f;
+    float visionAngle = 90.f;
+    float patrolingIdleTime = 4.f;
+    int patrolingIdleChances = 50;
+    float patrolingStopingDistance = 0.2f;
+    float distanceToAttack = 0.5f;
+    float distanceToHit = 1.5f;
+    float angleToAttack = 45.f;
+    float angleToHit = 45.f;
+    float preAttackColdDown = 0.3f;
+    float postAttackColdDown = 0.3f;
+    float grabAttackColdDown = 0.f;
+    bool canGrabThePlayer = true;
+    int grabDamage = 5;
+    int playerStaminaGrabDamage = 5;
+    int requiredTapsToBePushed = 10;
+    float maxShakeTimeToBePushed = 6.f;
+    int grabbingChances = 15;
+    float distanceToLaunchGrab = 1.75f;
+    float distanceToGrab = 1.75f;
+    float angleToLaunchGrab = 45.f;
+    float angleToGrab = 45.f;
+    float grabOffsetFront = 0.7f;
+    float grabOffsetBack = 0.7f;
+    float playerDodgeFailTime = 0.3f;  // not read
+    bool canShockThePlayer = true;
+    int firstShockAmount = 15;
+    int shockAmount = 10;
+    float fearShockRate = 1.f;
+    float maxFearDistance = 10.f;
+    engine::Ref<InteractiveMessage> interactiveMessageToLaunch;
+    engine::Ref<engine::SceneObject> interactiveCutToLaunch;
+    engine::Ref<engine::SceneObject> itemSpawnerReward;
+    std::shared_ptr<engine::ObjectTemplate> bloodParticle;
+    engine::Ref<engine::SceneObject> spineBone;   // look-at and camera target
+    engine::Ref<engine::AudioSource> sourceHead;  // plays every enemy sound
+    float minNextChaseTime = 1.f;
+    float maxNextChaseTime = 2.f;
+    AudioClipList spawnSounds, idleSounds, idleAwarenessSounds, walkSounds, spotSounds, chaseSounds,
+        attackSounds, grabStartSounds, grabFailSounds, grabLoopSounds, grabPushedSounds, impactSounds,
+        hurtSounds, inmmuneSounds, dieSounds;
+
+    // ---- run-time state
+    GrabState grabState = GrabState::GrabStart;
+    bool isFlashed = false;
+    bool isInLightZone = false;
     bool isPlayerSpotted = false;  // this enemy has spotted the player
+    engine::Ref<PlayerHealth> playerHealth;
+    engine::Ref<PlayerStates> player;
+    engine::Ref<PlayerIK> playerLookAt;
+    engine::Ref<engine::Animation> animationCached;
+    engine::Ref<engine::Transform> playerTrans;
+    engine::Ref<engine::Transform> flashlightTrans;
+    engine::Vec3 flashlightTransForward{0.f, 0.f, 0.f};
+    engine::Ref<FlashlightBehavior> flashLight;
+    engine::Ref<engine::NavMeshAgent> mAgent;
+    engine::Ref<SoundManager> soundManager;
+    engine::Ref<GameEventManager> gameEventManager;
+    AIState AIDeltaState = AIState::Inactive;  // the calm state the enemy came from
+    bool isEasyMode = false;
+    bool isHardMode = false;
+    bool isReady = false;
+    bool isCurrentStateFinished = true;
+    bool isFullySpawned = false;
+    bool allowSpawnAnimation = true;
+    bool canSpotPlayer = false;
+    bool canSwitchState = true;  // not read
+    bool zoomCamera = true;
+    bool isFirstShock = true;
+    bool isFirstPatrol = true;
+    bool isPatroling = false;
+    bool isDead = false;
+    bool isRevived = false;
+    bool idleAwareness = false;
+    bool isAwarenessAnimPlayed = false;
+    bool isEnemyHurtCritical = false;
+    bool isFrontGrab = false;
+    std::string spawnName;
+    SpawnEnemy::SpawnAnimation spawnAnimation = SpawnEnemy::SpawnAnimation::None;
+    SpawnEnemy::IdleAnimation idleAnimation = SpawnEnemy::IdleAnimation::Stand;
+    SpawnEnemy::SpotAnimation spawnSpotAnimation = SpawnEnemy::SpotAnimation::SpotPlayer;
+    SpawnEnemy::SpotAnimation activeSpotAnimation = SpawnEnemy::SpotAnimation::SpotPlayer;
+    std::vector<engine::Ref<engine::SceneObject>> spawnersToAlert;
+    float spawnAlertRadius = 0.f;
+    float playerSpotDelay = 0.f;
+    std::string strafeAnimName, dieAnimName, reviveAnimName, attackAnimName, grabAnimName;
+    float animationSpawnDisablerTime = 0.5f;
+    float spawnAnimationTime = 0.f;
+    float idleSoundTime = 0.f;
+    float idleAwarenessTimeCur = 0.f;
+    float isFlashedTime = -1.f;
+    float nextVisibilityCheck = 0.f;
+    float nextFlashCheck = -1.f;
+    float nextChaseSound = 0.f;
+    float nextFearShock = 0.f;
+    float nextAttack = -1.f;
+    float grabTime = 0.f;
+    float strafeColdDownTime = 0.f;
+    float preAttackColdDownTime = -1.f;
+    float postAttackColdDownTime = -1.f;
+    float patrolingIdleTimeFinal = 0.f;
+    float normalHitDuration = 0.f;
+    float pushIdleTimeCurrent = 0.f;
+    float pushDistance = 0.f;
+    float deltaTime = 0.f;
+    int patrolArrayCurrentIndex = 0;
+    int patrolState = 2;  // 0 walking, 1 pausing, 2 choosing
+    int energyOriginal = 100;
+    engine::Vec3 flashPlayerDir{0.f, 0.f, 0.f};
+    engine::Vec3 flashCurDir{0.f, 0.f, 0.f};
+    engine::Vec3 targetDir{0.f, 0.f, 0.f};
+    engine::Vec3 pushDestination{0.f, 0.f, 0.f};
+    engine::Vec3 strafeDestination{0.f, 0.f, 0.f};
+    engine::Vec3 grabDestination{0.f, 0.f, 0.f};
+    engine::Vec3 spineRotRandom{0.f, 0.f, 0.f};
+    engine::Vec3 spineRotDelta{0.f, 0.f, 0.f};
+    engine::Vec3 wantedEulerRotation{0.f, 0.f, 0.f};
+    engine::Quat wantedSpineRot = engine::Identity();
+    float angleToPlayer = 0.f;
+    float eulerAngleToPlayer = 0.f;
+    engine::Ref<engine::SceneObject> bloodParticleClone;
+    engine::NavMeshHit hitNav;
+
+    // ---- called by the spawner
+    void SetIsFullySpawned(bool value) { isFullySpawned = value; }
+    void SetCanSpotPlayer(bool value) { canSpotPlayer = value; }
+    void SetSpawnName(const std::string& value) { spawnName = value; }
+    void SetInitialStatesAnimations(SpawnEnemy::SpawnAnimation spawn, SpawnEnemy::IdleAnimation idle,
+                                    SpawnEnemy::SpotAnimation spawnSpot,
+                                    SpawnEnemy::SpotAnimation activeSpot);
+    void SetSpotDelay(float value) { playerSpotDelay = value; }
+    void SetSpawnersToAlert(const std::vector<engine::Ref<engine::SceneObject>>& spawners, float radius);
+
+    // ---- queries
+    bool IsDeath() const { return isDead; }
+    bool IsInLightZone() const { return isInLightZone; }
+    void SetInLightZone(bool value) { isInLightZone = value; }
+
+    // ---- messages
+    void OnInactive() { AICurrentState = AIState::Inactive; }
+    void OnActive() {}
+
+    // ---- the state machine and the calm states
+    // Waits the given seconds of scaled time, then switches to the state unless the enemy is dying, inactive
+    // or being hit.
+    engine::Routine SwitchStateTimed(AIState state, float seconds);
+    void UpdatePlayerDestination();
+    void EnergyCheck();
+    void Idle();
+    void IdleAwareness();
+    void Patrol();
+    void Inactive();
+    // Turns toward a point at rotateSpeed; nothing when the point is (nearly) where the enemy stands.
+    void TurnToward(const engine::Vec3& point);
+    // Sets the layer of every descendant of the transform (the transform itself excluded).
+    static void ChangeLayersRecursively(engine::Transform& trans, const std::string& layerName);
+
+    // ---- senses
+    void AI_Senses();
+    void Flashlight_Senses();
+    bool IsPlayerInThisAngle(float angle);
+    bool IsPlayerInFrontOfMe();
+    bool IsPlayerFacingMe();
+    bool IsEnemyInPlayerFOV();
+    void PlayerShockEvent();
+    void ScareThePlayer();
+
+    // ---- sounds (each plays one random entry of its list on sourceHead)
+    void PlaySpawnSound();
+    void PlayIdleSoundsTimed();
+    void PlayWalkSound();
+    void PlayAttackSound();
+    void PlaySpotSound();
+    void PlayChaseSound();
+    void PlayGrabStartSound();
+    void PlayGrabFailSound();
+    void PlayGrabLoopSound();
+    void PlayGrabPushedSound();
+    void PlayImpactSound();
+    void PlayHurtSound();
+    void PlayInmmuneSound();
+    void PlayDieSound();
+
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    void LateUpdate() override;
+    void OnDestroy() override;
+
+  private:
+    void Init();
+    void OnPlayerStatesReady();
+    bool CheckOnNavMesh();
+    void RunState();
+    bool SpawnAnimationRunning();  // starts the spawn clip once; true while it plays
+    void StopAgent();
+    void CrossFade(const std::string& clip);
+    float ClipLength(const std::string& clip) const;
+    // Plays one random entry of the list; the clip's length, or 0 when nothing played.
+    float PlayRandom(const AudioClipList& list);
+    // The calm states may leave for the senses' states; the others keep their own.
+    bool InCalmState() const;
+    bool RayClearTo(const engine::Vec3& point);
+    float DistanceToPlayer() const;
+    bool PlayerHidden() const;
+
+    bool navChecked_ = false;
 };
 
 }  // namespace game

@@ -58,6 +58,29 @@ printf '0.02 screenshot %s\n' "$work/scripted.png" >"$work/shot.txt"
 check "screenshot line" 0 "Screenshot written to $work/scripted.png" "$bin" --frames 3 --fixed-dt 0.02 \
     --data-dir "$work/data" --script "$work/shot.txt"
 check "screenshot without seconds" 2 "--screenshot" "$bin" --screenshot soon "$work/x.png"
+# The enemy room: the enemy paces, turns to look at the flashlight shone on it, then hears the player run.
+check_re() {  # name, expected output pattern (extended regular expression), command...
+    local name="$1" want="$2"
+    shift 2
+    out="$("$@" 2>&1)"
+    if [ $? -ne 0 ] || ! grep -qE -- "$want" <<<"$out"; then
+        echo "FAIL $name: output:"
+        echo "$out"
+        fail=1
+    else
+        echo "ok $name"
+    fi
+}
+enemy_room() {  # seconds
+    rm -rf "$work/enemy"
+    "$bin" --scene EnemyRoom --seconds "$1" --fixed-dt 0.02 --data-dir "$work/enemy" --summary \
+        --script "$(dirname "$0")/../../assets/scripts/enemyroom.txt"
+}
+check_re "enemy room: patrols away from its start" "enemy Enemy: Patrol at -(0|1)\.[0-9]+ " enemy_room 2.5
+check_re "enemy room: turns to the flashlight" "enemy Enemy: IdleAwareness at .*, the player [0-9] degrees off" \
+    enemy_room 4.5
+check_re "enemy room: hears the player run" "enemy Enemy: Spot at " enemy_room 8
+check_re "enemy room: does not hear a walk" "enemy Enemy: Patrol at " enemy_room 6.9
 check "unknown option" 2 "--bogus" "$bin" --bogus
 check "help" 0 "--script" "$bin" --help
 check "seconds count whole frames" 0 "Stopped after 250 frames" "$bin" --seconds 5 --fixed-dt 0.02 --data-dir "$work/data"

@@ -281,3 +281,41 @@ TEST_F(NavMeshAgentTest, UpdateRotationTurnsTowardTheVelocityAtAngularSpeed) {
         tw->DestroyImmediate(agent.gameObject());
     }
 }
+
+// A chaser re-aims every frame: asking again for the same point keeps the path, and the remaining distance
+// still measures the path from where the agent now stands, around the wall.
+TEST_F(NavMeshAgentTest, RepeatingTheDestinationKeepsThePathAndItsRemainingDistance) {
+    auto& agent = level.MakeAgent("Agent", {-3, 0, 0});
+    ASSERT_TRUE(agent.SetDestination({3, 0, 0}));
+    for (int frame = 0; frame < 90; ++frame) {
+        ASSERT_TRUE(agent.SetDestination({3, 0, 0.0004f}));
+        tw.Step();
+    }
+    NavMeshPath path;
+    ASSERT_TRUE(NavMesh::CalculatePath(agent.nextPosition(), {3, 0, 0}, path));
+    EXPECT_NEAR(agent.remainingDistance(), path.Length(), 0.05f);
+    EXPECT_GT(agent.remainingDistance(), 3.f);
+    EXPECT_GT(std::abs(agent.steeringTarget().z), NavFixtureLevel::kWallHalfZ);  // still around the wall
+    // A point moved further is a new destination.
+    ASSERT_TRUE(agent.SetDestination({3, 0, 5}));
+    EXPECT_LT(FlatDistance(agent.destination(), {3, 0, 5}), 0.01f);
+    ASSERT_TRUE(tw.StepUntil(
+        [&] {
+            return FlatDistance(agent.transform().position(), {3, 0, 5}) < 1e-3f;
+        },
+        900));
+}
+
+// An unreachable point gives a partial path; asking for it again searches again, so a link that opens
+// meanwhile is taken.
+TEST_F(NavMeshAgentTest, RepeatingAnUnreachableDestinationSearchesAgain) {
+    level.link->activated = false;
+    tw.Step();
+    auto& agent = level.MakeAgent("Agent", {7, 0, 0});
+    ASSERT_TRUE(agent.SetDestination({15, 0, 0}));
+    EXPECT_LT(agent.remainingDistance(), 3.f);  // to the edge of the first floor
+    level.link->activated = true;
+    tw.Step();
+    ASSERT_TRUE(agent.SetDestination({15, 0, 0}));
+    EXPECT_GT(agent.remainingDistance(), 7.f);
+}
