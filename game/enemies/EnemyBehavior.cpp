@@ -13,7 +13,6 @@
 #include "game/core/GameDataManager.h"
 #include "game/core/GameEventManager.h"
 #include "game/core/SoundManager.h"
-#include "game/interaction/InteractiveMessage.h"
 #include "game/player/FlashlightBehavior.h"
 #include "game/player/PlayerHealth.h"
 #include "game/player/PlayerIK.h"
@@ -121,6 +120,11 @@ void EnemyBehavior::Init() {
     isEasyMode = difficulty == 2;
     isHardMode = difficulty == 4;
     isReady = true;
+}
+
+bool EnemyBehavior::IsFightingPlayer() const {
+    return isPlayerSpotted && AICurrentState != AIState::Die && AICurrentState != AIState::Revive &&
+           AICurrentState != AIState::Inactive;
 }
 
 void EnemyBehavior::SetInitialStatesAnimations(SpawnEnemy::SpawnAnimation spawn,
@@ -503,7 +507,6 @@ REGISTER_COMPONENT(EnemyBehavior,
                        .Field("shockAmount", &EnemyBehavior::shockAmount)
                        .Field("fearShockRate", &EnemyBehavior::fearShockRate)
                        .Field("maxFearDistance", &EnemyBehavior::maxFearDistance)
-                       .Field("interactiveMessageToLaunch", &EnemyBehavior::interactiveMessageToLaunch)
                        .Field("interactiveCutToLaunch", &EnemyBehavior::interactiveCutToLaunch)
                        .Field("itemSpawnerReward", &EnemyBehavior::itemSpawnerReward)
                        .Field("bloodParticle", &EnemyBehavior::bloodParticle)

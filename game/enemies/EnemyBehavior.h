@@ -16,12 +16,12 @@
 #include "game/core/AchievementData.h"
 #include "game/enemies/AudioClipData.h"
 #include "game/enemies/SpawnEnemy.h"
+#include "game/player/SpottingEnemy.h"
 
 namespace game {
 
 class FlashlightBehavior;
 class GameEventManager;
-class InteractiveMessage;
 class PlayerHealth;
 class PlayerIK;
 class PlayerStates;
@@ -52,7 +52,7 @@ const char* ToString(AIState state);
 // An ordinary enemy: its settings, the state machine run after each frame, the calm states, its sounds and
 // its senses (hearing, sight, the flashlight, light zones, hiding). A spawner creates it blind and inert,
 // copies its tuning into it and then lets it see the player.
-class EnemyBehavior : public engine::Component {
+class EnemyBehavior : public engine::Component, public SpottingEnemy {
   public:
     using AIState = ::game::AIState;
     enum class AIType { Shadow = 0, Specter = 1, Possession = 2 };
@@ -138,7 +138,6 @@ class EnemyBehavior : public engine::Component {
     int shockAmount = 10;
     float fearShockRate = 1.f;
     float maxFearDistance = 10.f;
-    engine::Ref<InteractiveMessage> interactiveMessageToLaunch;
     engine::Ref<engine::SceneObject> interactiveCutToLaunch;
     engine::Ref<engine::SceneObject> itemSpawnerReward;
     std::shared_ptr<engine::ObjectTemplate> bloodParticle;
@@ -243,6 +242,8 @@ class EnemyBehavior : public engine::Component {
 
     // ---- queries
     bool IsDeath() const { return isDead; }
+    bool IsFightingPlayer() const override;
+    engine::Ref<engine::SceneObject> SpineBone() const override { return spineBone; }
     bool IsInLightZone() const { return isInLightZone; }
     void SetInLightZone(bool value) { isInLightZone = value; }
 

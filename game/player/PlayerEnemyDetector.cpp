@@ -3,7 +3,7 @@
 #include "engine/core/Registry.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
-#include "game/enemies/EnemyBehavior.h"
+#include "game/player/SpottingEnemy.h"
 
 namespace game {
 
@@ -17,8 +17,10 @@ REGISTER_COMPONENT(PlayerEnemyDetector, .Field("detectionRadius", &PlayerEnemyDe
 
 namespace {
 
-bool IsOutOfFight(AIState state) {
-    return state == AIState::Die || state == AIState::Revive || state == AIState::Inactive;
+const SpottingEnemy* EnemyOn(const engine::SceneObject& o) {
+    for (const auto& c : o.components())
+        if (auto* e = dynamic_cast<const SpottingEnemy*>(c.get()); e && c->IsAlive()) return e;
+    return nullptr;
 }
 
 bool IsEnemyTag(const engine::SceneObject& o) {
@@ -36,10 +38,9 @@ bool PlayerEnemyDetector::IsAnyActiveEnemyNearBy() {
     float best = detectionRadius + 100000.f;
     bool found = false;
     for (engine::Collider* collider : engine::Physics::OverlapSphere(start, detectionRadius, enemyLayers)) {
-        const auto* enemy = collider->gameObject().GetComponent<EnemyBehavior>();
-        if (!enemy || !enemy->isPlayerSpotted || IsOutOfFight(enemy->AICurrentState) || !enemy->spineBone)
-            continue;
-        const Vec3 spine = enemy->spineBone->transform().position();
+        const SpottingEnemy* enemy = EnemyOn(collider->gameObject());
+        if (!enemy || !enemy->IsFightingPlayer() || !enemy->SpineBone()) continue;
+        const Vec3 spine = enemy->SpineBone()->transform().position();
         const Vec3 v = spine - start;
         const float distance = engine::Magnitude(v);
         if (!(distance < best)) continue;
@@ -48,7 +49,7 @@ bool PlayerEnemyDetector::IsAnyActiveEnemyNearBy() {
         engine::RaycastHit hit;
         if (engine::Physics::Raycast(start, v, hit, detectionRadius + 0.1f, sightLayers) && hit.collider &&
             IsEnemyTag(hit.collider->gameObject())) {
-            closestEnemy = enemy->spineBone;
+            closestEnemy = enemy->SpineBone();
             found = true;
             best = distance;
         }

@@ -363,3 +363,22 @@ TEST(EnemyBehaviorTest, ChangeLayersRecursivelySetsEveryDescendantButTheRoot) {
     EXPECT_EQ(e.spineBone->layer(), 10);
     engine::LayerMask::ResetNames();
 }
+
+// The spawn clip plays at the scaled frame time while the enemy counts its length at the time scale twice: at
+// 0.5 the clip has ended at twice its length in real time, and the enemy waits until four times it.
+TEST(EnemyBehaviorTest, AtHalfTimeTheSpawnWaitOutlastsItsClip) {
+    for (float scale : {1.f, 0.5f}) {
+        EnemyTestWorld w;
+        EnemyBehavior& e = w.Spawn({5.f, 0.f, 5.f}, 0.f, [scale](EnemyBehavior& e) {
+            e.spawnAnimation = game::SpawnEnemy::SpawnAnimation::Floor;
+            engine::Time::SetTimeScale(scale);
+        });
+        const float length = e.animationCached->GetState("clip_spawn_floor")->length();
+        w.StepSeconds(length / scale + 0.1f);
+        EXPECT_FALSE(e.animationCached->IsPlaying("clip_spawn_floor")) << scale;
+        EXPECT_EQ(e.spawnAnimationTime > 0.f, scale < 1.f) << scale;
+        w.StepSeconds(length / (scale * scale) - length / scale);
+        EXPECT_LE(e.spawnAnimationTime, 0.f) << scale;
+        EXPECT_TRUE(e.animationCached->IsPlaying("clip_idle_stand")) << scale;
+    }
+}
