@@ -11,6 +11,7 @@
 #include "game/player/CharacterScene.h"
 #include "game/player/FlashlightBehavior.h"
 #include "game/player/PlayerIK.h"
+#include "support/HubStateAccess.h"
 #include "support/NavFixtureLevel.h"
 #include "support/SoundingClips.h"
 
@@ -60,11 +61,11 @@ class EnemyTestWorld : public CharacterScene {
         SetRunning(running);
     }
     void SetRunning(bool on) {
-        hub->isRunning = on;
+        Flags(*hub).isRunning = on;
         states->isRunning = on;
     }
     void SetAiming(bool on) {
-        hub->isAiming = on;
+        Flags(*hub).isAiming = on;
         states->isAiming = on;
     }
     void SetAxes(float h, float v) {
