@@ -2,6 +2,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
+#include "game/player/AfterFrameOrder.h"
 
 namespace game {
 
@@ -14,6 +15,7 @@ class BoneOffsetFollow : public engine::Component {
 
     void Awake() override;
     void LateUpdate() override;
+    int LateUpdateOrder() const override { return AfterFrameOrder::BoneControllers; }
 
   private:
     engine::Ref<engine::Transform> ownTransform_;

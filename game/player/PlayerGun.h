@@ -8,6 +8,7 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/routine/Routine.h"
+#include "game/player/AfterFrameOrder.h"
 #include "game/player/PlayerGunBulletData.h"
 #include "game/player/WeaponImpacts.h"
 #include "game/player/Weapons.h"
@@ -82,6 +83,7 @@ class PlayerGun : public WeaponImpacts {
     void OnDisable() override;
     void OnDestroy() override;
     void LateUpdate() override;
+    int LateUpdateOrder() const override { return AfterFrameOrder::Guns; }
 
   private:
     engine::Routine FireRoutine();

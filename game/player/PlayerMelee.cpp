@@ -58,9 +58,8 @@ bool PlayerMelee::RegisterHit(int64_t instanceId) {
 }
 
 int PlayerMelee::HitDamage() const {
-    // The multiplier is single precision (1.3 is 1.29999995); the product keeps that error instead of
-    // rounding it away, so 1.3 x 10 gives 12.
-    double product = static_cast<double>(damageMultiplier) * damage;
+    // A single-precision product rounds the multiplier's own error away, so 1.3 x 10 gives 13.
+    const float product = damageMultiplier * static_cast<float>(damage);
     return static_cast<int>(product);
 }
 

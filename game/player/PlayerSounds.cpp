@@ -177,7 +177,7 @@ void PlayerSounds::PlayTiredSounds(bool play, bool exhausted) {
     if (!play || !breathSource || breathSource->isPlaying()) return;
     breathSource->clip = exhausted ? exhaustedBreathClip : breathClip;
     if (!breathSource->clip) return;
-    breathSource->pitch = engine::Random::Range(0.98f, 1.02f);
+    breathSource->pitch = Pitch(0.98f, 1.02f);
     breathSource->Play();
 }
 

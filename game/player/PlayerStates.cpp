@@ -248,6 +248,7 @@ engine::Routine PlayerStates::SwitchStateTimed(PlayerState s, float delay) {
 
 void PlayerStates::StruggleEventStarted(bool isSpectre, bool grabFront, int pressesNeeded, float timeLimit,
                                         const engine::Vec3& fromEnemy) {
+    if (playerState == PlayerState::Dead) return;
     StopAllRoutines();
     isGrabFront_ = grabFront;
     stateEntered_ = true;

@@ -315,7 +315,7 @@ TEST_P(HandOffset, FollowsTheGunOnlyWhileAimingInNormalWithoutReloading) {
     s.player->isAiming = c.aiming;
     s.player->isReloading = c.reloading;
     if (c.otherTarget) s.offsetter->target = &s->Create("Elsewhere").transform();
-    s.Step(2);  // the offsetter follows from the frame after the gun switched it on
+    s.Step();  // the offsetter follows in the frame the gun switches it on
     EXPECT_EQ(s.offsetter->isFollowing, c.following);
     if (c.following) {
         EXPECT_NEAR(

@@ -151,8 +151,8 @@ TEST(PlayerMelee, DamageDropsTheFractionInSinglePrecision) {
         float multiplier;
         int damage;
         int want;
-    } cases[] = {{2.f, 10, 20}, {1.3f, 7, 9}, {4.f, 10, 40}, {1.3f, 10, 12},
-                 {1.f, 10, 10}, {0.5f, 3, 1}, {0.f, 10, 0}};
+    } cases[] = {{2.f, 10, 20}, {1.3f, 7, 9},  {4.f, 10, 40}, {1.3f, 10, 13},
+                 {0.7f, 10, 7}, {1.f, 10, 10}, {0.5f, 3, 1},  {0.f, 10, 0}};
     PlayerMelee melee;
     for (const auto& c : cases) {
         melee.damage = c.damage;

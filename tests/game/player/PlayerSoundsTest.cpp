@@ -127,6 +127,16 @@ TEST_F(SoundsTest, BreathingNeverRestartsWhileTheSourcePlays) {
     EXPECT_LE(sounds.breathSource->pitch, 1.02f);
 }
 
+TEST_F(SoundsTest, BreathingPitchFollowsTheTimeScale) {
+    sounds.breathClip = PlayerScene::Clip("breath", 1.f);
+    engine::Time::SetTimeScale(0.5f);
+    engine::Random::Script({1.0});
+    sounds.PlayTiredSounds(true, false);
+    engine::Random::ClearScript();
+    engine::Time::SetTimeScale(1.f);
+    EXPECT_NEAR(sounds.breathSource->pitch, 0.5f, 1e-5f);
+}
+
 // Cloth sounds: the outfit and a roll of 0 or 1 pick the entry and its volume.
 TEST_F(SoundsTest, ClothSoundsTable) {
     struct Case {
@@ -251,9 +261,12 @@ TEST_F(SoundsTest, FootStepsTable) {
         Clip override;
         float volume;
         Clip played;
+        float side = 0.f;  // sideways input: a diagonal stick is longer than 1
     };
     const Case cases[] = {
         {[](PlayerSounds& p) { p.PlayWalkSound(); }, 1.f, nullptr, 0.8f, a},
+        {[](PlayerSounds& p) { p.PlayWalkSound(); }, 1.f, nullptr, 0.8f, a, 1.f},  // at most 0.8
+        {[](PlayerSounds& p) { p.PlayTurnSound(); }, 1.f, nullptr, 0.4f, a, 1.f},  // at most 0.4
         {[](PlayerSounds& p) { p.PlayWalkSound(); }, 0.1f, nullptr, 0.4f,
          a},  // at least 0.4 (stick length 0.2)
         {[](PlayerSounds& p) { p.PlayWalkSound(); }, 0.75f, b, 0.6f, b},
@@ -262,7 +275,7 @@ TEST_F(SoundsTest, FootStepsTable) {
         {[](PlayerSounds& p) { p.PlayRunSound(); }, 0.f, b, 1.f, b},
     };
     for (const Case& k : cases) {
-        s.SetAxes(0.f, k.stick);
+        s.SetAxes(k.side, k.stick);
         s.Step();
         sounds.footSource->Stop();
         sounds.footStepOverrideClip = k.override;

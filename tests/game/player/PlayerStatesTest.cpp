@@ -148,6 +148,19 @@ TEST_F(PlayerStatesTest, DeathIsFinalAndLeavesTheFlags) {
     }
 }
 
+// An enemy may grab in the frame the character dies; the grab and its release must not revive it.
+TEST_F(PlayerStatesTest, AGrabAfterDeathLeavesTheCharacterDead) {
+    s.states->SetPlayerState(PlayerState::Dead);
+    s.Step();
+    s.states->StruggleEventStarted(false, true, 3, 0.5f, engine::Vec3(0, 0, 1));
+    EXPECT_EQ(s.states->playerState, PlayerState::Dead);
+    EXPECT_FALSE(s.states->isStruggling);
+    s.states->SetPlayerState(PlayerState::Grabbed);
+    s.StepSeconds(3.f);
+    EXPECT_EQ(s.states->playerState, PlayerState::Dead);
+    EXPECT_FALSE(s.states->isAlive);
+}
+
 TEST_F(PlayerStatesTest, NormalEndsTheCentringAndTheGrab) {
     s.controller->CenterPlayer(true);
     s.hub->SetPlayerGrabbed(true);
