@@ -5,6 +5,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/render/Light.h"
 #include "game/core/EM.h"
 #include "game/core/IM.h"
 #include "game/core/NM.h"
@@ -60,6 +61,10 @@ std::vector<std::string> PlaySummary::Lines(engine::World& world) const {
     lines.push_back("inventory: " + Listed(items));
     lines.push_back("entities solved: " + Listed(solved));
     lines.push_back("notes: " + Listed(notes));
+    std::vector<std::string> lights;
+    for (auto* light : world.FindObjectsOfType<engine::Light>())
+        if (light->enabled()) lights.push_back(light->gameObject().name);
+    lines.push_back("lights on: " + Listed(lights));
     auto written = WrittenAt(game::SaveDataPreferences::filePath());
     lines.push_back(std::string("saved during the run: ") +
                     (written && written != saveWrittenAt_ ? "yes" : "no"));

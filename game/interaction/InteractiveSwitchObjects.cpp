@@ -8,6 +8,7 @@
 #include "game/interaction/ConditionSet.h"
 #include "game/interaction/EntityStateHelper.h"
 #include "game/interaction/InteractionActions.h"
+#include "game/interaction/InteractionTrigger.h"
 #include "game/player/PlayerHealth.h"
 
 namespace game {
@@ -50,13 +51,61 @@ void InteractiveSwitchObjects::Awake() {
     entityName = gameObject().name;
 }
 
+void InteractiveSwitchObjects::Start() {
+    ready_.OnDataManager(*this, &InteractiveSwitchObjects::OnDataReady);
+}
+
+void InteractiveSwitchObjects::OnDataReady() {
+    ready_.Finish(*this, &InteractiveSwitchObjects::OnDataReady);
+    if (saveState || saveFailure) {
+        entity = EntityStateHelper::GetOrCreateEntityState(entityName);
+        const int stored = GetEntityState();
+        if (stored == 2) {
+            if (!onlyOnce) StartRoutine(SwitchRoutine());
+            InteractionActions::HighlightOff(shineRenderers);
+        } else if (stored == 1 && saveFailure && !onlyOnce) {
+            StartRoutine(FailRoutine());
+        }
+        if (onlyOnce && (stored == 2 || (stored == 1 && saveFailure))) return;
+    }
+    switch (switchTrigger) {
+        case SwitchTrigger::ON_START:
+            Evaluate();
+            break;
+        case SwitchTrigger::ON_ENTER:
+        case SwitchTrigger::ON_EXIT:
+            isReady = true;
+            break;
+        case SwitchTrigger::ON_REQUEST:
+            isReady = false;
+            break;
+    }
+}
+
+void InteractiveSwitchObjects::OnTriggerEnter(engine::Collider& other) {
+    if (InteractionTrigger::IsPlayer(other)) OnTrigger(SwitchTrigger::ON_ENTER);
+}
+
+void InteractiveSwitchObjects::OnTriggerExit(engine::Collider& other) {
+    if (InteractionTrigger::IsPlayer(other)) OnTrigger(SwitchTrigger::ON_EXIT);
+}
+
+void InteractiveSwitchObjects::OnTrigger(SwitchTrigger kind) {
+    if (Spent() || !isReady || switchTrigger != kind) return;
+    Evaluate();
+}
+
 int InteractiveSwitchObjects::GetEntityState() const {
     return entity ? entity->state : 0;
 }
 
+bool InteractiveSwitchObjects::Spent() const {
+    return onlyOnce && GetEntityState() >= 1;
+}
+
 void InteractiveSwitchObjects::OnDemandSwitch() {
     if ((saveState || saveFailure) && !entity) entity = EntityStateHelper::GetOrCreateEntityState(entityName);
-    if (onlyOnce && GetEntityState() >= 1) return;
+    if (Spent()) return;
     Evaluate();
 }
 

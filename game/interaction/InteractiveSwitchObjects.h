@@ -8,8 +8,10 @@
 #include "engine/core/Ref.h"
 #include "engine/routine/Routine.h"
 #include "game/interaction/InteractionNoteData.h"
+#include "game/interaction/InteractionReady.h"
 
 namespace engine {
+class Collider;
 class Renderer;
 class SceneObject;
 }  // namespace engine
@@ -19,7 +21,9 @@ namespace game {
 struct EntityStateData;
 
 // Switches object lists as the story advances: on success one pair of lists is enabled and disabled, on
-// failure another; the outcome can be kept in the entity store.
+// failure another; the outcome can be kept in the entity store. It is evaluated when the player enters or
+// leaves its trigger, once when the level is ready, or only when asked, as switchTrigger says. A stored
+// outcome is applied again when the level is loaded, unless the switch works only once.
 class InteractiveSwitchObjects : public engine::Component {
   public:
     enum class SwitchTrigger : int32_t { ON_ENTER = 0, ON_EXIT = 1, ON_START = 2, ON_REQUEST = 3 };
@@ -61,11 +65,20 @@ class InteractiveSwitchObjects : public engine::Component {
     int GetEntityState() const;  // 0 none, 1 failed, 2 succeeded
 
     void Awake() override;
+    void Start() override;
+    void OnTriggerEnter(engine::Collider& other) override;
+    void OnTriggerExit(engine::Collider& other) override;
 
   private:
+    void OnDataReady();
+    // The trigger of that kind fired: evaluated when armed, of that kind and not already spent.
+    void OnTrigger(SwitchTrigger kind);
+    bool Spent() const;
     void Evaluate();
     engine::Routine SwitchRoutine();
     engine::Routine FailRoutine();
+
+    InteractionReady ready_;
 };
 
 }  // namespace game

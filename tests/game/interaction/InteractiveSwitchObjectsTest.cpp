@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
 #include <string>
 
 #include "engine/core/Random.h"
+#include "engine/render/Material.h"
+#include "engine/render/Renderer.h"
 #include "game/interaction/EntityScene.h"
 #include "game/interaction/InteractiveSwitchObjects.h"
 #include "game/player/PlayerHealth.h"
@@ -171,6 +175,235 @@ TEST(InteractiveSwitchObjectsOnce, AnyStoredOutcomeEndsAOneTimeSwitchButAnUnstor
         s.Step(2);
         EXPECT_EQ(target.activeSelf(), !c.secondApplies) << c.what;
     }
+}
+
+}  // namespace
+
+namespace {
+
+using Trigger = InteractiveSwitchObjects::SwitchTrigger;
+
+// A switch in front of the player with one object for each of its four lists: the "on" objects start off,
+// the "off" objects start on.
+struct SwitchedRoom {
+    engine::Ref<engine::SceneObject> onSuccess, offOnSuccess, onFailure, offOnFailure;
+    engine::Ref<InteractiveSwitchObjects> sw;
+    engine::Ref<engine::MeshRenderer> shine;
+
+    void Furnish(EntityScene& s, const std::function<void(InteractiveSwitchObjects&)>& configure) {
+        onSuccess = &s->Create("lamp_on_success");
+        onSuccess->SetActive(false);
+        offOnSuccess = &s->Create("dark_on_success");
+        onFailure = &s->Create("lamp_on_failure");
+        onFailure->SetActive(false);
+        offOnFailure = &s->Create("dark_on_failure");
+        auto& box = s->Create("shiny_box");
+        shine = &box.AddComponent<engine::MeshRenderer>();
+        shine->sharedMaterials = {std::make_shared<engine::Material>()};
+        shine->materials()[0]->SetInt("_GoldenShineMode", 1);
+        auto& object = s.CreateInFront("hall_floor1_room1_switch_1");
+        object.transform().SetPosition({0.f, 0.f, 10.f});
+        sw = &object.AddComponent<InteractiveSwitchObjects>();
+        sw->enableOnSuccess = {onSuccess};
+        sw->disableOnSuccess = {offOnSuccess};
+        sw->enableOnFailure = {onFailure};
+        sw->disableOnFailure = {offOnFailure};
+        sw->shineRenderers = {shine};
+        if (configure) configure(*sw);
+    }
+    bool SuccessApplied() const { return onSuccess->activeSelf() && !offOnSuccess->activeSelf(); }
+    bool FailureApplied() const { return onFailure->activeSelf() && !offOnFailure->activeSelf(); }
+    bool Untouched() const {
+        return !onSuccess->activeSelf() && offOnSuccess->activeSelf() && !onFailure->activeSelf() &&
+               offOnFailure->activeSelf();
+    }
+    int Shine() const { return shine->materials()[0]->GetInt("_GoldenShineMode"); }
+};
+
+struct LoadCase {
+    const char* name;
+    int stored;  // the record's state before the level starts
+    bool saveState, saveFailure, onlyOnce;
+    Trigger trigger;
+    int spawnChance;
+    bool successApplied, failureApplied, ready;
+    int shineAfter;
+    int storedAfter;
+};
+
+class InteractiveSwitchObjectsOnLoad : public ::testing::TestWithParam<LoadCase> {};
+
+TEST_P(InteractiveSwitchObjectsOnLoad, AppliesTheStoredOutcomeAndArmsTheTrigger) {
+    const auto& c = GetParam();
+    EntityScene s;
+    if (c.stored) {
+        game::EntityStateData record;
+        record.name = "hall_floor1_room1_switch_1";
+        record.state = c.stored;
+        record.solved = c.stored == 2;
+        s.entities->AddEntityToList(record);
+    }
+    SwitchedRoom room;
+    room.Furnish(s, [&](InteractiveSwitchObjects& sw) {
+        sw.saveState = c.saveState;
+        sw.saveFailure = c.saveFailure;
+        sw.onlyOnce = c.onlyOnce;
+        sw.switchTrigger = c.trigger;
+        sw.spawnChance = c.spawnChance;
+        sw.switchDelay = 0.3f;
+    });
+    s.Step(2);
+    EXPECT_TRUE(room.Untouched()) << "the lists wait for the delay";
+    EXPECT_EQ(room.sw->isReady, c.ready);
+    EXPECT_EQ(room.Shine(), c.shineAfter);
+    s.StepSeconds(0.4f);
+    EXPECT_EQ(room.SuccessApplied(), c.successApplied);
+    EXPECT_EQ(room.FailureApplied(), c.failureApplied);
+    if (!c.successApplied) {
+        EXPECT_FALSE(room.onSuccess->activeSelf());
+    }
+    if (!c.failureApplied) {
+        EXPECT_FALSE(room.onFailure->activeSelf());
+    }
+    EXPECT_EQ(s.entities->GetEntityStateByName("hall_floor1_room1_switch_1"), c.storedAfter);
+}
+
+// Names: stored outcome, what is kept, the trigger.
+INSTANTIATE_TEST_SUITE_P(
+    Cases, InteractiveSwitchObjectsOnLoad,
+    ::testing::Values(
+        LoadCase{"NoneOnEnter", 0, true, false, false, Trigger::ON_ENTER, 100, false, false, true, 1, 0},
+        LoadCase{"SuccessOnEnter", 2, true, false, false, Trigger::ON_ENTER, 100, true, false, true, 0, 2},
+        LoadCase{"SuccessOnExitOnce", 2, true, false, true, Trigger::ON_EXIT, 100, false, false, false, 0, 2},
+        LoadCase{"SuccessOnRequest", 2, true, false, false, Trigger::ON_REQUEST, 100, true, false, false, 0,
+                 2},
+        LoadCase{"SuccessNotKept", 2, false, false, false, Trigger::ON_ENTER, 100, false, false, true, 1, 2},
+        LoadCase{"FailureKept", 1, true, true, false, Trigger::ON_ENTER, 100, false, true, true, 1, 1},
+        LoadCase{"FailureKeptOnce", 1, true, true, true, Trigger::ON_ENTER, 100, false, false, false, 1, 1},
+        LoadCase{"FailureNotKept", 1, true, false, false, Trigger::ON_ENTER, 100, false, false, true, 1, 1},
+        LoadCase{"FailureNotKeptOnce", 1, true, false, true, Trigger::ON_ENTER, 100, false, false, true, 1,
+                 1},
+        LoadCase{"FailureKeptOnlyByFailure", 1, false, true, false, Trigger::ON_EXIT, 100, false, true, true,
+                 1, 1},
+        LoadCase{"NoneOnStartPasses", 0, true, false, false, Trigger::ON_START, 100, true, false, false, 0,
+                 2},
+        LoadCase{"NoneOnStartFails", 0, true, true, false, Trigger::ON_START, 0, false, true, false, 0, 1},
+        LoadCase{"SuccessOnStartNowFails", 2, true, false, false, Trigger::ON_START, 0, true, true, false, 0,
+                 2},
+        LoadCase{"SuccessOnStartOnce", 2, true, false, true, Trigger::ON_START, 100, false, false, false, 0,
+                 2}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct TriggerCase {
+    const char* what;
+    Trigger trigger;
+    bool onEnter, onExit;  // whether entering, then leaving, evaluates the switch
+};
+
+TEST(InteractiveSwitchObjectsTrigger, OnlyItsOwnKindOfTriggerEvaluatesIt) {
+    const TriggerCase cases[] = {{"on enter", Trigger::ON_ENTER, true, false},
+                                 {"on exit", Trigger::ON_EXIT, false, true},
+                                 {"on request", Trigger::ON_REQUEST, false, false},
+                                 {"on start", Trigger::ON_START, false, false}};
+    for (const auto& c : cases) {
+        EntityScene s;
+        s.PlacePlayer({0.f, 0.f, -30.f});
+        SwitchedRoom room;
+        room.Furnish(s, [&](InteractiveSwitchObjects& sw) {
+            sw.switchTrigger = c.trigger;
+            sw.spawnChance = 0;
+            sw.saveFailure = true;
+        });
+        s.Step(3);
+        // An ON_START switch failed once already: count the later evaluations only.
+        s.entities->SetEntityStateByName("hall_floor1_room1_switch_1", 0);
+        s.PlacePlayer({0.f, 0.f, 10.f});
+        s.Step(3);
+        EXPECT_EQ(s.entities->GetEntityStateByName("hall_floor1_room1_switch_1"), c.onEnter ? 1 : 0)
+            << c.what;
+        s.entities->SetEntityStateByName("hall_floor1_room1_switch_1", 0);
+        s.PlacePlayer({0.f, 0.f, -30.f});
+        s.Step(3);
+        EXPECT_EQ(s.entities->GetEntityStateByName("hall_floor1_room1_switch_1"), c.onExit ? 1 : 0) << c.what;
+    }
+}
+
+TEST(InteractiveSwitchObjectsTrigger, AFailedEntryTriesAgainAndASuccessfulOneEndsTheSwitchForTheLevel) {
+    EntityScene s;
+    s.PlacePlayer({0.f, 0.f, -30.f});
+    SwitchedRoom room;
+    room.Furnish(s, [](InteractiveSwitchObjects& sw) { sw.requiredItems = {"Office Key"}; });
+    s.Step(3);
+    s.PlacePlayer({0.f, 0.f, 10.f});
+    s.Step(3);
+    EXPECT_TRUE(room.FailureApplied()) << "no key yet";
+    EXPECT_FALSE(room.onSuccess->activeSelf());
+    EXPECT_TRUE(room.sw->isReady) << "a failure keeps the trigger armed";
+    room.onFailure->SetActive(false);
+    room.offOnFailure->SetActive(true);
+    s.GiveItem(s.items->GetItemByName("Office Key"), 1);
+    s.PlacePlayer({0.f, 0.f, -30.f});
+    s.Step(3);
+    s.PlacePlayer({0.f, 0.f, 10.f});
+    s.Step(3);
+    EXPECT_TRUE(room.SuccessApplied()) << "entered again with the key";
+    EXPECT_FALSE(room.sw->isReady);
+    EXPECT_EQ(s.entities->GetEntityStateByName("hall_floor1_room1_switch_1"), 2);
+    room.onSuccess->SetActive(false);
+    room.offOnSuccess->SetActive(true);
+    s.PlacePlayer({0.f, 0.f, -30.f});
+    s.Step(3);
+    s.PlacePlayer({0.f, 0.f, 10.f});
+    s.Step(3);
+    EXPECT_TRUE(room.Untouched()) << "a later entry in the same level changes nothing";
+}
+
+struct ReloadCase {
+    const char* what;
+    bool onlyOnce;
+    bool appliedAfterReload;
+};
+
+TEST(InteractiveSwitchObjectsReload, AKeptSuccessComesBackAfterAReloadUnlessTheSwitchWorksOnce) {
+    const ReloadCase cases[] = {{"every time", false, true}, {"only once", true, false}};
+    for (const auto& c : cases) {
+        EntityScene s;
+        SwitchedRoom room;
+        s.OpenRoom([&] {
+            s.PlacePlayer({0.f, 0.f, -30.f});
+            room.Furnish(s, [&](InteractiveSwitchObjects& sw) {
+                sw.onlyOnce = c.onlyOnce;
+                sw.switchDelay = 0.5f;
+            });
+        });
+        s.PlacePlayer({0.f, 0.f, 10.f});
+        s.StepSeconds(0.7f);
+        ASSERT_TRUE(room.SuccessApplied()) << c.what;
+        ASSERT_TRUE(s.data->SaveGameplayObjectsToDisk());
+
+        s.data->LoadGameplayObjectsFromDisk();
+        s.LoadRoom();
+        ASSERT_TRUE(room.sw) << c.what;
+        EXPECT_TRUE(room.Untouched()) << c.what << ": the level is in its scene state before the delay";
+        s.StepSeconds(0.6f);
+        EXPECT_EQ(room.SuccessApplied(), c.appliedAfterReload) << c.what;
+        EXPECT_EQ(room.sw->isReady, !c.onlyOnce) << c.what;
+        EXPECT_EQ(room.Shine(), 0) << c.what << ": the shine stays off";
+        room.onSuccess->SetActive(false);
+        room.offOnSuccess->SetActive(true);
+        s.PlacePlayer({0.f, 0.f, 10.f});
+        s.StepSeconds(0.7f);
+        EXPECT_EQ(room.SuccessApplied(), !c.onlyOnce) << c.what << ": entering again";
+    }
+}
+
+TEST(InteractiveSwitchObjectsStart, WithoutADataManagerTheSwitchSwitchesItselfOff) {
+    LevelScene s;
+    s.CreatePlayer();
+    auto& object = s->Create("hall_floor1_room1_switch_1");
+    object.AddComponent<InteractiveSwitchObjects>();
+    s.Step(2);
+    EXPECT_FALSE(object.activeSelf());
 }
 
 }  // namespace
