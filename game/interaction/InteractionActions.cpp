@@ -20,12 +20,30 @@
 
 namespace game {
 
-void InteractionActions::HighlightOff(const std::vector<engine::Ref<engine::Renderer>>& renderers) {
+namespace {
+
+void SetShine(const std::vector<engine::Ref<engine::Renderer>>& renderers, int mode) {
     for (const auto& r : renderers) {
         if (!r) continue;
         for (const auto& m : r->materials())
-            if (m) m->SetInt("_GoldenShineMode", 0);
+            if (m) m->SetInt("_GoldenShineMode", mode);
     }
+}
+
+}  // namespace
+
+void InteractionActions::HighlightOff(const std::vector<engine::Ref<engine::Renderer>>& renderers) {
+    SetShine(renderers, 0);
+}
+
+void InteractionActions::HighlightOn(const std::vector<engine::Ref<engine::Renderer>>& renderers) {
+    SetShine(renderers, 1);
+}
+
+void InteractionActions::SetActive(const std::vector<engine::Ref<engine::SceneObject>>& objects,
+                                   bool active) {
+    for (const auto& o : objects)
+        if (o) o->SetActive(active);
 }
 
 void InteractionActions::AddNote(const engine::SceneObject& object, const InteractionNoteData& note) {

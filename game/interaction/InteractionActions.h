@@ -29,6 +29,10 @@ class InteractionActions {
   public:
     // The golden highlight of an unused object off: "_GoldenShineMode" 0 on every material of every renderer.
     static void HighlightOff(const std::vector<engine::Ref<engine::Renderer>>& renderers);
+    // The same highlight on ("_GoldenShineMode" 1), as a New Game Plus run shows it.
+    static void HighlightOn(const std::vector<engine::Ref<engine::Renderer>>& renderers);
+    // Activates or deactivates every listed object; missing entries are skipped.
+    static void SetActive(const std::vector<engine::Ref<engine::SceneObject>>& objects, bool active);
     // Adds the note under the object's name when its title in the current language is not empty.
     static void AddNote(const engine::SceneObject& object, const InteractionNoteData& note);
     // Advances every achievement of the first list in order, then fails those of the second.

@@ -65,11 +65,6 @@ namespace {
 constexpr const char* kIdleClip = "idleAnimationClip";
 constexpr const char* kSolvedClip = "solvedAnimationClip";
 
-void SetActive(const std::vector<engine::Ref<engine::SceneObject>>& objects, bool active) {
-    for (const auto& o : objects)
-        if (o) o->SetActive(active);
-}
-
 }  // namespace
 
 // First frame and state.
@@ -115,8 +110,8 @@ void InteractiveEntity::LoadState() {
         isSolved = false;
         stage = descriptionMessages.empty() && clueMessages.empty() ? 1 : 0;
         if (idleAnimation) PlayClip(kIdleClip);
-        SetActive(objectsWhileUnsolved, true);
-        SetActive(objectsWhenSolved, false);
+        InteractionActions::SetActive(objectsWhileUnsolved, true);
+        InteractionActions::SetActive(objectsWhenSolved, false);
         return;
     }
     isSolved = true;
@@ -134,8 +129,8 @@ void InteractiveEntity::LoadState() {
         spawnItem->SetPickupHandling(true);
         spawnItem->SpawnMe();
     }
-    SetActive(objectsWhileUnsolved, false);
-    SetActive(objectsWhenSolved, true);
+    InteractionActions::SetActive(objectsWhileUnsolved, false);
+    InteractionActions::SetActive(objectsWhenSolved, true);
     if (entityAnimation && solvedAnimation) {
         if (auto* state = entityAnimation->GetState(kSolvedClip)) state->speed = 100.f;
         if (auto* sounds = entityAnimation->gameObject().GetComponent<AnimatedSounds>())
@@ -340,9 +335,9 @@ engine::Routine InteractiveEntity::SolveStage() {
     if (solvedAnimationFirst && entityAnimation && solvedAnimation) PlayClip(kSolvedClip);
     if (!cutAfterSolvedEffects && interactiveCutToLaunch) co_await LaunchCut(interactiveCutToLaunch.get());
 
-    SetActive(objectsWhileUnsolved, false);
-    SetActive(objectsWhenSolved, true);
-    SetActive(objectsToHideWhenSolved, false);
+    InteractionActions::SetActive(objectsWhileUnsolved, false);
+    InteractionActions::SetActive(objectsWhenSolved, true);
+    InteractionActions::SetActive(objectsToHideWhenSolved, false);
     InteractionActions::PlayOnce(gameObject(), solvedSound);
     if (!solvedAnimationFirst && entityAnimation && solvedAnimation) PlayClip(kSolvedClip);
 

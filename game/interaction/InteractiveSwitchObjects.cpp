@@ -38,15 +38,6 @@ REGISTER_COMPONENT(InteractiveSwitchObjects,
                        .Field("aliveEnemySpawners", &InteractiveSwitchObjects::aliveEnemySpawners)
                        .Message("OnDemandSwitch", &InteractiveSwitchObjects::OnDemandSwitch));
 
-namespace {
-
-void SetActive(const std::vector<engine::Ref<engine::SceneObject>>& objects, bool active) {
-    for (const auto& o : objects)
-        if (o) o->SetActive(active);
-}
-
-}  // namespace
-
 void InteractiveSwitchObjects::Awake() {
     entityName = gameObject().name;
 }
@@ -147,14 +138,14 @@ void InteractiveSwitchObjects::SetSolved(bool value) {
 
 engine::Routine InteractiveSwitchObjects::SwitchRoutine() {
     co_await engine::Seconds{switchDelay};
-    SetActive(enableOnSuccess, true);
-    SetActive(disableOnSuccess, false);
+    InteractionActions::SetActive(enableOnSuccess, true);
+    InteractionActions::SetActive(disableOnSuccess, false);
 }
 
 engine::Routine InteractiveSwitchObjects::FailRoutine() {
     co_await engine::Seconds{switchDelay};
-    SetActive(enableOnFailure, true);
-    SetActive(disableOnFailure, false);
+    InteractionActions::SetActive(enableOnFailure, true);
+    InteractionActions::SetActive(disableOnFailure, false);
 }
 
 }  // namespace game
