@@ -11,8 +11,11 @@
 #include "game/GameTestWorld.h"
 #include "game/core/GameEventManager.h"
 #include "game/core/LevelManager.h"
+#include "game/player/OrbitCollision.h"
 #include "game/player/PlayerController.h"
+#include "game/player/PlayerHealth.h"
 #include "game/player/PlayerSounds.h"
+#include "game/rendering/Desaturate.h"
 
 using engine::Vec3;
 
@@ -62,6 +65,32 @@ TEST(Prologue, TheLevelComesUpWiredWithAWalkableWayFromTheCellToTheOffice) {
     ASSERT_TRUE(engine::NavMesh::CalculatePath({0, 0, -3}, {0, 1, 24}, path));
     EXPECT_EQ(path.status, engine::NavMeshPathStatus::PathComplete);
     EXPECT_GT(path.Length(), 26.f);
+}
+
+TEST(Prologue, TheCameraStandsBehindTheCharacterAtItsDistance) {
+    Prologue p;
+    ASSERT_TRUE(p.player);
+    auto* camera = engine::Camera::main();
+    auto* orbit = camera ? camera->GetComponent<game::OrbitCollision>() : nullptr;
+    ASSERT_NE(orbit, nullptr);
+    ASSERT_TRUE(orbit->target);
+    p.StepSeconds(3.f);
+    const Vec3 pivot = orbit->target->transform().position();
+    const Vec3 away = orbit->transform().position() - pivot;
+    EXPECT_GT(engine::Magnitude(away), 1.f);
+    EXPECT_NEAR(engine::Magnitude(away), orbit->distance * orbit->distanceFactor, 0.1f);
+    EXPECT_LT(engine::Dot(engine::Normalized(away), p.player->transform().forward()), -0.9f) << "behind";
+}
+
+TEST(Prologue, TheCharactersHealthDrivesTheCamerasSaturation) {
+    Prologue p;
+    ASSERT_TRUE(p.player);
+    auto* health = p.player->GetComponent<game::PlayerHealth>();
+    auto* camera = engine::Camera::main();
+    ASSERT_TRUE(health && camera);
+    auto* desaturate = camera->GetComponent<game::Desaturate>();
+    ASSERT_NE(desaturate, nullptr);
+    EXPECT_EQ(health->healthDesaturate.get(), desaturate);
 }
 
 TEST(Prologue, TheCharacterWalksUpTheStepAndStairsThroughTheFootStepZones) {

@@ -2,9 +2,12 @@
 
 #include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/core/Random.h"
 #include "engine/physics/CharacterController.h"
+#include "engine/render/ParticleSystem.h"
 #include "game/player/CharacterScene.h"
 
 using game::GroundSlope;
@@ -35,6 +38,41 @@ TEST(CharacterTemplate, BuildsTheCharacterWithItsPartsAndBones) {
     EXPECT_EQ(&s.sounds->headBone->transform().root(), &s.character->transform());
     EXPECT_EQ(s.sounds->headSource->transform().parent(), &s.sounds->headBone->transform());
     EXPECT_TRUE(s.Playing("clip_explo_idle"));
+}
+
+TEST(CharacterTemplate, HasAClipForEverySoundAndABloodSplash) {
+    CharacterScene c;
+    c.BuildReady();
+    const game::PlayerSounds& s = *c.sounds;
+    for (const auto& [name, clip] : {std::pair{"breath", s.breathClip},
+                                     {"exhausted breath", s.exhaustedBreathClip},
+                                     {"grabbed", s.grabbedClip},
+                                     {"dodge", s.dodgeClip},
+                                     {"grab free", s.grabFreeClip},
+                                     {"adrenaline", s.adrenalineClip},
+                                     {"heartbeat", s.heartbeatClip}})
+        EXPECT_NE(clip, nullptr) << name;
+    EXPECT_EQ(s.heartSource->clip, s.heartbeatClip);
+    struct List {
+        const char* name;
+        const std::vector<game::PlayerSounds::Clip>& clips;
+        size_t size;
+    };
+    for (const List& l :
+         {List{"cloth", s.clothClips, 4}, List{"melee", s.meleeClips, 3}, List{"shock", s.shockClips, 1},
+          List{"pain", s.painClips, 1}, List{"hurt", s.hurtClips, 1}, List{"death", s.deathClips, 1},
+          List{"crazy", s.crazyClips, 1}}) {
+        EXPECT_GE(l.clips.size(), l.size) << l.name;
+        for (const auto& clip : l.clips)
+            EXPECT_NE(clip, nullptr) << l.name;
+    }
+    ASSERT_NE(c.health->bloodParticleTemplate, nullptr);
+    auto& blood = c.health->bloodParticleTemplate->Instantiate(c.world());
+    EXPECT_NE(blood.GetComponent<engine::ParticleSystem>(), nullptr);
+    c.Step();
+    EXPECT_EQ(c->Find("Blood"), &blood);
+    c.StepSeconds(2.5f);
+    EXPECT_EQ(c->Find("Blood"), nullptr) << "the splash removes itself";
 }
 
 // Every clip a query can name is one of the character's clips.
