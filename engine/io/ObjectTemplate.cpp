@@ -34,6 +34,33 @@ std::shared_ptr<ObjectTemplate> ObjectTemplate::FromText(std::string_view text, 
     return j ? ReadObjectTemplate(*j, std::move(name), std::move(where)) : nullptr;
 }
 
+namespace {
+
+const Json* FindRootComponent(const SceneDocument& file, std::string_view type) {
+    const Json& root = file.json["objects"][0];
+    auto components = root.find("components");
+    if (components == root.end() || !components->is_array()) return nullptr;
+    for (const Json& c : *components) {
+        if (!c.is_object()) continue;
+        auto t = c.find("type");
+        if (t != c.end() && t->is_string() && t->get_ref<const std::string&>() == type) return &c;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+bool ObjectTemplate::RootHasComponent(std::string_view type) const {
+    return FindRootComponent(*file_, type) != nullptr;
+}
+
+std::string ObjectTemplate::RootComponentText(std::string_view type, std::string_view field) const {
+    const Json* c = FindRootComponent(*file_, type);
+    if (!c) return {};
+    auto f = c->find(field);
+    return f != c->end() && f->is_string() ? f->get<std::string>() : std::string();
+}
+
 SceneObject& ObjectTemplate::Build(World& world) const {
     auto roots = SceneFile::Build(world, file_->json, where_);
     if (!roots.empty()) return *roots.front();

@@ -29,6 +29,10 @@ class ObjectTemplate : public Asset {
     SceneObject& Instantiate(World& world, Transform* parent) const;  // local pose kept under the parent
     // {"objects": [root]}, for scene files that place a copy of the template.
     const SceneDocument& Document() const { return *file_; }
+    // Whether the root object's entry, as written, holds a component of that type, and a text field of the
+    // first one ("" when absent or not text): a caller can check a template before it creates anything.
+    bool RootHasComponent(std::string_view type) const;
+    std::string RootComponentText(std::string_view type, std::string_view field) const;
 
   private:
     SceneObject& Build(World& world) const;

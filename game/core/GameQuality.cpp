@@ -46,11 +46,13 @@ void GameQuality::ApplyScreenResolution() {
     int height = engine::Screen::height();
     bool stored = false;
     if (GlobalDataPreferences::HasKey(keys::kScreenHeight)) {
-        if (!GlobalDataPreferences::HasKey(keys::kScreenScale)) {
-            GlobalDataPreferences::SetFloat(keys::kScreenScale, kDefaultScale);
+        const float usable = StoredScreenScale();
+        if (!GlobalDataPreferences::HasKey(keys::kScreenScale) ||
+            !(GlobalDataPreferences::GetFloat(keys::kScreenScale) == usable)) {
+            GlobalDataPreferences::SetFloat(keys::kScreenScale, usable);
             stored = true;
         }
-        const double scale = isFullResolution ? 1.0 : GlobalDataPreferences::GetFloat(keys::kScreenScale);
+        const double scale = isFullResolution ? 1.0 : usable;
         const double w = GlobalDataPreferences::GetFloat(keys::kScreenWidth) * scale;
         const double h = GlobalDataPreferences::GetFloat(keys::kScreenHeight) * scale;
         if (w >= 1 && w <= kMaxScreenSide && h >= 1 && h <= kMaxScreenSide) {
@@ -68,7 +70,19 @@ void GameQuality::ApplyScreenResolution() {
     }
     if (stored) GlobalDataPreferences::Flush();
     engine::Screen::SetResolution(width, height, true);
-    engine::Log::Info("Screen Resolution is: " + std::to_string(width) + "/" + std::to_string(height));
+    engine::Log::Info("Screen Resolution is: " + std::to_string(engine::Screen::width()) + "/" +
+                      std::to_string(engine::Screen::height()));
+}
+
+float GameQuality::StoredScreenScale() {
+    constexpr float kLargest = 10.f;
+    if (!GlobalDataPreferences::HasKey(keys::kScreenScale)) return kDefaultScale;
+    const float scale = GlobalDataPreferences::GetFloat(keys::kScreenScale);
+    if (scale > 0.f && scale <= kLargest) return scale;
+    engine::Log::Warning("The stored \"ScreenScale\" " + text::FormatFloat(scale) +
+                         " is not above 0 and at most " + text::FormatFloat(kLargest) + "; using " +
+                         text::FormatFloat(kDefaultScale));
+    return kDefaultScale;
 }
 
 }  // namespace game

@@ -14,6 +14,9 @@ class GameQuality : public engine::Component {
     bool isFullResolution = true;
 
     void ApplyScreenResolution();
+    // "ScreenScale" of the global preferences; 0.5, with a warning, when absent, out of range or not a
+    // number.
+    static float StoredScreenScale();
 
     void Awake() override;
     void Start() override;

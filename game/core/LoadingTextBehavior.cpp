@@ -5,6 +5,7 @@
 #include "engine/core/World.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/GUI.h"
+#include "game/core/GameQuality.h"
 #include "game/util/GlobalDataPreferences.h"
 #include "game/util/NumberText.h"
 #include "game/util/PreferenceKeys.h"
@@ -43,17 +44,6 @@ void LoadingTextBehavior::OnGUI() {
     GUI::SetDepth(depth);
 }
 
-float LoadingTextBehavior::StoredScreenScale() {
-    constexpr float kDefault = 0.5f, kLargest = 10.f;
-    if (!GlobalDataPreferences::HasKey(keys::kScreenScale)) return kDefault;
-    float scale = GlobalDataPreferences::GetFloat(keys::kScreenScale);
-    if (scale > 0.f && scale <= kLargest) return scale;
-    engine::Log::Warning("The stored \"ScreenScale\" " + text::FormatFloat(scale) +
-                         " is not above 0 and at most " + text::FormatFloat(kLargest) + "; using " +
-                         text::FormatFloat(kDefault));
-    return kDefault;
-}
-
 int LoadingTextBehavior::labelFontSize() const {
     float size = textScale * float(fontSize);
     // Outside the integer range (or not a number) the conversion is undefined: the plain size stands in.
@@ -66,7 +56,7 @@ void LoadingTextBehavior::OnSceneLoaded(const engine::Scene& scene) {
         if (scene.buildIndex <= 4)
             textScale = 1.f;
         else
-            textScale = StoredScreenScale();
+            textScale = GameQuality::StoredScreenScale();
     }
     SetEnabled(false);
 }

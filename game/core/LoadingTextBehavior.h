@@ -28,8 +28,6 @@ class LoadingTextBehavior : public engine::Component {
 
   private:
     void OnSceneLoaded(const engine::Scene& scene);
-    // The level text scale "ScreenScale" of the global preferences; 0.5 when absent or out of range.
-    static float StoredScreenScale();
 
     std::string currentText_;
     engine::GUIStyle style_;

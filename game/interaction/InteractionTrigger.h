@@ -37,16 +37,15 @@ class InteractionTrigger {
     // The player entered: subscribe and offer the prompt (items not usable yet for the item form).
     template <class T>
     void Enter(T& owner, Handler<T> handler, InteractionAnimation animation, engine::Transform* target) {
-        GameEventManager::OnPlayerInteractEvent.Add(&owner, handler);
-        if (form_ == Form::AcceptsItems) DynamicHudItem::OnPlayerInteractEvent.Add(&owner, handler);
-        inside_ = true;
+        Subscribe(owner, handler);
         Prompt(true, false, animation, target);
     }
-    // Each physics step inside: the prompt while the player faces the object.
-    void Stay(bool facing, InteractionAnimation animation, engine::Transform* target) const {
-        Prompt(facing, false, animation, target);
-    }
-    void Stay(bool facing, bool canUseItem, InteractionAnimation animation, engine::Transform* target) const {
+    // Each physics step inside: the prompt while the player faces the object. A player found inside without
+    // an entry (the component was switched off and on again, or became ready meanwhile) counts as entered.
+    template <class T>
+    void Stay(T& owner, Handler<T> handler, bool facing, bool canUseItem, InteractionAnimation animation,
+              engine::Transform* target) {
+        if (!inside_) Subscribe(owner, handler);
         Prompt(facing, canUseItem, animation, target);
     }
     // The player left or the object was disabled: unsubscribe, and withdraw the prompt this trigger offered.
@@ -60,6 +59,12 @@ class InteractionTrigger {
     }
 
   private:
+    template <class T>
+    void Subscribe(T& owner, Handler<T> handler) {
+        GameEventManager::OnPlayerInteractEvent.Add(&owner, handler);
+        if (form_ == Form::AcceptsItems) DynamicHudItem::OnPlayerInteractEvent.Add(&owner, handler);
+        inside_ = true;
+    }
     void Prompt(bool canInteract, bool canUseItem, InteractionAnimation animation,
                 engine::Transform* target) const;
 

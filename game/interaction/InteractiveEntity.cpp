@@ -198,7 +198,7 @@ void InteractiveEntity::OnTriggerStay(engine::Collider& other) {
         }
         canUseItem = facing && !SpawnedItemWaiting();
     }
-    trigger_.Stay(facing, canUseItem, interactionAnimation, interactionTarget.get());
+    StayPrompt(facing, canUseItem, interactionAnimation, interactionTarget.get());
 }
 
 void InteractiveEntity::OnTriggerExit(engine::Collider& other) {

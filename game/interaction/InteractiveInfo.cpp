@@ -149,9 +149,9 @@ void InteractiveInfo::OnTriggerStay(engine::Collider& other) {
     if (!InteractionTrigger::IsPlayer(other) || !isReady || !conditionsMet) return;
     if (useSpawnerType && (!itemSpawner || itemSpawner->IsItemNull())) useSpawnerType = false;
     if (launchMode == LaunchMode::OnInteract)
-        trigger_.Stay(IsPlayerFacing(),
-                      useSpawnerType ? itemSpawner->interactionAnimation : ownInteractionAnimation,
-                      interactionTarget.get());
+        StayPrompt(IsPlayerFacing(), false,
+                   useSpawnerType ? itemSpawner->interactionAnimation : ownInteractionAnimation,
+                   interactionTarget.get());
 }
 
 void InteractiveInfo::OnTriggerExit(engine::Collider& other) {
@@ -223,8 +223,9 @@ engine::Routine InteractiveInfo::InfoRoutine() {
         co_await InteractInput::WaitForInteractPress();
     }
 
-    ShowBackground();
-    ShowInfoPicture();
+    // Each run removes what it showed: a second launch meanwhile shows its own.
+    const engine::Ref<engine::SceneObject> background = ShowBackground();
+    const engine::Ref<engine::SceneObject> picture = ShowInfoPicture();
 
     if (waitAfterPicture) {
         InteractionActions::PlayOnce(gameObject(), pictureSound);
@@ -253,7 +254,7 @@ engine::Routine InteractiveInfo::InfoRoutine() {
         if (orbitCamera && orbitCamera->isMovingToCustomTarget) hub->HideHud(true, true, false);
     }
 
-    RemovePictures();
+    RemovePictures(background.get(), picture.get());
     SetSolved(true);
     InteractionActions::AddNote(gameObject(), noteData);
     InteractionActions::UpdateAchievements(achievementsToUpdate, achievementsToFail);
@@ -266,21 +267,23 @@ engine::Routine InteractiveInfo::InfoRoutine() {
 
 // Backdrop and picture.
 
-void InteractiveInfo::ShowBackground() {
-    if (!showBackground) return;
+engine::SceneObject* InteractiveInfo::ShowBackground() {
+    if (!showBackground) return nullptr;
     auto& object = InteractionActions::CreateGuiObject(world(), gameObject().name + "_BackGUItex");
     backgroundWidget = &InteractionActions::AddBackdropWidget(object, backgroundTexture, backgroundColor, 0);
     backgroundObject = &object;
+    return &object;
 }
 
-void InteractiveInfo::ShowInfoPicture() {
-    if (!infoPicture) return;
+engine::SceneObject* InteractiveInfo::ShowInfoPicture() {
+    if (!infoPicture) return nullptr;
     auto& object = InteractionActions::CreateGuiObject(world(), gameObject().name + "_InfoGUItex");
     pictureWidget =
         &InteractionActions::AddPictureWidget(object, infoPicture, engine::Color(1, 1, 1, 1), 1,
                                               int(pictureScaleX * 1375.f), int(pictureScaleY * 1375.f));
     pictureObject = &object;
     StartRoutine(PlacePictureRoutine());
+    return &object;
 }
 
 engine::Routine InteractiveInfo::PlacePictureRoutine() {
@@ -290,13 +293,17 @@ engine::Routine InteractiveInfo::PlacePictureRoutine() {
             {(picturePosX - 0.5f) * 1375.f, (picturePosY - 0.5f) * 630.f, 0.f});
 }
 
-void InteractiveInfo::RemovePictures() {
-    if (backgroundObject) world().Destroy(*backgroundObject);
-    if (pictureObject) world().Destroy(*pictureObject);
-    backgroundObject = nullptr;
-    backgroundWidget = nullptr;
-    pictureObject = nullptr;
-    pictureWidget = nullptr;
+void InteractiveInfo::RemovePictures(engine::SceneObject* background, engine::SceneObject* picture) {
+    if (background) world().Destroy(*background);
+    if (picture) world().Destroy(*picture);
+    if (backgroundObject == background) {
+        backgroundObject = nullptr;
+        backgroundWidget = nullptr;
+    }
+    if (pictureObject == picture) {
+        pictureObject = nullptr;
+        pictureWidget = nullptr;
+    }
 }
 
 }  // namespace game

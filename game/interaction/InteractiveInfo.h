@@ -127,9 +127,9 @@ class InteractiveInfo : public InteractivePoint<InteractiveInfo>, public Conditi
     void OnDataReady();
     engine::Routine TakeItemThenInfoRoutine();
     engine::Routine PlacePictureRoutine();
-    void ShowBackground();
-    void ShowInfoPicture();
-    void RemovePictures();
+    engine::SceneObject* ShowBackground();  // the object shown, null when none
+    engine::SceneObject* ShowInfoPicture();
+    void RemovePictures(engine::SceneObject* background, engine::SceneObject* picture);
     void SwitchOff();
 
     InteractionReady ready_;

@@ -66,7 +66,7 @@ class InteractivePoint : public engine::Component {
     engine::Transform* Target() const { return self().interactionTarget.get(); }
     bool Open() const { return self().Ready(); }
     bool CanStart() const { return self().Ready() && !self().Busy(); }
-    void Stay() { trigger_.Stay(self().IsPlayerFacing(), self().Animation(), self().Target()); }
+    void Stay() { StayPrompt(self().IsPlayerFacing(), false, self().Animation(), self().Target()); }
 
     // Subscribes and offers the prompt.
     void Offer() {
@@ -78,6 +78,11 @@ class InteractivePoint : public engine::Component {
     }
 
   protected:
+    // The stay step's prompt; subscribes first when the player is inside without an entry.
+    void StayPrompt(bool facing, bool canUseItem, InteractionAnimation animation, engine::Transform* target) {
+        trigger_.Stay(Shell(), &InteractivePoint::OnPlayerInteract, facing, canUseItem, animation, target);
+    }
+
     InteractionTrigger trigger_;
 
   private:

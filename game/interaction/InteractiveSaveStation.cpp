@@ -278,7 +278,7 @@ void InteractiveSaveStation::PlayOnce(const std::shared_ptr<engine::AudioClip>& 
 
 // Turning away offers nothing new: the last prompt stands until the player leaves.
 void InteractiveSaveStation::Stay() {
-    if (IsPlayerFacing()) trigger_.Stay(true, true, interactionAnimation, interactionTarget.get());
+    if (IsPlayerFacing()) StayPrompt(true, true, interactionAnimation, interactionTarget.get());
 }
 
 void InteractiveSaveStation::OnDestroy() {

@@ -112,20 +112,24 @@ engine::Routine SpawnItem::SpawnRoutine() {
     }
     if (!passed || !itemTemplate) co_return;
 
-    auto& instance = itemTemplate->Instantiate(world(), transform().position(), transform().rotation());
-    auto* item = instance.GetComponent<ItemObject>();
-    if (!item) {
+    // The template is checked before anything is created.
+    if (!itemTemplate->RootHasComponent("ItemObject")) {
         engine::Log::Warning(
             "The prefab you've selected to spawn do not contain an Item component, please add one or change "
             "the "
             "EntityType to non Item!!!");
-        world().DestroyImmediate(instance);
         co_return;
     }
-    auto record = IM::Ins ? IM::Ins->CreateItemByName(item->itemDatabaseName, quantity) : nullptr;
+    const std::string itemName = itemTemplate->RootComponentText("ItemObject", "itemDatabaseName");
+    auto record = IM::Ins ? IM::Ins->CreateItemByName(itemName, quantity) : nullptr;
     if (!record) {
-        engine::Log::Warning(gameObject().name + ": the item database has no item named \"" +
-                             item->itemDatabaseName + "\"; nothing is spawned.");
+        engine::Log::Warning(gameObject().name + ": the item database has no item named \"" + itemName +
+                             "\"; nothing is spawned.");
+        co_return;
+    }
+    auto& instance = itemTemplate->Instantiate(world(), transform().position(), transform().rotation());
+    auto* item = instance.GetComponent<ItemObject>();
+    if (!item) {  // the entry did not build (logged by the template)
         world().DestroyImmediate(instance);
         co_return;
     }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -54,8 +55,12 @@ TEST(GameQuality, LevelsRunAtTheStoredScaleAndMenusAtTheFullResolution) {
         {"a scale that gives fractions", 1921.f, 1081.f, 0.75f, "Level6", 1440, 810, 0.75f},
         // No usable size: the screen keeps the one it had (the stored full size of the start, if usable).
         {"a stored width too large", 1e30f, 1080.f, 0.5f, "Level6", 1280, 720, 0.5f},
-        {"a negative scale", 1920.f, 1080.f, -1.f, "Level6", 1920, 1080, -1.f},
-        {"a scale of zero", 1920.f, 1080.f, 0.f, "Prologue", 1920, 1080, 0.f},
+        // A damaged scale is refused with a warning; the default is used and stored.
+        {"a negative scale", 1920.f, 1080.f, -1.f, "Level6", 960, 540, 0.5f},
+        {"a scale of zero", 1920.f, 1080.f, 0.f, "Prologue", 960, 540, 0.5f},
+        {"a scale that is not a number", 1920.f, 1080.f, std::nanf(""), "Level6", 960, 540, 0.5f},
+        {"a huge scale", 1920.f, 1080.f, 1e30f, "Level6", 960, 540, 0.5f},
+        {"a scale of 10 too large for the screen", 1920.f, 1080.f, 10.f, "Level6", 1920, 1080, 10.f},
     };
     for (const Case& c : cases) {
         GameTestWorld tw;
@@ -80,6 +85,9 @@ TEST(GameQuality, LevelsRunAtTheStoredScaleAndMenusAtTheFullResolution) {
             << c.what;
         EXPECT_EQ(GlobalDataPreferences::GetFloat("ScreenWidth"), c.storedWidth) << c.what;
         EXPECT_EQ(GlobalDataPreferences::GetFloat("ScreenScale"), c.storedScale) << c.what;
+        const bool damaged = c.scale && !(*c.scale > 0.f && *c.scale <= 10.f);
+        EXPECT_EQ(tw.HasLog("is not above 0 and at most 10; using 0.5"), damaged) << c.what;
+        EXPECT_FALSE(tw.HasLog("is refused")) << c.what;
     }
 }
 

@@ -55,8 +55,9 @@ class PatternProbe : public engine::Component, public ConditionSet {
     }
     void OnTriggerStay(engine::Collider& c) override {
         if (InteractionTrigger::IsPlayer(c))
-            trigger.Stay(InteractionTrigger::IsPlayerFacing(probe.get(), &transform()), interactionAnimation,
-                         &transform());
+            trigger.Stay(*this, &PatternProbe::OnPlayerInteract,
+                         InteractionTrigger::IsPlayerFacing(probe.get(), &transform()), false,
+                         interactionAnimation, &transform());
     }
     void OnTriggerExit(engine::Collider& c) override {
         if (InteractionTrigger::IsPlayer(c)) Leave();
@@ -263,7 +264,8 @@ TEST_F(Machinery, DisablingInsideWithdrawsAndDisablingOutsideLeavesAnotherPrompt
     EXPECT_EQ(game::DynamicHudItem::OnPlayerInteractEvent.HandlerCount(), 1u);
     EXPECT_TRUE(s.hub->state().canInteract);
     EXPECT_FALSE(s.hub->state().canUseItem) << "items become usable only while facing";
-    p.trigger.Stay(true, true, InteractionAnimation::Standing, &p.transform());
+    p.trigger.Stay(p, &PatternProbe::OnPlayerInteract, true, true, InteractionAnimation::Standing,
+                   &p.transform());
     EXPECT_TRUE(s.hub->state().canUseItem);
     p.SetEnabled(false);
     EXPECT_FALSE(s.hub->state().canInteract);

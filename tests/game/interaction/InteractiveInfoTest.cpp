@@ -203,6 +203,26 @@ TEST_F(InteractiveInfoTest, PictureBackdropDimAndOnDemandSwitch) {
     EXPECT_FALSE(s.Showing());
 }
 
+TEST_F(InteractiveInfoTest, ASecondLaunchWhileShowingLeavesNoPictureBehind) {
+    auto& i = Make("hall_floor1_room1_info_b", [&](InteractiveInfo& i) {
+        i.showBackground = true;
+        i.infoPicture = std::make_shared<engine::Texture2D>(8, 8);
+        i.lastTexts = Texts({"Under the photo."});
+    });
+    ASSERT_TRUE(s.StepUntil([&] { return i.isReady; }, 10));
+    i.LaunchInteractiveInfo();
+    s.Step(2);
+    i.LaunchInteractiveInfo();
+    s.Step(2);
+    ASSERT_NE(s->Find("hall_floor1_room1_info_b_InfoGUItex"), nullptr);
+    for (int press = 0; press < 4 && i.isBusy; ++press)
+        s.Dismiss(0.8f);
+    s.Step(2);
+    EXPECT_FALSE(i.isBusy);
+    EXPECT_EQ(s->Find("hall_floor1_room1_info_b_BackGUItex"), nullptr);
+    EXPECT_EQ(s->Find("hall_floor1_room1_info_b_InfoGUItex"), nullptr);
+}
+
 TEST_F(InteractiveInfoTest, ACameraTargetMakesThePointUnavailableInDanger) {
     auto& target = s->Create("photoTarget");
     auto& withTarget =

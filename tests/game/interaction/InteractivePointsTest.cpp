@@ -312,6 +312,21 @@ TYPED_TEST(PointShell, LeavingOrSwitchingOffWithdrawsThePromptAndTheEvent) {
     EXPECT_TRUE(this->Withdrawn()) << "switched off";
 }
 
+// The engine sends no new entry to a component switched on again over a contact that already exists.
+TYPED_TEST(PointShell, SwitchedOffAndOnWithThePlayerInsideItTakesThePressAndWithdrawsOnLeaving) {
+    PointsScene& s = this->s;
+    s.MovePlayer({0, 0, -20});
+    s.MovePlayer({0, 0, 0});
+    ASSERT_TRUE(this->Offered());
+    this->point.SetEnabled(false);
+    ASSERT_TRUE(this->Withdrawn());
+    this->point.SetEnabled(true);
+    s.Step(3);
+    EXPECT_TRUE(this->Offered()) << "the prompt has its handler behind it";
+    s.MovePlayer({0, 0, -20});
+    EXPECT_TRUE(this->Withdrawn()) << "leaving";
+}
+
 TYPED_TEST(PointShell, APressWhileInUseStartsNothingMore) {
     PointsScene& s = this->s;
     auto& point = this->point;

@@ -15,6 +15,18 @@ using game::SpawnMode;
 
 namespace {
 
+// Counts the objects a template creates.
+struct CreationProbe : engine::Component {
+    static inline int created = 0;
+    void Awake() override { ++created; }
+};
+
+std::shared_ptr<engine::ObjectTemplate> ProbedTemplate(const std::string& components) {
+    return engine::ObjectTemplate::FromText(
+        R"({"objects": [{"name": "Probed", "components": [{"type": "CreationProbe"})" + components + "]}]}",
+        "Probed", "test");
+}
+
 class SpawnPoints : public ::testing::Test {
   protected:
     void SetUp() override { s.BuildWithStores(); }
@@ -190,12 +202,17 @@ TEST_F(SpawnPoints, BadTemplatesAndUnknownItemsGiveAWarningAndNoItem) {
     EXPECT_FALSE(none.enabled());
     EXPECT_FALSE(none.gameObject().activeSelf());
 
-    auto& plain = s.MakeSpawner("floor_1_hall_item_2", "Floppy Disk", [](SpawnItem& p) {
-        p.itemTemplate =
-            engine::ObjectTemplate::FromText(R"({"objects": [{"name": "Rock"}]})", "Rock", "test");
+    CreationProbe::created = 0;
+    auto& plain = s.MakeSpawner("floor_1_hall_item_2", "Floppy Disk",
+                                [](SpawnItem& p) { p.itemTemplate = ProbedTemplate(""); });
+    auto& misspelt = s.MakeSpawner("floor_1_hall_item_3", "", [](SpawnItem& p) {
+        p.itemTemplate = ProbedTemplate(R"(, {"type": "ItemObject", "itemDatabaseName": "Floppy Dsik"})");
     });
-    auto& misspelt = s.MakeSpawner("floor_1_hall_item_3", "Floppy Dsik");
+    s.MakeSpawner("floor_1_hall_item_4", "", [](SpawnItem& p) {
+        p.itemTemplate = ProbedTemplate(R"(, {"type": "ItemObject", "itemDatabaseName": "Floppy Disk"})");
+    });
     s.Step(4);
+    EXPECT_EQ(CreationProbe::created, 1) << "only the good template is created";
     EXPECT_TRUE(s.HasLog("do not contain an Item component"));
     EXPECT_TRUE(plain.IsItemNull());
     EXPECT_EQ(plain.transform().childCount(), 0);
@@ -205,3 +222,5 @@ TEST_F(SpawnPoints, BadTemplatesAndUnknownItemsGiveAWarningAndNoItem) {
 }
 
 }  // namespace
+
+REGISTER_COMPONENT_AT_STARTUP(CreationProbe, );
