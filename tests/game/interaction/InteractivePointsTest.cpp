@@ -184,7 +184,7 @@ TEST(InteractiveClothes, WithoutTextsTheFadeStartsAtOnceAndTheChangeEndsAfterThe
         if (withFade) {
             EXPECT_FALSE(s.fade->fadingToAlpha()) << "covering the screen";
             EXPECT_EQ(s.fade->fadeDuration(), 1.f);
-            EXPECT_EQ(s.fade->fadeColor(), Color(0, 0, 0, 1));
+            EXPECT_EQ(s.fade->fadeColor(), Color(0, 0, 0, 0)) << "black, from transparent";
         }
         ASSERT_TRUE(s.StepUntil([&] { return !s.point->isBusy; }, 300));
         // A frame, 1 s of fade, the 0.8 s clip, then a frame.

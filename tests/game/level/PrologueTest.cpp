@@ -2,15 +2,19 @@
 
 #include <cmath>
 
+#include "engine/core/Time.h"
 #include "engine/gl/GlRasterizer.h"
 #include "engine/io/SceneFile.h"
 #include "engine/navigation/NavMesh.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Screen.h"
+#include "engine/ui/GUISystem.h"
 #include "game/GameTestWorld.h"
 #include "game/core/GameEventManager.h"
 #include "game/core/LevelManager.h"
+#include "game/core/LevelWarmup.h"
+#include "game/core/ScreenFadeManager.h"
 #include "game/player/OrbitCollision.h"
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerHealth.h"
@@ -144,4 +148,29 @@ TEST(Prologue, APictureOfTheFirstRoomShowsItsFloorAndWalls) {
     EXPECT_GT(room, 160 * 90 / 3) << "the room fills much of the picture";
     EXPECT_GT(walls, 160 * 90 / 20) << "walls lit otherwise than the floor";
     EXPECT_TRUE(differs(screen->Texel(80, 88), floor)) << "the top of the picture is not floor";
+}
+
+// The level comes up black; the black clears only after the warm-up has rendered and one more second.
+TEST(Prologue, TheLevelStartsFromBlack) {
+    GameTestWorld w(0.02f);
+    engine::InstallSceneFiles(w.world());
+    w->scenes().LoadScene(5);
+    auto overlayAlpha = [] {
+        for (const auto& r : engine::GUISystem::Current().drawn())
+            if (r.texture == "ScreenFadeWhite") return r.color.a;
+        return 0.f;
+    };
+    w.Step(2);
+    ASSERT_TRUE(game::ScreenFadeManager::Ins && game::LevelWarmup::Ins);
+    EXPECT_EQ(overlayAlpha(), 1.f);
+    ASSERT_TRUE(w.StepUntil([] { return game::LevelWarmup::Ins->isReady(); }, 600));
+    const double warm = engine::Time::time;
+    ASSERT_TRUE(w.StepUntil([] { return game::ScreenFadeManager::Ins->isReady(); }, 600));
+    const double ready = engine::Time::time;
+    EXPECT_GE(ready - warm, 0.99);
+    EXPECT_EQ(overlayAlpha(), 1.f);
+    ASSERT_TRUE(w.StepUntil([&] { return overlayAlpha() == 0.f; }, 600));
+    EXPECT_NEAR(engine::Time::time - ready, game::ScreenFadeManager::Ins->fadeToAlphaTime, 0.05);
+    game::GameEventManager::OnReady.Clear();
+    game::LevelManager::OnReady.Clear();
 }
