@@ -37,6 +37,9 @@ void RegisterTypes() {
     RUN_REGISTRATION(InteractiveEntity);
     RUN_REGISTRATION(InteractiveInfo);
     RUN_REGISTRATION(InteractiveSwitchObjects);
+    RUN_REGISTRATION(TriggerSwitchObjects);
+    RUN_REGISTRATION(SwitchObjectsDate);
+    RUN_REGISTRATION(NewGamePlusObjectSwitch);
     RUN_REGISTRATION(TalkWhenNear);
     RUN_REGISTRATION(InteractionHelper);
     RUN_REGISTRATION(InteractiveMessage);

@@ -11,9 +11,6 @@ data="$work/data"
 save="$data/GameData/DataSave/VQ_SaveDataPreferences.txt"
 global="$data/GameData/DataSave/VQ_GlobalDataPreferences.txt"
 . "$(dirname "$0")/checks.sh"
-refuse() {  # name, file, fixed text
-    if grep -qF -- "$3" "$2"; then bad "$1: \"$3\" in $2"; else ok "$1"; fi
-}
 # A preference of a file ("key : value : type ; ..."), as "value : type".
 pref() { tr ';' '\n' <"$2" | sed -n "s/^ *$1 : \(.*\) *$/\1/p" | sed 's/ *$//'; }
 same() {  # name, got, wanted

@@ -8,3 +8,6 @@ bad() {
 expect() {  # name, file, fixed text
     if grep -qF -- "$3" "$2"; then ok "$1"; else bad "$1: no \"$3\" in $2"; fi
 }
+refuse() {  # name, file, fixed text
+    if grep -qF -- "$3" "$2"; then bad "$1: \"$3\" in $2"; else ok "$1"; fi
+}
