@@ -81,6 +81,10 @@ void RegisterTypes() {
     // ui
     RUN_REGISTRATION(DynamicHudInventory);
     RUN_REGISTRATION(DynamicHudFlashlightSwitch);
+    RUN_REGISTRATION(DynamicHudStatusBars);
+    RUN_REGISTRATION(DynamicHudHealthItem);
+    RUN_REGISTRATION(DynamicHudInventorySprite);
+    RUN_REGISTRATION(UIDragScrollViewGamepad);
     RUN_REGISTRATION(DynamicHudItem);
     RUN_REGISTRATION(DynamicHudManager);
     RUN_REGISTRATION(DynamicHudWeaponSwitch);
@@ -94,6 +98,7 @@ void RegisterTypes() {
     RUN_REGISTRATION(ScreenFadeManager);
     RUN_REGISTRATION(MessageBox);
     RUN_REGISTRATION(Typewriter);
+    RUN_REGISTRATION(AccelerateTyping);
     RUN_REGISTRATION(DynamicHudOptionsButton);
     // rendering
     RUN_REGISTRATION(PostEffectsManager);

@@ -281,6 +281,7 @@ void GameDataManager::LoadGameplayObjectsFromDisk() {
     if (SM::Ins) SM::Ins->LoadSpawnersList();
     if (NM::Ins) NM::Ins->LoadNoteStateList();
     SaveDataPreferences::Load();
+    OnSaveLoaded.Raise();
 }
 
 void GameDataManager::DeleteGameplayObjectsOnMemory() {

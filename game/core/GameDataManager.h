@@ -24,6 +24,8 @@ class LoadingTextBehavior;
 class GameDataManager : public engine::Component, public engine::Singleton<GameDataManager> {
   public:
     static inline engine::Event<> OnReady;
+    // Raised once the saved game's lists and preferences have been read back from disk.
+    static inline engine::Event<> OnSaveLoaded;
     // The default files of the data folder, copied from the shipped files in this order when missing.
     static constexpr std::array<const char*, 5> kDefaultFiles = {
         "/GameData/DataBase/itemsDB.xml", "/GameData/DataSave/inventory.xml",

@@ -19,6 +19,7 @@
 #include "game/rendering/PostEffectsManager.h"
 #include "game/touch/TouchScreenControl.h"
 #include "game/touch/TouchScreenTap.h"
+#include "game/util/ConsoleCommandArgs.h"
 #include "game/util/ReadyChain.h"
 
 namespace game {
@@ -92,6 +93,13 @@ void GameEventManager::OnApplicationQuit() {
 }
 
 void GameEventManager::Start() {
+    // The tap detector's console command; registered here, where the console is known.
+    if (TouchScreenTap* tap = touchScreenTap.get()) {
+        engine::Ref<TouchScreenTap> ref = tap;
+        SimpleConsole::AddCommand(
+            "ttzones", "Toggle On/Off Visualization of touch zones.",
+            [ref](const ConsoleCommandArgs&) { return ref ? ref->ToggleTouchZones() : std::string(); }, tap);
+    }
     StartWhenReady(*this, bool(GameDataManager::Ins), GameDataManager::Ins && GameDataManager::Ins->IsReady(),
                    GameDataManager::OnReady, &GameEventManager::OnDataReady);
 }

@@ -197,7 +197,8 @@ engine::Routine InteractiveSaveStation::StationRoutine(std::string itemName, std
 void InteractiveSaveStation::ShowSaveQuestion() {
     if (!messageBox) return;
     messageBox->Show(saveQuestionTitle.LocalizedText(),
-                     ReplaceAll(saveQuestionText.LocalizedText(), "\\n", "\n"), 0, 3, true);
+                     ReplaceAll(saveQuestionText.LocalizedText(), "\\n", "\n"), MessageType::Info,
+                     ButtonLayout::Group3, true);
 }
 
 void InteractiveSaveStation::SaveTheGame(int result) {

@@ -26,6 +26,7 @@ REGISTER_COMPONENT(DynamicHudFlashlightSwitch,
 void DynamicHudFlashlightSwitch::Awake() {
     Ins = this;
     SaveWriters::Add(kSaveOrder, this, &DynamicHudFlashlightSwitch::Serialize);
+    GameDataManager::OnSaveLoaded.Add(this, &DynamicHudFlashlightSwitch::OnSaveLoaded);
 }
 
 void DynamicHudFlashlightSwitch::OnApplicationQuit() {
@@ -130,7 +131,8 @@ void DynamicHudFlashlightSwitch::Serialize() {
 
 void DynamicHudFlashlightSwitch::OnDestroy() {
     if (waiting_) PlayerWeapons::OnReady.Remove(this, &DynamicHudFlashlightSwitch::OnWeaponsReady);
-    if (isReady_ && sceneName_ != "MainMenu" && sceneName_ != "EndCredits") Serialize();
+    GameDataManager::OnSaveLoaded.Remove(this, &DynamicHudFlashlightSwitch::OnSaveLoaded);
+    if (isReady_ && !saveLoaded_ && sceneName_ != "MainMenu" && sceneName_ != "EndCredits") Serialize();
 }
 
 }  // namespace game

@@ -42,6 +42,7 @@ class DynamicHudFlashlightSwitch : public engine::Component,
 
   private:
     void OnWeaponsReady();
+    void OnSaveLoaded() { saveLoaded_ = true; }
     void Begin();
 
     engine::Ref<FlashlightBehavior> flashlight_;
@@ -49,6 +50,7 @@ class DynamicHudFlashlightSwitch : public engine::Component,
     std::string sceneName_;
     bool isReady_ = false;
     bool waiting_ = false;
+    bool saveLoaded_ = false;  // the keys just read from disk must survive this switch's destruction
 };
 
 }  // namespace game

@@ -3,6 +3,7 @@
 #include "engine/core/Registry.h"
 #include "game/core/GameEventManager.h"
 #include "game/core/LevelManager.h"
+#include "game/ui/DynamicHudManager.h"
 
 namespace game {
 
@@ -42,6 +43,7 @@ void DynamicHudInventory::SwitchInventory() {
     if (LevelManager::Ins) LevelManager::Ins->isSlowed = open;
     SetActive(objectsWhenOpen, open);
     SetActive(objectsWhenClosed, !open);
+    if (open && DynamicHudManager::Ins) StartRoutine(DynamicHudManager::Ins->RefreshInteractiveItemList());
     if (GameEventManager::Ins) GameEventManager::Ins->SetInventoryFromHud(open);
 }
 

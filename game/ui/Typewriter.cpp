@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Registry.h"
 #include "engine/core/World.h"
+#include "engine/input/Input.h"
 #include "engine/routine/RoutineScheduler.h"
 #include "engine/ui/GUIText.h"
 
@@ -19,7 +20,14 @@ REGISTER_COMPONENT(Typewriter, .Field("screenText", &Typewriter::screenText)
                                    .Field("wordWrap", &Typewriter::wordWrap)
                                    .Field("typeLetters", &Typewriter::typeLetters)
                                    .Field("lettersPerSecond", &Typewriter::lettersPerSecond)
-                                   .Field("writeOnStart", &Typewriter::writeOnStart));
+                                   .Field("writeOnStart", &Typewriter::writeOnStart)
+                                   .Field("doneReceiver", &Typewriter::doneReceiver)
+                                   .Field("doneMethod", &Typewriter::doneMethod)
+                                   .Field("doneArgument", &Typewriter::doneArgument));
+
+REGISTER_COMPONENT(AccelerateTyping,
+                   .Field("accelerateKeys", &AccelerateTyping::accelerateKeys)
+                       .Field("fastLettersPerSecond", &AccelerateTyping::fastLettersPerSecond));
 
 namespace {
 // The byte offset where each code point starts, and the text's length at the end.
@@ -34,9 +42,10 @@ std::vector<size_t> CharacterStarts(const std::string& text) {
 }  // namespace
 
 std::string Typewriter::WrapText(const std::string& text, int width, bool wordWrap) {
+    if (width < 1) return text;
     const std::vector<size_t> at = CharacterStarts(text);
     const size_t count = at.size() - 1;
-    const size_t w = static_cast<size_t>(std::max(width, 1));
+    const size_t w = static_cast<size_t>(width);
     std::string out;
     size_t begin = 0;
     while (begin < count) {
@@ -116,7 +125,34 @@ engine::Routine Typewriter::TypeTexts() {
         }
         co_await engine::Seconds{pauseBetweenTexts};
     }
+    ReportDone();
     completed_ = true;
+}
+
+void Typewriter::ReportDone() {
+    if (doneMethod.empty()) return;
+    engine::SceneObject* receiver = doneReceiver ? doneReceiver.get() : &gameObject();
+    receiver->SendMessage(doneMethod, doneArgument);
+}
+
+void AccelerateTyping::Start() {
+    typewriter_ = GetComponent<Typewriter>();
+    if (!typewriter_) typewriter_ = GetComponentInChildren<Typewriter>();
+    if (typewriter_) normalSpeed_ = typewriter_->lettersPerSecond;
+}
+
+void AccelerateTyping::Update() {
+    if (!typewriter_ || !typewriter_->Active()) return;
+    const bool held = std::any_of(accelerateKeys.begin(), accelerateKeys.end(),
+                                  [](engine::KeyCode k) { return engine::Input::GetKey(k); });
+    if (held && !accelerating_) {
+        normalSpeed_ = typewriter_->lettersPerSecond;
+        typewriter_->lettersPerSecond = fastLettersPerSecond;
+        accelerating_ = true;
+    } else if (!held && accelerating_) {
+        typewriter_->lettersPerSecond = normalSpeed_;
+        accelerating_ = false;
+    }
 }
 
 }  // namespace game

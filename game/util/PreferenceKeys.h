@@ -41,6 +41,8 @@ inline constexpr const char* kFlashlightUnlimitedPower = "FlashlightUnlimitedPow
 inline constexpr const char* kGameDifficultyMode = "gamedifficultymode";
 inline constexpr const char* kNewGamePlus = "ar_new_game_plus";
 inline constexpr const char* kSavesCounter = "gamerankingsystemsaves";
+inline constexpr const char* kRankingAdrenaline = "gamerankingsystemadrenaline";
+inline constexpr const char* kRankingHealKits = "gamerankingsystemhealkits";
 
 // Global: options.
 inline constexpr const char* kGameLanguage = "GameLanguage";

@@ -12,6 +12,7 @@
 #include "engine/ui/GUISystem.h"
 #include "game/GameTestWorld.h"
 #include "game/core/GameEventManager.h"
+#include "game/core/IM.h"
 #include "game/core/LevelManager.h"
 #include "game/core/LevelWarmup.h"
 #include "game/core/ScreenFadeManager.h"
@@ -20,6 +21,9 @@
 #include "game/player/PlayerHealth.h"
 #include "game/player/PlayerSounds.h"
 #include "game/rendering/Desaturate.h"
+#include "game/ui/DynamicHudHealthItem.h"
+#include "game/ui/DynamicHudItem.h"
+#include "game/ui/DynamicHudManager.h"
 
 using engine::Vec3;
 
@@ -173,4 +177,42 @@ TEST(Prologue, TheLevelStartsFromBlack) {
     EXPECT_NEAR(engine::Time::time - ready, game::ScreenFadeManager::Ins->fadeToAlphaTime, 0.05);
     game::GameEventManager::OnReady.Clear();
     game::LevelManager::OnReady.Clear();
+}
+
+// The HUD of the level: the first aid kit's slot shows once one is carried, the inventory panel lists the
+// usable items left and closes when an enemy grabs the player, and the idle HUD fades down.
+TEST(Prologue, TheHudListsTheItemsAndClosesTheInventoryOnAGrab) {
+    Prologue p;
+    auto* manager = game::DynamicHudManager::Ins.get();
+    ASSERT_TRUE(manager && manager->isReady());
+    ASSERT_EQ(manager->dynamicHudHealthItems.size(), 1u);
+    engine::SceneObject* kit = &manager->dynamicHudHealthItems[0]->gameObject();
+    EXPECT_FALSE(kit->activeSelf());
+    game::IM& im = *game::IM::Ins;
+    im.AddItemToInventory(*im.CreateItemByName("First Aid Kit", 1));
+    manager->UnlockHudHealthItem("First Aid Kit");
+    EXPECT_TRUE(kit->activeSelf());
+
+    im.AddItemToInventory(*im.CreateItemByName("Small Pipe", 1));
+    im.AddItemToInventory(*im.CreateItemByName("Floppy Disk", 2));
+    p.Tap(engine::KeyCode::Tab);
+    p.Step(2);
+    engine::SceneObject* panel = p->Find("HUD/DynamicHud/InventoryPanel");
+    ASSERT_TRUE(panel && panel->activeSelf());
+    ASSERT_EQ(manager->hudItemObjects.size(), 2u);
+    EXPECT_EQ(manager->hudItemObjects[0]->name, "SmallPipeButton");
+    EXPECT_EQ(manager->hudItemObjects[1]->name, "FloppyDiskButton");
+    EXPECT_EQ(manager->hudItemObjects[1]->transform().localPosition().x, 240.f);
+    auto* floppy = manager->hudItemObjects[1]->GetComponent<game::DynamicHudItem>();
+    ASSERT_TRUE(floppy && floppy->quantityLabel);
+    EXPECT_EQ(floppy->quantityLabel->text, "2");
+
+    game::GameEventManager::OnPlayerGrabEvent.Raise();
+    EXPECT_FALSE(panel->activeSelf());
+    EXPECT_FALSE(game::GameEventManager::Ins->state().isInventoryOn);
+
+    auto* hudPanel = manager->dynamicHudPanelToAutoFade.get();
+    ASSERT_NE(hudPanel, nullptr);
+    p.StepSeconds(3.5f);
+    EXPECT_FLOAT_EQ(hudPanel->alpha, game::DynamicHudManager::kFadedAlpha);
 }

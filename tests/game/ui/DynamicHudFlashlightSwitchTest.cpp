@@ -153,6 +153,24 @@ TEST(DynamicHudFlashlightSwitch, SavesOnDestroyOutsideTheMenus) {
     }
 }
 
+// Loading the saved game reads the flashlight keys back; the scene change that follows must not overwrite
+// them with the switch's state of the moment.
+TEST(DynamicHudFlashlightSwitch, KeysLoadedFromDiskSurviveTheSwitchsDestruction) {
+    SwitchScene s;
+    s.weapons->isReady = true;
+    s.CreateSwitch();
+    s.Step();
+    s.light->power = 42.f;
+    s.hud->Serialize();
+    ASSERT_TRUE(s.data->SaveToDisk());
+    s.light->power = 10.f;
+    s.data->LoadGameplayObjectsFromDisk();
+    EXPECT_EQ(s.data->GetFloat("FlashlightPower"), 42.f);
+    s.world().Destroy(s.hud->gameObject());
+    s.Step();
+    EXPECT_EQ(s.data->GetFloat("FlashlightPower"), 42.f);
+}
+
 TEST(DynamicHudFlashlightSwitch, SwitchingSetsTheLightsAndShowsTheBarOfTheNewState) {
     SwitchScene s;
     auto& beam = s.world().Create("beam");

@@ -59,9 +59,9 @@ TEST(DynamicHudManager, ADestroyedHudNoLongerHearsTheWeapons) {
     s.Build();
     Hud hud(s);
     const std::string magnum = s.Gun(Weapons::Magnum)->databaseName;
-    s.Give(magnum, 1);
     s.world().Destroy(hud.manager->gameObject());
     s.Step();
+    s.Give(magnum, 1);
     s.weapons->UnlockWeapon(magnum);
     EXPECT_FALSE(hud.magnum->gameObject().activeSelf());
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "engine/core/Registry.h"
@@ -8,8 +10,10 @@
 #include "game/GameTestWorld.h"
 #include "game/ui/MessageBox.h"
 
+using game::ButtonLayout;
 using game::MessageBox;
 using game::MessageResult;
+using game::MessageType;
 
 namespace {
 
@@ -57,26 +61,76 @@ TEST(MessageBox, StartsHiddenAndShowsThePlainTitleTheTextAndOnlyTheChosenGroup) 
     BoxScene b;
     EXPECT_FALSE(b.window->activeSelf());
     EXPECT_FALSE(b.box->IsShown());
-    b.box->Show("Save your progress?", "Line one\nLine two", 0, 3, true);
+    b.box->Show("Save your progress?", "Line one\nLine two", MessageType::Info, ButtonLayout::Group3, true);
     EXPECT_TRUE(b.window->activeSelf());
     EXPECT_EQ(b.title->text, "Save your progress?");
     EXPECT_EQ(b.text->text, "[FFFFFF]Line one\nLine two");
     for (int i = 0; i < 4; ++i)
         EXPECT_EQ(b.groups[i]->activeSelf(), i == 2) << "group " << i + 1;
 
-    // Showing again replaces the group; style and plain-title arguments change nothing in this form.
-    b.box->Show("Again", "Body", 2, 1, false);
+    // Showing again replaces the group; type and keep-title arguments change nothing in this form.
+    b.box->Show("Again", "Body", MessageType::Error, ButtonLayout::Group1, false);
     EXPECT_EQ(b.title->text, "Again");
     for (int i = 0; i < 4; ++i)
         EXPECT_EQ(b.groups[i]->activeSelf(), i == 0) << "group " << i + 1;
     for (int buttons : {0, -1, 5}) {
-        b.box->Show("Again", "Body", 0, 4, true);
-        b.box->Show("None", "Body", 0, buttons, true);
+        b.box->Show("Again", "Body", MessageType::Info, ButtonLayout::Group4, true);
+        b.box->Show("None", "Body", MessageType::Info, static_cast<ButtonLayout>(buttons), true);
         for (auto* g : b.groups)
             EXPECT_FALSE(g->activeSelf()) << buttons << " buttons";
     }
     b.box->Hide();
     EXPECT_FALSE(b.window->activeSelf());
+}
+
+// The title of each form, in its type's colour, and the one group shown.
+TEST(MessageBox, EachFormColoursItsTitleByType) {
+    BoxScene b;
+    b.box->textColor = engine::Color(0.5f, 0.f, 1.f, 0.f);
+    struct Case {
+        std::function<void(MessageBox&)> show;
+        std::string title;
+        int group;
+    };
+    const Case cases[] = {
+        {[](MessageBox& m) { m.Show("Body", ButtonLayout::Group2); }, "[00FF00]Message", 2},
+        {[](MessageBox& m) { m.Show("Saved", "Body", ButtonLayout::Group1); }, "[00FF00]Saved", 1},
+        {[](MessageBox& m) { m.Show("Body", MessageType::Info, ButtonLayout::Group4); }, "[00FF00]Info", 4},
+        {[](MessageBox& m) { m.Show("Body", MessageType::Warning, ButtonLayout::Group3); }, "[FFEB04]Warning",
+         3},
+        {[](MessageBox& m) { m.Show("Body", MessageType::Error, ButtonLayout::None); }, "[FF0000]Error", 0},
+        {[](MessageBox& m) {
+             m.ShowWindow("New game?", "Body", MessageType::Error, ButtonLayout::Group2, false);
+         },
+         "[FF0000]New game?", 2},
+        {[](MessageBox& m) {
+             m.ShowWindow("New game?", "Body", MessageType::Error, ButtonLayout::Group1, true);
+         },
+         "New game?", 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.title);
+        b.box->Hide();
+        c.show(*b.box);
+        EXPECT_TRUE(b.box->IsShown());
+        EXPECT_EQ(b.title->text, c.title);
+        EXPECT_EQ(b.text->text, "[8000FF]Body");
+        for (int i = 0; i < 4; ++i)
+            EXPECT_EQ(b.groups[i]->activeSelf(), i + 1 == c.group) << "group " << i + 1;
+    }
+    b.box->warningColor = engine::Color(0.f, 0.f, 1.f, 1.f);
+    b.box->Show("Body", MessageType::Warning, ButtonLayout::None);
+    EXPECT_EQ(b.title->text, "[0000FF]Warning");
+}
+
+// A handler may show the box again from inside the report: the box was hidden before it reported.
+TEST(MessageBox, AnAnswerMayShowTheBoxAgain) {
+    BoxScene b;
+    b.box->OnResult.Add([&](MessageResult) { b.box->Show("Sure?", ButtonLayout::Group1); });
+    b.box->Show("Quit?", ButtonLayout::Group3);
+    b.box->OnNo_Clicked();
+    EXPECT_TRUE(b.box->IsShown());
+    EXPECT_EQ(b.text->text, "[FFFFFF]Sure?");
 }
 
 TEST(MessageBox, EachButtonHidesTheWindowAndReportsItsAnswerToTheEventAndTheReceiver) {
@@ -94,7 +148,7 @@ TEST(MessageBox, EachButtonHidesTheWindowAndReportsItsAnswerToTheEventAndTheRece
         {&MessageBox::OnNo_Clicked, MessageResult::No},
         {&MessageBox::OnCancel_Clicked, MessageResult::Cancel}};
     for (const auto& [button, result] : buttons) {
-        b.box->Show("t", "x", 0, 3, true);
+        b.box->Show("t", "x", MessageType::Info, ButtonLayout::Group3, true);
         (b.box->*button)();
         EXPECT_FALSE(b.box->IsShown());
         ASSERT_FALSE(events.empty());
@@ -107,7 +161,7 @@ TEST(MessageBox, EachButtonHidesTheWindowAndReportsItsAnswerToTheEventAndTheRece
 
     // The buttons reach the box by message, as a button's handler would.
     b.box->resultMethod.clear();
-    b.box->Show("t", "x", 0, 3, true);
+    b.box->Show("t", "x", MessageType::Info, ButtonLayout::Group3, true);
     b.box->gameObject().SendMessage("OnNo_Clicked");
     EXPECT_EQ(events.back(), MessageResult::No);
     EXPECT_EQ(receiver.answers.size(), 3u) << "without a method name only the event hears the answer";
@@ -118,7 +172,7 @@ TEST(MessageBox, WithoutAWindowItIsNeverShownButStillAnswers) {
     auto& box = w->Create("MessageBox").AddComponent<MessageBox>();
     std::vector<MessageResult> events;
     box.OnResult.Add([&](MessageResult r) { events.push_back(r); });
-    box.Show("t", "x", 0, 3, true);
+    box.Show("t", "x", MessageType::Info, ButtonLayout::Group3, true);
     EXPECT_FALSE(box.IsShown());
     box.OnCancel_Clicked();
     box.Hide();
