@@ -40,6 +40,7 @@ void RegisterTypes() {
     RUN_REGISTRATION(TriggerSwitchObjects);
     RUN_REGISTRATION(SwitchObjectsDate);
     RUN_REGISTRATION(NewGamePlusObjectSwitch);
+    RUN_REGISTRATION(InteractiveElevatorPanel);
     RUN_REGISTRATION(TalkWhenNear);
     RUN_REGISTRATION(InteractionHelper);
     RUN_REGISTRATION(InteractiveMessage);

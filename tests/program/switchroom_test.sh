@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Plays the storage room through the program: dark before the doorway, lit after it and saved, lit again when the
 # save is loaded in a second run over the same data folder; the same save in a New Game Plus game finds the altar
-# instead of the painting.
+# instead of the painting; the service elevator's panel asks for the flashlight in the dark.
 set -u
 bin="$1"
 scripts="$2"
@@ -54,8 +54,24 @@ expect "new game plus: recognised" "$work/plus.txt" "Game Mode: New Game Plus"
 expect "new game plus: the altar's candle instead of the painting" "$work/plus.txt" \
     "Summary: lights on: CeilingLamp, DeskLamp, AltarCandle"
 
+# The service elevator's panel: pressed in the dark it shows the flashlight message, which holds the player still
+# through the step to the right; with the flashlight on the press shows nothing and the step is taken.
+x_of() { sed -n 's/.*Summary: player at \([^ ]*\) .*/\1/p' "$1"; }
+run "$work/dark-panel.txt" --scene SwitchRoom --data-dir "$work/dark-panel" --seconds 15 \
+    --script "$scripts/switchroom-elevator.txt"
+run "$work/lit-panel.txt" --scene SwitchRoom --data-dir "$work/lit-panel" --seconds 15 \
+    --script "$scripts/switchroom-elevator-lit.txt"
+expect "lit panel: the flashlight is on" "$work/lit-panel.txt" "HUD: flashlight on"
+dark_x="$(x_of "$work/dark-panel.txt")"
+lit_x="$(x_of "$work/lit-panel.txt")"
+if awk -v d="$dark_x" -v l="$lit_x" 'BEGIN { exit !(d > -0.2 && d < 0.2 && l > 1) }'; then
+    ok "panel: held by the message in the dark ($dark_x), free when lit ($lit_x)"
+else
+    bad "panel: the player ends at x $dark_x in the dark and $lit_x when lit"
+fi
+
 if [ "$fail" -ne 0 ]; then
-    for f in dark first second plus; do
+    for f in dark first second plus dark-panel lit-panel; do
         echo "--- $f run"
         cat "$work/$f.txt"
     done
