@@ -6,7 +6,9 @@
 #include <map>
 #include <regex>
 #include <set>
+#include <sstream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -77,6 +79,38 @@ std::vector<std::string> FindCycle(const std::map<std::string, std::set<std::str
     return {};
 }
 
+// Folder -> its line in the declared order, counted from the bottom.
+std::map<std::string, int> ReadLayers(const fs::path& file) {
+    std::map<std::string, int> level;
+    std::ifstream in(file);
+    int line = 0;
+    for (std::string text; std::getline(in, text);) {
+        if (text.empty() || text[0] == '#') continue;
+        std::istringstream words(text);
+        for (std::string folder; words >> folder;)
+            level[folder] = line;
+        ++line;
+    }
+    return level;
+}
+
+// The includes that do not go to a lower line.
+std::vector<std::string> BreachesOf(const std::map<std::string, std::set<std::string>>& uses,
+                                    const std::map<std::string, int>& level) {
+    std::vector<std::string> out;
+    for (const auto& [folder, used] : uses) {
+        auto at = level.find(folder);
+        if (at == level.end()) {
+            out.push_back(folder + " is on no line of the order");
+            continue;
+        }
+        for (const auto& u : used)
+            if (auto it = level.find(u); it == level.end() || it->second >= at->second)
+                out.push_back(folder + " includes " + u + ", which is not below it");
+    }
+    return out;
+}
+
 std::string Joined(const std::vector<std::string>& parts, const char* sep) {
     std::string s;
     for (const auto& p : parts)
@@ -91,10 +125,37 @@ TEST(GameFolders, NoFolderIncludesOneThatIncludesItBack) {
     EXPECT_TRUE(cycle.empty()) << "include cycle: " << Joined(cycle, " -> ");
 }
 
-TEST(GameFolders, UtilIncludesNoOtherGameFolder) {
+// The leaf every folder may use, and the touch controls, which use only it.
+TEST(GameFolders, UtilIncludesNoOtherGameFolderAndTouchOnlyUtil) {
     auto uses = Scan(fs::path(NIGHTWARD_SOURCE_ROOT) / "game").uses;
     std::vector<std::string> used(uses["util"].begin(), uses["util"].end());
     EXPECT_TRUE(used.empty()) << "util includes: " << Joined(used, ", ");
+    uses["touch"].erase("util");
+    used.assign(uses["touch"].begin(), uses["touch"].end());
+    EXPECT_TRUE(used.empty()) << "touch includes: " << Joined(used, ", ");
+}
+
+TEST(GameFolders, EachFolderIncludesOnlyFoldersBelowItInTheDeclaredOrder) {
+    const fs::path game = fs::path(NIGHTWARD_SOURCE_ROOT) / "game";
+    const auto level = ReadLayers(game / "Layers.txt");
+    for (auto& e : fs::directory_iterator(game)) {
+        if (e.is_directory()) {
+            EXPECT_TRUE(level.count(e.path().filename().string()))
+                << "game/" << e.path().filename().string() << " is on no line of game/Layers.txt";
+        }
+    }
+    EXPECT_EQ(level.at("util"), 0) << "util is at the bottom";
+    for (const auto& wrong : BreachesOf(Scan(game).uses, level))
+        ADD_FAILURE() << wrong;
+}
+
+TEST(GameFolders, TheOrderCheckSeesAnIncludeOfTheSameOrAHigherLine) {
+    const std::map<std::string, int> level = {{"util", 0}, {"touch", 0}, {"core", 1}, {"player", 2}};
+    EXPECT_TRUE(BreachesOf({{"core", {"util", "touch"}}, {"player", {"core"}}}, level).empty());
+    EXPECT_EQ(BreachesOf({{"core", {"player"}}, {"touch", {"util"}}, {"hub", {"core"}}}, level),
+              (std::vector<std::string>{"core includes player, which is not below it",
+                                        "hub is on no line of the order",
+                                        "touch includes util, which is not below it"}));
 }
 
 TEST(GameFolders, GameUsesOnlyTheStandardLibraryTheEngineAndPugixml) {
