@@ -21,11 +21,11 @@ class HUDTIME;
 // completions in the global preferences, and the run's play time.
 class AchievementsManager : public engine::Component, public engine::Singleton<AchievementsManager> {
   public:
-    static constexpr const char* kPipeOnlyChallenge = "challenge_only_use_the_pipe";
-    static constexpr const char* kRevolverOnlyChallenge = "challenge_only_use_the_revolver";
-    static constexpr const char* kNeverSaveChallenge = "challenge_never_save_the_game";
-    static constexpr const char* kNoDamageChallenge = "challenge_never_take_any_damage";
-    static constexpr const char* kTimedChallenge = "challenge_finish_the_game_under_30_mins";
+    static constexpr const char* kPipeOnlyChallenge = keys::kPipeOnlyChallenge;
+    static constexpr const char* kRevolverOnlyChallenge = keys::kRevolverOnlyChallenge;
+    static constexpr const char* kNeverSaveChallenge = keys::kNeverSaveChallenge;
+    static constexpr const char* kNoDamageChallenge = keys::kNoDamageChallenge;
+    static constexpr const char* kTimedChallenge = keys::kTimedChallenge;
     // In the order the end credits complete them.
     static constexpr std::array<const char*, 5> kChallengeIds = {
         kPipeOnlyChallenge, kRevolverOnlyChallenge, kNeverSaveChallenge, kNoDamageChallenge, kTimedChallenge};

@@ -4,6 +4,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Singleton.h"
 #include "game/core/ScreenReadout.h"
+#include "game/util/PreferenceKeys.h"
 
 namespace game {
 
@@ -13,7 +14,7 @@ class ConsoleCommandArgs;
 // "truntime". The level's achievements manager feeds it every frame.
 class HUDTIME : public engine::Component, public engine::Singleton<HUDTIME> {
   public:
-    static constexpr const char* kSwitchKey = "togglegameplaytime";
+    static constexpr const char* kSwitchKey = keys::kGameplayTimeSwitch;
 
     bool showOnScreen = false;
 

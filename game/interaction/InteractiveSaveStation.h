@@ -10,6 +10,7 @@
 #include "game/core/LocalizedTextObject.h"
 #include "game/interaction/InteractionReady.h"
 #include "game/interaction/InteractivePoint.h"
+#include "game/util/PreferenceKeys.h"
 
 namespace game {
 
@@ -59,7 +60,7 @@ class InteractiveSaveStation : public InteractivePoint<InteractiveSaveStation> {
     void Start() override;
     void OnDestroy() override;
 
-    static constexpr const char* kNeverSaveChallenge = "challenge_never_save_the_game";
+    static constexpr const char* kNeverSaveChallenge = keys::kNeverSaveChallenge;
 
   private:
     void OnDataReady();

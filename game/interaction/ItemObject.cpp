@@ -14,6 +14,7 @@
 #include "game/interaction/SpawnItem.h"
 #include "game/player/PlayerWeapons.h"
 #include "game/ui/DynamicHudManager.h"
+#include "game/util/PreferenceKeys.h"
 
 namespace game {
 
@@ -153,7 +154,7 @@ void ItemObject::ApplyKind() const {
 }
 
 void ItemObject::CountPickUp(const std::string& spawnerName) const {
-    InteractionActions::CountForRanking("gamerankingsystemitems");
+    InteractionActions::CountForRanking(keys::kItemsCounter);
     if (SM::Ins) SM::Ins->SubSpawnLivesByName(spawnerName);
 }
 

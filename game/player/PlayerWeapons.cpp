@@ -39,8 +39,8 @@ REGISTER_COMPONENT(PlayerWeapons,
                        .Message("WeaponReloadEnd", &PlayerWeapons::WeaponReloadEnd));
 
 namespace {
-const char* kFailedByMelee = "challenge_only_use_the_revolver";
-const char* kFailedByGun = "challenge_only_use_the_pipe";
+const char* kFailedByMelee = keys::kRevolverOnlyChallenge;
+const char* kFailedByGun = keys::kPipeOnlyChallenge;
 
 IM* Inventory() {
     return IM::Ins.get();

@@ -3,6 +3,7 @@
 
 #include "engine/core/Component.h"
 #include "game/core/ScreenReadout.h"
+#include "game/util/PreferenceKeys.h"
 
 namespace game {
 
@@ -12,7 +13,7 @@ class ConsoleCommandArgs;
 // display was switched on, given when the console command "tfps" switches it off.
 class HUDFPS : public engine::Component {
   public:
-    static constexpr const char* kSwitchKey = "togglescreenfps";
+    static constexpr const char* kSwitchKey = keys::kScreenFpsSwitch;
 
     bool showOnScreen = false;
     float updateInterval = 0.5f;  // seconds of real time

@@ -3,6 +3,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/routine/Routine.h"
+#include "game/util/PreferenceKeys.h"
 
 namespace game {
 
@@ -13,7 +14,7 @@ class ConsoleCommandArgs;
 // itself.
 class ScreenStatsOverlay : public engine::Component {
   public:
-    static constexpr const char* kSwitchKey = "togglescreenstats";
+    static constexpr const char* kSwitchKey = keys::kScreenStatsSwitch;
 
     bool showOnScreen = false;
 

@@ -1,7 +1,8 @@
 #pragma once
 
 // The names of the preference keys, each spelt here once. Keys made from data (an entity's counter, a
-// weapon's clip, an achievement, the run button's object name) are built where they are used.
+// weapon's clip, an achievement of the catalogue, the run button's object name) are built where they are
+// used.
 namespace game::keys {
 
 // Per-save: the player's place.
@@ -43,6 +44,7 @@ inline constexpr const char* kNewGamePlus = "ar_new_game_plus";
 inline constexpr const char* kSavesCounter = "gamerankingsystemsaves";
 inline constexpr const char* kRankingAdrenaline = "gamerankingsystemadrenaline";
 inline constexpr const char* kRankingHealKits = "gamerankingsystemhealkits";
+inline constexpr const char* kItemsCounter = "gamerankingsystemitems";
 
 // Global: options.
 inline constexpr const char* kGameLanguage = "GameLanguage";
@@ -59,5 +61,17 @@ inline constexpr const char* kScreenHeight = "ScreenHeight";
 // Global: facts across games.
 inline constexpr const char* kFinished = "ar_finished";
 inline constexpr const char* kTotalRunTime = "totalruntime";
+
+// Global: the on-screen read-outs' switches.
+inline constexpr const char* kGameplayTimeSwitch = "togglegameplaytime";
+inline constexpr const char* kScreenFpsSwitch = "togglescreenfps";
+inline constexpr const char* kScreenStatsSwitch = "togglescreenstats";
+
+// The challenges the code names: a per-save counter each, and global once completed.
+inline constexpr const char* kPipeOnlyChallenge = "challenge_only_use_the_pipe";
+inline constexpr const char* kRevolverOnlyChallenge = "challenge_only_use_the_revolver";
+inline constexpr const char* kNeverSaveChallenge = "challenge_never_save_the_game";
+inline constexpr const char* kNoDamageChallenge = "challenge_never_take_any_damage";
+inline constexpr const char* kTimedChallenge = "challenge_finish_the_game_under_30_mins";
 
 }  // namespace game::keys
