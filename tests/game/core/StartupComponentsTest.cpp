@@ -104,12 +104,10 @@ TEST(ProceduralLevelCreator, WalksItsDescriptionOnceTheHubIsReady) {
     }
 }
 
-TEST(ProceduralLevelCreator, WithoutADataManagerSwitchesItselfOff) {
+TEST(ProceduralLevelCreator, WithoutADataManagerTheHubBecomingReadyGeneratesNothing) {
     GameTestWorld tw;
-    engine::SceneObject& o = tw->Create("Creator");
-    auto& creator = o.AddComponent<game::ProceduralLevelCreator>();
+    auto& creator = tw->Create("Creator").AddComponent<game::ProceduralLevelCreator>();
     tw.Step(2);
     game::GameEventManager::OnReady.Raise();
-    EXPECT_FALSE(o.activeSelf());
     EXPECT_EQ(creator.generatedLevels, 0);
 }

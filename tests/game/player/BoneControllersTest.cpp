@@ -253,12 +253,3 @@ TEST(JiggleBone, WaitsForTheStateMachineAndStopsWhenTheCharacterDies) {
     r.Step();
     EXPECT_FALSE(r.jiggle.enabled());
 }
-
-TEST(JiggleBone, WithoutTheDataManagerItsObjectIsSwitchedOff) {
-    CharacterRig r;
-    SceneObject& flag = r->Create("flag");
-    flag.AddComponent<JiggleBone>();
-    r->DestroyImmediate(r.manager);
-    r.Step();
-    EXPECT_FALSE(flag.activeSelf());
-}

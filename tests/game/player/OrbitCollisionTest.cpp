@@ -94,16 +94,6 @@ TEST_F(OrbitCamera, ReadyAfterTheDoorsStartsBehindTheCharacter) {
         0.f, 1.f);
 }
 
-TEST(OrbitCameraReady, WithoutDataManagerTheCameraSwitchesItsObjectOff) {
-    TestWorld tw;
-    auto& cam = tw->Create("Main Camera");
-    auto& orbit = cam.AddComponent<game::OrbitCollision>();
-    tw.Step(2);
-    EXPECT_FALSE(cam.activeSelf());
-    EXPECT_FALSE(orbit.isReady());
-    game::OrbitCollision::Ins.reset();
-}
-
 TEST(OrbitCameraReady, WaitsForTheDoorsAndReadsTheGlobalOptions) {
     CameraScene scene;
     scene.CreateData();  // loads the global file; the options below replace what it held

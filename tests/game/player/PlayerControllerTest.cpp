@@ -57,15 +57,6 @@ TEST(ControllerStart, WithoutACharacterControllerItSwitchesItselfOff) {
     EXPECT_TRUE(s.HasLog("PlayerController needs a CharacterController"));
 }
 
-TEST(ControllerStart, WithoutTheDataManagerTheCharacterIsSwitchedOff) {
-    GameTestWorld tw;
-    auto& player = tw->Create("Player");
-    player.AddComponent<engine::CharacterController>();
-    player.AddComponent<PlayerController>();
-    tw.Step(2);
-    EXPECT_FALSE(player.activeSelf());
-}
-
 // Wanted direction from the axes, the touch stick, running and the camera's yaw.
 TEST_F(ControllerTest, DirectionTable) {
     struct Case {

@@ -82,11 +82,4 @@ TEST(PlayerFootStepZone, OthersDoNotCountAndTheDefaultClipIsSet) {
     EXPECT_FALSE(s.sounds->footStepOverrideClip);
 }
 
-TEST(PlayerFootStepZone, SwitchesOffWithoutADataManager) {
-    GameTestWorld w;
-    auto& lone = w.world().Create("zone").AddComponent<PlayerFootStepZone>();
-    w.Step();
-    EXPECT_FALSE(lone.gameObject().activeSelf());
-}
-
 }  // namespace

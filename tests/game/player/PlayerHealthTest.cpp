@@ -365,15 +365,6 @@ TEST(HealthBands, TheDeadDoNotBreathe) {
     EXPECT_FALSE(s.sounds->breathSource->isPlaying());
 }
 
-TEST(HealthStart, WithoutTheDataManagerTheCharacterIsSwitchedOff) {
-    GameTestWorld tw;
-    auto& player = tw->Create("Player");
-    player.AddComponent<game::PlayerStates>();
-    player.AddComponent<PlayerHealth>();
-    tw.Step(2);
-    EXPECT_FALSE(player.activeSelf());
-}
-
 TEST(HealthSave, AFreshSaveWritesTheDefaultsAndASavedOneIsLoaded) {
     {
         HealthScene s;

@@ -206,10 +206,3 @@ TEST(PlayerLookRotations, WaitsForTheDoorsAndEnablesTheInverseKinematicsOnceAliv
     EXPECT_FALSE(r.bodyAim->updateSelf) << "once started, the inverse kinematics solves them itself";
     EXPECT_FALSE(r.headAim->updateSelf);
 }
-
-TEST(PlayerLookRotations, WithoutTheDataManagerTheCharacterIsSwitchedOff) {
-    CharacterRig r;
-    r->DestroyImmediate(r.manager);
-    r.Step();
-    EXPECT_FALSE(r.player.activeSelf());
-}

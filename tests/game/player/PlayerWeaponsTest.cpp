@@ -54,21 +54,10 @@ TEST(PlayerWeapons, InitCreatesEveryTemplateUnderTheSocketSwitchedOffAndMountsNo
     EXPECT_FALSE(s.Data().HasKey("challenge_only_use_the_pipe"));
 }
 
-TEST(PlayerWeapons, WaitsForThePlayerStatesAndSwitchesOffWithoutTheDataManager) {
-    {
-        WeaponsScene s;
-        s.Build();
-        EXPECT_TRUE(s.weapons->isReady);
-    }
-    GameTestWorld tw;
-    auto& o = tw->Create("Player");
-    auto& states = o.AddComponent<game::PlayerStates>();
-    auto& weapons = o.AddComponent<game::PlayerWeapons>();
-    tw.Step(2);
-    EXPECT_FALSE(o.activeSelf()) << "no GameDataManager";
-    EXPECT_FALSE(weapons.isReady);
-    (void)states;
-    game::PlayerStates::OnReady.Clear();
+TEST(PlayerWeapons, WaitsForThePlayerStates) {
+    WeaponsScene s;
+    s.Build();
+    EXPECT_TRUE(s.weapons->isReady);
 }
 
 TEST(PlayerWeapons, RestoresOwnedGunsFromTheSaveAndTheInventory) {

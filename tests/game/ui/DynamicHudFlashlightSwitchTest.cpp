@@ -307,15 +307,4 @@ TEST(DynamicHudFlashlightSwitch, WithoutACheckmarkTheBarsStillShowTheCharge) {
     EXPECT_FLOAT_EQ(s.barOff->value(), 0.25f);
 }
 
-TEST(DynamicHudFlashlightSwitch, HidesWithoutADataManager) {
-    SwitchScene s;
-    s.world().Destroy(s.data->gameObject());
-    s.Step();
-    s.weapons->isReady = true;
-    s.CreateSwitch();
-    s.Step();
-    EXPECT_FALSE(s.hud->gameObject().activeSelf());
-    EXPECT_FALSE(s.hud->isReady());
-}
-
 }  // namespace

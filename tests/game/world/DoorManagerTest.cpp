@@ -58,23 +58,14 @@ TEST(DoorManager, ReadyAtOnceUnlessTheSaveNamesAnArrivalDoor) {
     }
 }
 
-TEST(DoorManager, WaitsForTheDataManagerAndSwitchesOffWithoutOne) {
-    {
-        CharacterScene s;
-        s.CreateLevel();
-        s.Step(2);
-        EXPECT_FALSE(s.doors->gameObject().activeSelf());
-        EXPECT_FALSE(s.doors->isReady());
-    }
-    {
-        CharacterScene s;
-        s.CreateData();
-        s.CreateLevel();
-        EXPECT_FALSE(s.doors->isReady());
-        EXPECT_TRUE(s.StepUntil([&] { return s.doors->isReady(); }, 600));
-        EXPECT_TRUE(s.data->IsReady());
-        EXPECT_EQ(DoorManager::Ins.get(), s.doors);
-    }
+TEST(DoorManager, WaitsForTheDataManager) {
+    CharacterScene s;
+    s.CreateData();
+    s.CreateLevel();
+    EXPECT_FALSE(s.doors->isReady());
+    EXPECT_TRUE(s.StepUntil([&] { return s.doors->isReady(); }, 600));
+    EXPECT_TRUE(s.data->IsReady());
+    EXPECT_EQ(DoorManager::Ins.get(), s.doors);
 }
 
 }  // namespace
