@@ -18,6 +18,10 @@ class InteractionScene : public LevelScene {
     game::SM* spawners = nullptr;
     engine::Transform* probe = nullptr;
 
+    // Where the hub shows a message that is neither top-left nor centred (its own tests pin the numbers).
+    static inline const engine::Vec2 kBottomCentrePivot{0.5f, 0.f};
+    static inline const engine::Vec3 kBottomCentre{0.f, -178.f, 0.f};
+
     ~InteractionScene() { game::DynamicHudItem::OnPlayerInteractEvent.Clear(); }
 
     void BuildWithStores() {

@@ -608,7 +608,7 @@ TEST_P(InteractiveEntityPlacement, MessageSitsAtItsPlace) {
     EXPECT_EQ(s.messageLabel->transform().localPosition(), c.position);
 }
 
-const engine::Vec3 kBottom{0.f, -178.f, 0.f};
+const engine::Vec3 kBottom = InteractionScene::kBottomCentre;
 const engine::Vec3 kCentred{0.f, -60.f, 0.f};
 const engine::Vec3 kTopLeft{-370.f, 270.f, 0.f};
 

@@ -375,7 +375,7 @@ TEST_F(InteractiveInfoTest, AfterThePictureItWaitsForAPressBeforeDimmingIt) {
     EXPECT_EQ(Sounding(i), std::vector<std::string>{"photo"});
     EXPECT_TRUE(s.Showing());
     EXPECT_EQ(s.Message(), "");
-    EXPECT_EQ(s.messageLabel->transform().localPosition(), engine::Vec3(0.f, -178.f, 0.f));
+    EXPECT_EQ(s.messageLabel->transform().localPosition(), InteractionScene::kBottomCentre);
     s.StepSeconds(2.f);
     EXPECT_EQ(s.Message(), "") << "held until a press";
     s.Dismiss();

@@ -104,19 +104,6 @@ TEST(InteractiveFlashlightRefill, ShowsItsPictureAndSoundAndHidesItsObjectOnTheE
     }
 }
 
-TEST(InteractiveFlashlightRefill, ItsMessageSitsAtTheBottomCentreAndIsClearedThere) {
-    PointsScene s;
-    auto& refill = s.Point<InteractiveFlashlightRefill>("battery_box");
-    s.Use(refill);
-    ASSERT_TRUE(s.hub->state().isDisplayingMessage);
-    EXPECT_EQ(s.messageLabel->pivot, Vec2(0.5f, 0.f));
-    EXPECT_EQ(s.messageLabel->transform().localPosition(), Vec3(0.f, -178.f, 0.f));
-    s.Dismiss();
-    ASSERT_FALSE(s.hub->state().isDisplayingMessage);
-    EXPECT_EQ(s.messageLabel->pivot, Vec2(0.5f, 0.f));
-    EXPECT_EQ(s.messageLabel->transform().localPosition(), Vec3(0.f, -178.f, 0.f));
-}
-
 namespace {
 
 struct ClothesScene : PointsScene {
@@ -202,7 +189,7 @@ TEST(InteractiveClothes, TextsBeforeAndAfterWaitForAPress) {
     s.point->textBefore = LocalizedTextObject("A hospital gown hangs here.");
     s.point->textAfter = LocalizedTextObject("It fits.");
     s.point->achievementsToUpdate = {AchievementData{"wardrobe_visits", 3, 1}};
-    const Vec3 bottomCentre{0.f, -178.f, 0.f};
+    const Vec3 bottomCentre = PointScene::kBottomCentre;
     s.Use(*s.point);
     EXPECT_EQ(s.messageLabel->text, "A hospital gown hangs here.");
     EXPECT_EQ(s.messageLabel->transform().localPosition(), bottomCentre);
@@ -245,6 +232,7 @@ struct ShellCase<InteractiveFlashlightRefill> {
         return static_cast<int>((s.flashlight->power - 10.f) / 30.f);
     }
     static void Finish(PointsScene& s, InteractiveFlashlightRefill&) { s.Dismiss(); }
+    static void WithMessage(InteractiveFlashlightRefill&) {}  // it always says it recharged
 };
 
 template <>
@@ -262,6 +250,7 @@ struct ShellCase<InteractiveClothes> {
         ASSERT_TRUE(s.StepUntil([&] { return !point.isBusy; }, 300));
         s.StepSeconds(3.f);
     }
+    static void WithMessage(InteractiveClothes& point) { point.textBefore = LocalizedTextObject("A gown."); }
 };
 
 template <class T>
@@ -338,6 +327,21 @@ TYPED_TEST(PointShell, APressWhileInUseStartsNothingMore) {
     EXPECT_FALSE(point.isBusy);
     EXPECT_FALSE(s.hub->state().isDisplayingMessage);
     EXPECT_EQ(ShellCase<TypeParam>::Uses(s, point), 1) << "used once";
+}
+
+TYPED_TEST(PointShell, ItsMessageSitsAtTheBottomCentreAndIsClearedThere) {
+    PointsScene& s = this->s;
+    auto& point = this->point;
+    ShellCase<TypeParam>::WithMessage(point);
+    s.Use(point);
+    ASSERT_TRUE(s.StepUntil([&] { return s.hub->state().isDisplayingMessage; }, 120));
+    EXPECT_EQ(s.messageLabel->pivot, PointScene::kBottomCentrePivot);
+    EXPECT_EQ(s.messageLabel->transform().localPosition(), PointScene::kBottomCentre);
+    s.StepSeconds(2.f);
+    s.Dismiss();
+    ASSERT_TRUE(s.StepUntil([&] { return !s.hub->state().isDisplayingMessage; }, 120));
+    EXPECT_EQ(s.messageLabel->pivot, PointScene::kBottomCentrePivot);
+    EXPECT_EQ(s.messageLabel->transform().localPosition(), PointScene::kBottomCentre);
 }
 
 }  // namespace

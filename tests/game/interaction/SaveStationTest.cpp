@@ -283,7 +283,7 @@ TEST_P(StationPauses, EachMessageStaysItsTimeAndIgnoresEarlierPresses) {
     for (size_t i = 0; i < timeline.size(); ++i) {
         EXPECT_EQ(timeline[i].text, c.timeline[i].first);
         EXPECT_NEAR(timeline[i].at, c.timeline[i].second, 0.01f) << timeline[i].text;
-        EXPECT_EQ(timeline[i].position, engine::Vec3(0.f, -178.f, 0.f))
+        EXPECT_EQ(timeline[i].position, InteractionScene::kBottomCentre)
             << "every message at the bottom centre: " << timeline[i].text;
     }
 }
