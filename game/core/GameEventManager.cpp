@@ -51,13 +51,6 @@ REGISTER_COMPONENT(GameEventManager,
                        .Field("buttonSound", &GameEventManager::buttonSound)
                        .Field("pauseSound", &GameEventManager::pauseSound)
                        .Field("noteAddedSound", &GameEventManager::noteAddedSound)
-                       .Message("TogglePause", &GameEventManager::TogglePause)
-                       .Message("ToggleOptions", &GameEventManager::ToggleOptions)
-                       .Message("ToggleInventory", &GameEventManager::ToggleInventory)
-                       .Message("ToggleFlashlight", &GameEventManager::ToggleFlashlight)
-                       .Message("ToggleReload", &GameEventManager::ToggleReload)
-                       .Message("ToggleAim", &GameEventManager::ToggleAim)
-                       .Message("ToggleRunOnHUD", &GameEventManager::ToggleRunOnHUD)
                        .Message("ToggleRunOff", &GameEventManager::ToggleRunOff)
                        .Message("ResetReloadEvent", &GameEventManager::ResetReloadEvent));
 
@@ -172,11 +165,6 @@ void GameEventManager::SetPlayerHide(bool value) {
 
 void GameEventManager::OnPlayerUseHudItem(const std::string& itemName, const std::string& itemTitle) {
     if (HubControls* c = controls()) c->StartHudItemInteraction(itemName, itemTitle);
-}
-
-engine::Transform* GameEventManager::GetPlayerTransform() {
-    HubControls* c = controls();
-    return c ? c->GetPlayerTransform() : nullptr;
 }
 
 HubControls* GameEventManager::controls() {
@@ -330,38 +318,11 @@ void GameEventManager::HideHud(bool allGroups, bool messageLabels, bool pauseLev
 void GameEventManager::ShowHud(bool unpauseLevel) {
     if (HubControls* c = controls()) c->ShowHud(unpauseLevel);
 }
-void GameEventManager::ToggleInteractionButtons() {
-    if (HubControls* c = controls()) c->ToggleInteractionButtons();
-}
-void GameEventManager::InteractivePause(bool on) {
-    if (HubControls* c = controls()) c->InteractivePause(on);
-}
-void GameEventManager::TogglePause() {
-    if (HubControls* c = controls()) c->TogglePause();
-}
-void GameEventManager::ToggleOptions() {
-    if (HubControls* c = controls()) c->ToggleOptions();
-}
-void GameEventManager::ToggleInventory() {
-    if (HubControls* c = controls()) c->ToggleInventory();
-}
 void GameEventManager::ToggleFlashlight() {
     if (HubControls* c = controls()) c->ToggleFlashlight();
 }
-void GameEventManager::ToggleReload() {
-    if (HubControls* c = controls()) c->ToggleReload();
-}
 void GameEventManager::ToggleAim() {
     if (HubControls* c = controls()) c->ToggleAim();
-}
-void GameEventManager::ToggleAimGamePad() {
-    if (HubControls* c = controls()) c->ToggleAimGamePad();
-}
-void GameEventManager::ToggleRunGamePad() {
-    if (HubControls* c = controls()) c->ToggleRunGamePad();
-}
-void GameEventManager::ToggleRunOnHUD() {
-    if (HubControls* c = controls()) c->ToggleRunOnHUD();
 }
 
 void GameEventManager::ToggleRunOff() {

@@ -24,8 +24,9 @@ class TouchScreenTap;
 // The per-scene hub between the player's input and what the player can act on: the static player events,
 // the pending interaction, the HUD references and flags, the interaction message, and a few shared services
 // (notes, item feedback, the grab warning flash, game over). What reaches the player, its weapons and the HUD
-// panels (the per-frame input step, the toggles, the HUD groups) is done by the HubControls on the same
-// object; without it those operations are skipped with a warning.
+// panels (the per-frame input step, the toggles, the HUD groups) is done by GameEventControls on the same
+// object; code below the hub reaches the part it needs through HubControls, and without it those operations
+// are skipped with a warning.
 class GameEventManager : public engine::Component, public engine::Singleton<GameEventManager> {
   public:
     static inline engine::Event<> OnReady;
@@ -114,22 +115,12 @@ class GameEventManager : public engine::Component, public engine::Singleton<Game
     void DisplayInteractMessage(const std::string& text, bool topLeft, bool centered = false);
     void ClearInteractMessage(bool topLeft);
 
-    // HUD groups.
+    // HUD groups and the toggles code below the hub runs, done by the controls; a blocked toggle does
+    // nothing. The other toggles are the controls' own.
     void HideHud(bool allGroups, bool messageLabels, bool pauseLevel);
     void ShowHud(bool unpauseLevel);
-    void ToggleInteractionButtons();
-    // The menu pause around a video: HUD hidden and the level paused while on.
-    void InteractivePause(bool on);
-    // HUD toggles that buttons and code run; a blocked call does nothing.
-    void TogglePause();
-    void ToggleOptions();
-    void ToggleInventory();
     void ToggleFlashlight();
-    void ToggleReload();
     void ToggleAim();
-    void ToggleAimGamePad();
-    void ToggleRunGamePad();
-    void ToggleRunOnHUD();  // the run button's change handler
     void ToggleRunOff();
     void SetOptionsFromHud(bool on) { state_.isOptionsOn = on; }
     void SetInventoryFromHud(bool on) { state_.isInventoryOn = on; }
@@ -144,9 +135,6 @@ class GameEventManager : public engine::Component, public engine::Singleton<Game
     // Waits for the player to dismiss a message: after 0.15 s of real time, the first interact press of the
     // hub. Without an event hub any key ends it, with no delay.
     static engine::Routine WaitForInteractPress();
-
-    // The player's transform, found on first use and kept.
-    engine::Transform* GetPlayerTransform();
 
     engine::Routine NoteAddedRoutine();
 

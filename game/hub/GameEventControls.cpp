@@ -24,7 +24,13 @@
 
 namespace game {
 
-REGISTER_COMPONENT(GameEventControls);
+REGISTER_COMPONENT(GameEventControls, .Message("TogglePause", &GameEventControls::TogglePause)
+                                          .Message("ToggleOptions", &GameEventControls::ToggleOptions)
+                                          .Message("ToggleInventory", &GameEventControls::ToggleInventory)
+                                          .Message("ToggleFlashlight", &GameEventControls::ToggleFlashlight)
+                                          .Message("ToggleReload", &GameEventControls::ToggleReload)
+                                          .Message("ToggleAim", &GameEventControls::ToggleAim)
+                                          .Message("ToggleRunOnHUD", &GameEventControls::ToggleRunOnHUD));
 
 namespace {
 

@@ -18,7 +18,8 @@ class PlayerWeapons;
 
 // The event hub's per-frame step: it reads the tap zone, the keyboard and the gamepad, turns them into
 // interactions, attacks and HUD toggles, and then brings every HUD element into the state the game flags ask
-// for. It sits beside GameEventManager, whose flags and HUD references it works on.
+// for. It sits beside GameEventManager, whose flags and HUD references it works on, and holds the HUD
+// toggles the scene's buttons run.
 class GameEventControls : public HubControls {
   public:
     // Found when the hub is ready.
@@ -29,23 +30,27 @@ class GameEventControls : public HubControls {
 
     void OnHubReady() override;
 
+    // HUD groups.
     void HideHud(bool allGroups, bool messageLabels, bool pauseLevel) override;
     void ShowHud(bool unpauseLevel) override;
-    void ToggleInteractionButtons() override;
-    void InteractivePause(bool on) override;
-    void TogglePause() override;
-    void ToggleOptions() override;
-    void ToggleInventory() override;
+    void ToggleInteractionButtons();
+    // The menu pause around a video: HUD hidden and the level paused while on.
+    void InteractivePause(bool on);
+    // HUD toggles that buttons and code run; a blocked call does nothing.
+    void TogglePause();
+    void ToggleOptions();
+    void ToggleInventory();
     void ToggleFlashlight() override;
-    void ToggleReload() override;
+    void ToggleReload();
     void ToggleAim() override;
-    void ToggleAimGamePad() override;
-    void ToggleRunGamePad() override;
-    void ToggleRunOnHUD() override;
+    void ToggleAimGamePad();
+    void ToggleRunGamePad();
+    void ToggleRunOnHUD();  // the run button's change handler
     void ResetPlayerReload() override;
     void SetPlayerControlEnabled(bool enabled) override;
     void StartHudItemInteraction(const std::string& itemName, const std::string& itemTitle) override;
-    engine::Transform* GetPlayerTransform() override;
+    // The player's transform, found on first use and kept.
+    engine::Transform* GetPlayerTransform();
 
     // The attack press counts when the player may attack with the weapon in hand.
     bool CanAttack() const;

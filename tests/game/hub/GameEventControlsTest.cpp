@@ -39,28 +39,28 @@ enum Cond : unsigned {
 
 struct Op {
     const char* name;
-    std::function<void(GameEventManager&)> run;
+    std::function<void(HudScene&)> run;
     // What the operation changes when it is not blocked.
     std::function<bool(HudScene&)> observe;
 };
 
-const Op kAim{"ToggleAim", [](GameEventManager& h) { h.ToggleAim(); },
+const Op kAim{"ToggleAim", [](HudScene& s) { s.controls->ToggleAim(); },
               [](HudScene& s) { return s.hub->state().isAiming; }};
 const Op kRunOnHud{"ToggleRunOnHUD",
-                   [](GameEventManager& h) {
-                       h.runToggle->Set(true, false);
-                       h.ToggleRunOnHUD();
+                   [](HudScene& s) {
+                       s.hub->runToggle->Set(true, false);
+                       s.controls->ToggleRunOnHUD();
                    },
                    [](HudScene& s) { return s.hub->state().isRunning; }};
-const Op kFlashlight{"ToggleFlashlight", [](GameEventManager& h) { h.ToggleFlashlight(); },
+const Op kFlashlight{"ToggleFlashlight", [](HudScene& s) { s.controls->ToggleFlashlight(); },
                      [](HudScene& s) { return s.hub->flashlightToggle->value(); }};
-const Op kPause{"TogglePause", [](GameEventManager& h) { h.TogglePause(); },
+const Op kPause{"TogglePause", [](HudScene& s) { s.controls->TogglePause(); },
                 [](HudScene& s) { return s.hub->state().isGamePaused; }};
-const Op kOptions{"ToggleOptions", [](GameEventManager& h) { h.ToggleOptions(); },
+const Op kOptions{"ToggleOptions", [](HudScene& s) { s.controls->ToggleOptions(); },
                   [](HudScene& s) { return s.hub->state().isOptionsOn; }};
-const Op kInventory{"ToggleInventory", [](GameEventManager& h) { h.ToggleInventory(); },
+const Op kInventory{"ToggleInventory", [](HudScene& s) { s.controls->ToggleInventory(); },
                     [](HudScene& s) { return s.hub->state().isInventoryOn; }};
-const Op kInteractivePause{"InteractivePause", [](GameEventManager& h) { h.InteractivePause(true); },
+const Op kInteractivePause{"InteractivePause", [](HudScene& s) { s.controls->InteractivePause(true); },
                            [](HudScene& s) { return s.level->isPaused; }};
 
 struct BlockCase {
@@ -97,7 +97,7 @@ TEST_P(HubBlocking, ActsExactlyWhenNotBlocked) {
     if (c.conditions & NotNormal) s.player->playerState = PlayerState::Hurt;
     if (c.conditions & Hiding) s.player->playerState = PlayerState::Hiding;
     const bool before = c.op->observe(s);
-    c.op->run(h);
+    c.op->run(s);
     EXPECT_EQ(c.op->observe(s) != before, c.acts);
 }
 
@@ -301,20 +301,20 @@ TEST_F(HubGamepad, ShiftAndTheRunButtonRunWhileDown) {
 
 TEST_F(HubPause, InteractivePauseOffKeepsTheLevelPausedWhileAMessageIsShown) {
     GameEventManager& h = *s.hub;
-    h.InteractivePause(true);
+    s.controls->InteractivePause(true);
     EXPECT_TRUE(h.state().isGamePaused);
     EXPECT_TRUE(h.state().isHudHidden);
     EXPECT_TRUE(s.level->isPaused);
     h.DisplayInteractMessage("A note", false);
-    h.InteractivePause(false);
+    s.controls->InteractivePause(false);
     EXPECT_FALSE(h.state().isGamePaused);
     EXPECT_FALSE(h.state().isHudHidden) << "the HUD returns";
     EXPECT_TRUE(s.level->isPaused) << "the message keeps the level paused";
     h.ClearInteractMessage(false);
     EXPECT_FALSE(s.level->isPaused);
 
-    h.InteractivePause(true);
-    h.InteractivePause(false);
+    s.controls->InteractivePause(true);
+    s.controls->InteractivePause(false);
     EXPECT_FALSE(s.level->isPaused) << "no message: the level runs again";
 }
 
@@ -430,7 +430,7 @@ TEST_P(HubReload, Branches) {
     Flags(h).isGamePaused = c.paused;
     h.inventoryToggle->Set(c.inventoryOn, false);
     h.reloadToggle->Set(c.buttonBefore, false);
-    h.ToggleReload();
+    s.controls->ToggleReload();
     EXPECT_EQ(h.reloadToggle->value(), c.wantButton);
     EXPECT_EQ(h.state().isReloading, c.wantReloading);
     EXPECT_EQ(events, c.wantEvents);
@@ -573,7 +573,7 @@ TEST_F(HubHud, TheInteractionButtonsAtOnceShowTheCrosshairWhileAimingElseTheProm
         h.interactIcon->gameObject().SetActive(aiming);
         h.hideIcon->gameObject().SetActive(aiming);
         h.pistolCrosshair->gameObject().SetActive(!aiming);
-        h.ToggleInteractionButtons();
+        s.controls->ToggleInteractionButtons();
         EXPECT_EQ(s.Shown(h.interactIcon), !aiming);
         EXPECT_EQ(s.Shown(h.hideIcon), !aiming);
         EXPECT_EQ(s.Shown(h.pistolCrosshair), aiming);
@@ -661,8 +661,8 @@ TEST(HubServices, AMissingEffectLevelOrSoundIsSkippedWithOneWarning) {
     ASSERT_FALSE(game::LevelManager::Ins);
     s.ClearLogs();
     for (int i = 0; i < 2; ++i) {
-        h.TogglePause();
-        h.TogglePause();
+        s.controls->TogglePause();
+        s.controls->TogglePause();
     }
     EXPECT_FALSE(h.state().isGamePaused);
     EXPECT_EQ(s.CountLogs("No PostEffectsManager in the scene"), 1);

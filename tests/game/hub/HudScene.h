@@ -77,7 +77,7 @@ class HudScene : public WeaponsScene {
         hub->noteAddedIcon = Widget<engine::UITexture>("noteAdded");
         hub->aimToggle = Widget<engine::UIToggle>("hudAimToggle");
         hub->runToggle = Widget<engine::UIToggle>("hudRunToggle");
-        hub->runToggle->onChange.emplace_back(*hub, "ToggleRunOnHUD");
+        hub->runToggle->onChange.emplace_back(*controls, "ToggleRunOnHUD");
         hub->reloadToggle = Widget<engine::UIToggle>("hudReloadToggle");
         hub->flashlightToggle = Widget<engine::UIToggle>("hudFlashlightToggle");
         hub->optionsToggle = Widget<engine::UIToggle>("hudOptionsToggle");
