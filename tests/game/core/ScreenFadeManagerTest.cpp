@@ -179,3 +179,14 @@ TEST(ScreenFade, NewFadeReplacesTheRunningOneAndForcedColourWins) {
     EXPECT_EQ(s.Overlay()->color.r, 1.f);
     EXPECT_LT(s.Overlay()->color.a, 0.5f);
 }
+
+// The last manager made is the scene's; quitting clears it only when it is that one.
+TEST(ScreenFade, TheLastMadeIsTheInstanceUntilItQuits) {
+    FadeScene s;
+    auto& second = s->Create("Fade2").AddComponent<ScreenFadeManager>();
+    EXPECT_EQ(ScreenFadeManager::Ins.get(), &second);
+    s.fade->OnApplicationQuit();
+    EXPECT_EQ(ScreenFadeManager::Ins.get(), &second);
+    second.OnApplicationQuit();
+    EXPECT_FALSE(ScreenFadeManager::Ins);
+}

@@ -255,6 +255,7 @@ TEST(TouchScreenControl, AnchorSprite) {
         auto* widget = anchored.anchorObject()->GetComponent<engine::UITexture>();
         ASSERT_NE(widget, nullptr);
         EXPECT_EQ(widget->width, 32);
+        EXPECT_EQ(widget->depth, 1);
         EXPECT_EQ(widget->alpha(), 0.f);
         engine::Time::SetTimeScale(scale);
         s.Touch(0, TouchPhase::Began, {300, 500});

@@ -318,3 +318,25 @@ TEST(DynamicHudSlots, TheInventoryPanelMakesAButtonPerRecord) {
     EXPECT_EQ(h.manager->hudItemObjects.size(), 2u);
     EXPECT_EQ(grid->transform().childCount(), 2);
 }
+
+// The mounted pistol's labels follow a pick-up of its rounds and a reload: the slot shows spare plus clip,
+// the main labels the clip and the spare rounds.
+TEST(DynamicHudSlots, TheMountedGunsLabelsFollowAPickUpAndAReload) {
+    WeaponsScene names;
+    names.Build();
+    const std::string magnum = names.Gun(Weapons::Magnum)->databaseName;
+    DynamicHud h({{magnum, 1}});
+    h.Toggle(0).SetValue(true);
+    game::PlayerGun& gun = *h.HudScene::Gun(Weapons::Magnum);
+    ASSERT_EQ(h.weapons->GetMountedWeapon(), Weapons::Magnum);
+    gun.currentClipSize = 1;
+    gun.spareAmmo = 0;
+    h.weapons->AddWeaponAmmo(gun.ammoDatabaseName, 12);  // the pick-up
+    EXPECT_EQ(h.slots[0]->ammoUI->text, "13");
+    EXPECT_EQ(h.mainClip->text, "1");
+    EXPECT_EQ(h.mainAmmo->text, "12");
+    h.weapons->ReloadGunClips();
+    EXPECT_EQ(h.mainClip->text, std::to_string(gun.clipSize));
+    EXPECT_EQ(h.mainAmmo->text, std::to_string(13 - gun.clipSize));
+    EXPECT_EQ(h.slots[0]->ammoUI->text, "13");
+}
