@@ -348,6 +348,8 @@ TEST_F(HubPause, ReturnPausesAndUnpausesDuringAStruggleThatHidTheHud) {
     EXPECT_FALSE(s.level->isPaused);
     EXPECT_FALSE(s.effects->simpleBlur->enabled());
     EXPECT_TRUE(s.effects->noise->animate);
+    s.Step();
+    EXPECT_TRUE(h.state().isHudHidden) << "the struggle still hides the HUD";
 }
 
 TEST_F(HubPause, PausingClosesTheInventoryAndHidesTheHud) {

@@ -398,6 +398,41 @@ TEST_F(InteractiveEntityTest, WaitingBetweenStepsTheRevealedItemIsHandedOverOnTh
     EXPECT_TRUE(s.StepUntil([&] { return !e.enabled(); }, 10)) << "nothing more to give";
 }
 
+// Each description and clue message holds a quarter second (real time) before a press can take it.
+struct HoldCase {
+    const char* first;  // the message pressed at
+    const char* next;
+    float pressAfter;
+    bool taken;
+};
+
+class EntityMessageHold : public InteractiveEntityTest, public ::testing::WithParamInterface<HoldCase> {};
+
+TEST_P(EntityMessageHold, APressIsTakenOnlyAfterTheHold) {
+    const HoldCase& c = GetParam();
+    auto& e = Make([](InteractiveEntity& e) {
+        e.descriptionMessages = {LocalizedTextObject("A drawing."), LocalizedTextObject("Its frame.")};
+        e.clueMessages = {LocalizedTextObject("Three marks."), LocalizedTextObject("One is red.")};
+        e.waitBetweenSteps = true;
+    });
+    Press(e);
+    if (std::string(c.first) != "A drawing.") {
+        s.Dismiss();
+        s.Dismiss();
+    }
+    ASSERT_EQ(s.Message(), c.first);
+    s.StepSeconds(c.pressAfter);
+    s.Tap(engine::KeyCode::E);
+    s.Step(3);
+    EXPECT_EQ(s.Message(), c.taken ? c.next : c.first);
+}
+
+INSTANTIATE_TEST_SUITE_P(InteractiveEntity, EntityMessageHold,
+                         ::testing::Values(HoldCase{"A drawing.", "Its frame.", 0.3f, false},
+                                           HoldCase{"A drawing.", "Its frame.", 0.5f, true},
+                                           HoldCase{"Three marks.", "One is red.", 0.3f, false},
+                                           HoldCase{"Three marks.", "One is red.", 0.5f, true}));
+
 TEST_F(InteractiveEntityTest, ClueOverlaySizes) {
     auto& e = Make([](InteractiveEntity& e) {
         e.descriptionMessages = {LocalizedTextObject("A drawing.")};

@@ -223,6 +223,28 @@ TEST_F(InteractiveInfoTest, ASecondLaunchWhileShowingLeavesNoPictureBehind) {
     EXPECT_EQ(s->Find("hall_floor1_room1_info_b_InfoGUItex"), nullptr);
 }
 
+TEST_F(InteractiveInfoTest, TheHudStaysHiddenAfterTheTextsWhileTheCameraStillMoves) {
+    auto& camera = *engine::Camera::main();
+    camera.gameObject().AddComponent<game::OrbitCollision>();
+    auto& target = s->Create("photoTarget");
+    target.transform().SetPosition({0.f, 0.f, 10.f});
+    auto& i = Make("hall_floor1_room1_info_a", [&](InteractiveInfo& i) {
+        i.cameraTarget = &target.transform();
+        i.cameraWait = 0.2f;
+        i.cameraDuration = 30.f;
+        i.lastTexts = Texts({"A photo."});
+    });
+    Ready(i);
+    i.LaunchInteractiveInfo();
+    s.StepSeconds(0.8f);
+    ASSERT_EQ(s.Message(), "A photo.");
+    s.Dismiss(0.8f);
+    ASSERT_FALSE(i.isBusy);
+    ASSERT_TRUE(camera.GetComponent<game::OrbitCollision>()->isMovingToCustomTarget);
+    EXPECT_FALSE(s.Showing());
+    EXPECT_TRUE(s.hub->state().isHudHidden);
+}
+
 TEST_F(InteractiveInfoTest, ACameraTargetMakesThePointUnavailableInDanger) {
     auto& target = s->Create("photoTarget");
     auto& withTarget =

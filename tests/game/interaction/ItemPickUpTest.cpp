@@ -62,7 +62,12 @@ TEST_F(PickUp, ThePlayerTakesAnItemWithThePromptShowsItAndTheSpawnPointGoesWithI
     EXPECT_FALSE(record->allowSpawn) << "the last life forbids spawning";
     EXPECT_EQ(listener.cuts, 0) << "the cut waits for the press";
 
-    s.StepSeconds(0.8f);
+    s.StepSeconds(0.3f);
+    s.Tap(engine::KeyCode::E);
+    s.Step(3);
+    EXPECT_TRUE(s.hub->IsDisplayingMessage()) << "a press in the half second after the pick-up is ignored";
+    EXPECT_TRUE(item);
+    s.StepSeconds(0.5f);
     s.Tap(engine::KeyCode::E);
     ASSERT_TRUE(s.StepUntil([&] { return !sp; }, 10));
     EXPECT_FALSE(item);

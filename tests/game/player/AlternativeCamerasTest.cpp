@@ -5,6 +5,7 @@
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/Physics.h"
 #include "game/cutscenes/SmoothFollowCollision.h"
+#include "game/player/CharacterScene.h"
 #include "game/player/MouseLookZK.h"
 #include "game/player/ThirdPersonCameraSHO.h"
 #include "game/player/ThirdPersonControllerFPS.h"
@@ -93,6 +94,30 @@ TEST(ThirdPersonCameraSHO, RecentringAcrossTheSeamEndsWithinThreeDegrees) {
         const Vec3 back = rig.camera->transform().position() - rig.lookTarget->transform().position();
         EXPECT_LT(engine::Dot(back, rig.character->transform().forward()), 0.f);
     }
+}
+
+// Walking backwards the camera turns toward the far side of the character, at most 15 degrees a second.
+TEST(ThirdPersonCameraSHO, WalkingBackwardsItTurnsAtMostFifteenDegreesASecond) {
+    CharacterScene s;
+    s.BuildReady();
+    s.controller->SetEnabled(true);
+    auto& camera = s->Create("FollowCamera");
+    auto& look = s->Create("Look");
+    look.transform().SetParent(&s.character->transform(), false);
+    s->SuspendAwake();
+    auto& follow = s.character->AddComponent<game::ThirdPersonCameraSHO>();
+    follow.followedObject = &camera;
+    follow.lookTarget = &look;
+    s->ResumeAwake();
+    s.Step(5);
+    s.input().SetAxis("Vertical", -1.f);  // backwards and to the side: the goal swings off behind
+    s.input().SetAxis("Horizontal", 1.f);
+    s.StepSeconds(0.5f);
+    const float before = camera.transform().eulerAngles().y;
+    s.StepSeconds(1.f);
+    const float turned = std::fabs(engine::DeltaAngle(camera.transform().eulerAngles().y, before));
+    EXPECT_GT(turned, 5.f);
+    EXPECT_LE(turned, 15.5f);
 }
 
 TEST(ThirdPersonCameraSHO, GapIsTheShortWayRound) {

@@ -235,6 +235,7 @@ TEST_F(PlayerAttackTest, ShotgunReloadLaunchLoopsUntilFullThenEnds) {
         {1.05, 2, true, "clip_aim_reload_shotgun_loop"},
         {1.2, 2, true, "clip_aim_reload_shotgun_loop", true},
         {1.55, 3, true, "clip_aim_reload_shotgun_end"},
+        {2.25, 3, true, ""},  // the end clip and 0.2 s more
         {2.5, 3, false, ""},
     };
     for (const auto& c : checks) {

@@ -260,6 +260,8 @@ TEST(PlayerGun, AShotWaitsItsDelayThenMakesTheFlashAndAShellWithAnImpulse) {
     EXPECT_TRUE(s.gun->lastShell->useGravity);
     s.Step(2);
     EXPECT_GT(engine::Magnitude(s.gun->lastShell->velocity()), 1.f) << "ejected";
+    const float kick = 5.f / s.gun->lastShell->mass;  // an impulse of 5 along the ejection point's side
+    EXPECT_NEAR(engine::Magnitude(s.gun->lastShell->velocity()), kick, 0.05f * kick);
     float roll = s.gun->muzzle->localEulerAngles().z;
     EXPECT_EQ(roll, std::floor(roll)) << "a whole-degree roll";
 }

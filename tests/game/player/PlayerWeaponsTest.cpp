@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Time.h"
 #include "engine/render/Light.h"
 #include "game/core/SimpleConsole.h"
@@ -9,6 +13,7 @@
 #include "game/player/ShadowMapFlashlight.h"
 #include "game/player/WeaponsScene.h"
 #include "game/util/ConsoleCommandArgs.h"
+#include "support/SoundingClips.h"
 
 using game::PlayerGun;
 using game::Weapons;
@@ -95,9 +100,12 @@ const BookCase kBooks[] = {
     {"ReloadTwoWithFourSpare", Weapons::DesertEagle, true, 2, 4, Step::ReloadEnd, 6, 0, 6, 6},
     {"ReloadAFullClipMovesNothing", Weapons::DesertEagle, true, 9, 4, Step::ReloadEnd, 9, 4, 13, 9},
     {"ReloadWithNoSpareMovesNothing", Weapons::DesertEagle, true, 4, 0, Step::ReloadEnd, 4, 0, 4, 4},
+    {"ReloadTheLastSpareRound", Weapons::DesertEagle, true, 4, 1, Step::ReloadEnd, 5, 0, 5, 5},
     {"PistolLoopStepLoadsNothing", Weapons::DesertEagle, true, 4, 5, Step::ReloadLoop, 4, 5, 9, -1},
     {"ShotgunLoopLoadsOneShell", Weapons::ShotgunLarge, true, 3, 4, Step::ReloadLoop, 4, 3, 7, 4},
     {"ShotgunLoopWithAFullClipStillStores", Weapons::ShotgunLarge, true, 6, 4, Step::ReloadLoop, 6, 4, 10, 6},
+    {"ShotgunLoopLoadsTheLastShell", Weapons::ShotgunLarge, true, 3, 1, Step::ReloadLoop, 4, 0, 4, 4},
+    {"ShotgunLoopWithNoShellLoadsNothing", Weapons::ShotgunLarge, true, 3, 0, Step::ReloadLoop, 3, 0, 3, 3},
     {"ShotgunEndStepLoadsNothing", Weapons::ShotgunLarge, true, 3, 4, Step::ReloadEnd, 3, 4, 7, -1},
     {"AmmunitionCappedAtTheMaximum", Weapons::DesertEagle, true, 9, 85, Step::PickUpTen, 9, 90, 99, -1},
     {"AmmunitionBelowTheCapAddsToSpare", Weapons::DesertEagle, true, 9, 20, Step::PickUpTen, 9, 30, 29, -1},
@@ -241,6 +249,67 @@ TEST(PlayerWeapons, QueriesFollowTheMountedWeapon) {
     EXPECT_TRUE(game::PlayerWeapons::IsThisWeaponMelee(Weapons::None));
     EXPECT_TRUE(game::PlayerWeapons::IsThisWeaponMelee(Weapons::PipeSmall));
     EXPECT_FALSE(game::PlayerWeapons::IsThisWeaponMelee(Weapons::ShotgunLarge));
+}
+
+TEST(PlayerWeapons, WithoutAGunTheClipQueriesReadZero) {
+    WeaponsScene s;
+    s.Build();
+    MountPistol(s, 5, 4);
+    s.weapons->SwitchWeapon(Weapons::KnifeSmall);
+    s.weapons->SwitchWeapon(Weapons::None);
+    EXPECT_EQ(s.weapons->GetMountedWeaponCurrentClipSize(), 0);
+    EXPECT_EQ(s.weapons->GetMountedWeaponClipSize(), 0);
+    EXPECT_FALSE(s.weapons->IsThereClipAmmoToBeFired());
+}
+
+// The reload clip's three events each play their own sound on the gun.
+TEST(PlayerWeapons, EachReloadStepPlaysItsOwnSound) {
+    WeaponsScene s;
+    s.Build();
+    PlayerGun& gun = MountPistol(s, 4, 10);
+    auto* source = gun.GetComponent<engine::AudioSource>();
+    ASSERT_NE(source, nullptr);
+    const std::pair<const char*, std::string> steps[] = {{"WeaponReloadLaunch", gun.reloadStartSound->name},
+                                                         {"WeaponReloadLoop", gun.reloadLoopSound->name},
+                                                         {"WeaponReloadEnd", gun.reloadEndSound->name}};
+    for (const auto& [message, clip] : steps) {
+        source->Stop();
+        s.player->gameObject().SendMessage(message);
+        EXPECT_EQ(testing_support::SoundingClips(*source), std::vector<std::string>{clip}) << message;
+    }
+}
+
+// Aiming always plays the no-weapon clip at the character; a gun adds its own, a melee weapon none.
+TEST(PlayerWeapons, AimingPlaysTheNoWeaponClipAndTheGunsOwn) {
+    WeaponsScene s;
+    s.Build();
+    s.weapons->noWeaponEquipedAimSound = engine::AudioClip::Create("no_weapon_aim", 22050, 1, 44100);
+    s.Give("Small Knife", 1);
+    s.weapons->SwitchWeapon(Weapons::KnifeSmall);
+    s.weapons->PlayAimSounds();
+    auto* shot = s->Find("One shot audio");
+    ASSERT_NE(shot, nullptr);
+    EXPECT_EQ(shot->GetComponent<engine::AudioSource>()->clip->name, "no_weapon_aim");
+    EXPECT_EQ(shot->transform().position(), s.player->transform().position());
+    EXPECT_TRUE(
+        testing_support::SoundingClips(*s.Melee(Weapons::KnifeSmall)->GetComponent<engine::AudioSource>())
+            .empty());
+
+    PlayerGun& gun = MountPistol(s, 4, 10);
+    s.weapons->PlayAimSounds();
+    EXPECT_EQ(testing_support::SoundingClips(*gun.GetComponent<engine::AudioSource>()),
+              std::vector<std::string>{gun.aimSound->name});
+}
+
+TEST(PlayerWeapons, UnlockingAMeleeWeaponShowsItOnTheHud) {
+    WeaponsScene s;
+    s.Build();
+    std::vector<Weapons> unlocked;
+    auto token = game::PlayerWeapons::OnHudWeaponUnlocked.Add([&](Weapons w) { unlocked.push_back(w); });
+    s.weapons->UnlockWeapon(s.Melee(Weapons::WoodenBat)->databaseName);
+    s.weapons->UnlockWeapon("No Such Weapon");
+    game::PlayerWeapons::OnHudWeaponUnlocked.Remove(token);
+    EXPECT_EQ(unlocked, std::vector<Weapons>{Weapons::WoodenBat});
 }
 
 TEST(PlayerWeapons, WeaponNamesReadBackExactly) {
