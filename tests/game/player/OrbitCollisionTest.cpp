@@ -338,6 +338,11 @@ TEST_F(OrbitCamera, AssistedAimTurnsTowardTheEnemyForAMomentWhenAimingStarts) {
     scene.Step();
     EXPECT_TRUE(orbit().autoAimLocked);
     EXPECT_LT(orbit().autoAimTimer, 0.3f);
+    const Vec3 spine = scene.world().Find("WalkerSpine")->transform().position();
+    EXPECT_LT(engine::Angle(orbit().targetRotation * engine::vec3::forward,
+                            spine - scene.cameraTransform().position()),
+              3.f)
+        << "it looks at the enemy";
     scene.StepSeconds(0.35f);
     EXPECT_FALSE(orbit().autoAimLocked);
     EXPECT_FALSE(orbit().autoAimArmed);
@@ -553,6 +558,36 @@ TEST_F(OrbitCamera, ADeadCharacterFreezesTheCameraRotation) {
     EXPECT_EQ(orbit().targetRotation, held);
     EXPECT_LT(engine::Angle(scene.cameraTransform().forward(), forward), 0.5f);  // the stick turns nothing
     EXPECT_FALSE(orbit().IsReplacingBehindPlayer());
+}
+
+// The sway runs at the idle speed standing, half the move speed walking and the move speed running.
+TEST_F(OrbitCamera, TheSwayQuickensWalkingAndRunning) {
+    orbit().idleSwaySpeed = 2.f;
+    orbit().moveSwaySpeed = 6.f;
+    orbit().swayAngle = 10.f;
+    states().SetEnabled(false);  // the flags stay as set here
+    const struct {
+        bool moving, running;
+        float speed;
+    } cases[] = {{false, false, 2.f}, {true, false, 3.f}, {true, true, 6.f}};
+    for (const auto& c : cases) {
+        states().isMoving = c.moving;
+        states().isRunning = c.running;
+        for (int i = 0; i < 3; ++i) {
+            scene.Step(7);
+            const float roll = engine::DeltaAngle(0.f, engine::EulerAngles(orbit().targetRotation).z);
+            EXPECT_NEAR(roll, std::sin(static_cast<float>(engine::Time::time) * c.speed) * 10.f, 0.05f)
+                << c.speed;
+        }
+    }
+}
+
+TEST_F(OrbitCamera, WithoutItsTargetTheCameraStaysPut) {
+    Settle();
+    const Vec3 before = scene.cameraTransform().position();
+    orbit().target.reset();
+    scene.Step(5);
+    EXPECT_EQ(scene.cameraTransform().position(), before);
 }
 
 TEST_F(OrbitCamera, StandingStillTheViewSwaysWithTheGameClock) {

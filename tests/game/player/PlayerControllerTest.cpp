@@ -309,6 +309,9 @@ TEST_F(ControllerTest, ADeadCharacterStopsMoving) {
     s.StepSeconds(0.5f);
     EXPECT_EQ(s.player->transform().position(), start);
     EXPECT_EQ(s.player->transform().rotation(), facing);
+    s.SetAxes(0.f, -1.f);
+    s.Step(3);
+    EXPECT_FALSE(s.states->isMovingBackwards) << "the dead read no input";
 }
 
 // The vertical push keeps its model but stops at a terminal value: standing is unchanged, walking stays on

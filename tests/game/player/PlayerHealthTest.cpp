@@ -267,6 +267,25 @@ TEST(Stamina, TiredHysteresisAndBreath) {
     EXPECT_FALSE(s.health->IsMedTired());
 }
 
+// A melee pause that runs out exactly on zero still ends.
+TEST(Stamina, RegenerationResumesWhenTheMeleePauseEndsExactlyOnZero) {
+    HealthScene s;
+    s.health->stamina = 50;
+    s.health->postMeleeTimer = 0.f;
+    s.StepSeconds(1.f);
+    EXPECT_GT(s.health->stamina, 50);
+}
+
+// The health clock is the scaled frame time times the time scale once more.
+TEST(Stamina, TheTimersRunAtTheTimeScaleTwice) {
+    HealthScene s;
+    s.health->adrenalineTimer = 30.f;
+    engine::Time::SetTimeScale(0.5f);
+    s.StepSeconds(4.f);
+    engine::Time::SetTimeScale(1.f);
+    EXPECT_NEAR(s.health->adrenalineTimer, 29.f, 0.05f);
+}
+
 TEST(Stamina, MeleeSwingsCostByIndexAndStopRegenerationForASecond) {
     HealthScene s;
     struct Case {

@@ -161,6 +161,12 @@ TEST_F(PlayerStatesTest, AGrabAfterDeathLeavesTheCharacterDead) {
     EXPECT_FALSE(s.states->isAlive);
 }
 
+TEST_F(PlayerStatesTest, QuittingClearsTheInstance) {
+    ASSERT_EQ(game::PlayerStates::Ins.get(), s.states);
+    s.states->OnApplicationQuit();
+    EXPECT_FALSE(game::PlayerStates::Ins);
+}
+
 TEST_F(PlayerStatesTest, NormalEndsTheCentringAndTheGrab) {
     s.controller->CenterPlayer(true);
     s.hub->SetPlayerGrabbed(true);
@@ -378,6 +384,7 @@ TEST(PlayerStates, NormalChoosesTheClipItsSpeedAndFadeFromTheMovement) {
         {"turning right slowly", turning(0.3f), "clip_explo_turn_left", -0.3f, 0.7f},
         {"turning right barely", turning(0.05f), "clip_explo_turn_left", -0.2f, 0.8f},
         {"turning left fast", turning(-1.5f), "clip_explo_turn_left", 1.f, 0.5f},
+        {"turning left at 0.8", turning(-0.8f), "clip_explo_turn_left", 0.8f, 0.5f},
         {"walking slowly", moving(0.3f), "clip_explo_walk_gun_knife_flashlight", 0.3f, 0.7f},
         {"walking", moving(0.8f), "clip_explo_walk_gun_knife_flashlight", 0.8f, 0.5f},
         {"walking up stairs", both(moving(1.f), stairs), "clip_explo_walk_stairs_up", 1.5f, 0.5f},

@@ -260,6 +260,50 @@ TEST(PlayerWeapons, WithoutAGunTheClipQueriesReadZero) {
     EXPECT_EQ(s.weapons->GetMountedWeaponCurrentClipSize(), 0);
     EXPECT_EQ(s.weapons->GetMountedWeaponClipSize(), 0);
     EXPECT_FALSE(s.weapons->IsThereClipAmmoToBeFired());
+    EXPECT_FALSE(s.weapons->IsThereTotalAmmoToFillClip());
+    EXPECT_FALSE(s.weapons->IsCurrentWeaponClipFull());
+    EXPECT_FALSE(s.weapons->IsWeaponOnInventory(Weapons::None));
+}
+
+TEST(PlayerWeapons, AmmunitionGoesOnlyToTheGunsThatTakeIt) {
+    WeaponsScene s;
+    s.Build();
+    PlayerGun& pistol = MountPistol(s, 9, 4);
+    PlayerGun& magnum = *s.Gun(Weapons::Magnum);
+    const int magnumSpare = magnum.spareAmmo;
+    s.weapons->AddWeaponAmmo(pistol.ammoDatabaseName, 10);
+    EXPECT_EQ(pistol.spareAmmo, 14);
+    EXPECT_EQ(magnum.spareAmmo, magnumSpare);
+}
+
+TEST(PlayerWeapons, AGunOwnedWithoutAmmunitionIsRestoredEmpty) {
+    WeaponsScene s;
+    s.Boot();
+    s.Give("Heavy Pistol", 1);
+    s.Data().SetInt(kPistolClip, 0);
+    s.Build({"DesertEagle"});
+    PlayerGun& pistol = *s.Gun(Weapons::DesertEagle);
+    EXPECT_EQ(pistol.currentClipSize, 0);
+    EXPECT_EQ(pistol.spareAmmo, 0);
+}
+
+TEST(PlayerWeapons, UntilReadyItReportsNoWeaponTypeOrStaminaCost) {
+    WeaponsScene s;
+    s.Build();
+    MountPistol(s, 9, 4);
+    s.weapons->isReady = false;
+    EXPECT_EQ(s.weapons->GetMountedWeaponType(), 0);
+    s.Give("Wooden Bat", 1);
+    s.weapons->SwitchWeapon(Weapons::WoodenBat);
+    EXPECT_EQ(s.weapons->GetCurrentMeleeStaminaMultiplier(), 0);
+}
+
+TEST(PlayerWeapons, QuittingClearsTheInstance) {
+    WeaponsScene s;
+    s.Build();
+    ASSERT_EQ(game::PlayerWeapons::Ins.get(), s.weapons);
+    s.weapons->OnApplicationQuit();
+    EXPECT_FALSE(game::PlayerWeapons::Ins);
 }
 
 // The reload clip's three events each play their own sound on the gun.
