@@ -109,6 +109,15 @@ void RegisterTypes() {
     RUN_REGISTRATION(AutoDestroyTimed);
     RUN_REGISTRATION(AnimatedSounds);
     RUN_REGISTRATION(Billboard);
+    RUN_REGISTRATION(CandleLight1);
+    RUN_REGISTRATION(FireLight1);
+    RUN_REGISTRATION(FlickeringLightIntensity);
+    RUN_REGISTRATION(FlickeringObjectAlpha);
+    RUN_REGISTRATION(LightIntensityAnimation);
+    RUN_REGISTRATION(Lightswitch);
+    RUN_REGISTRATION(DirectionalLightTarget);
+    RUN_REGISTRATION(SpotLightTarget);
+    RUN_REGISTRATION(AmbientEffects);
     // enemies
     RUN_REGISTRATION(AgentLinkMover);
     RUN_REGISTRATION(FriendBehavior);

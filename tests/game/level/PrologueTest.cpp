@@ -7,6 +7,7 @@
 #include "engine/io/SceneFile.h"
 #include "engine/navigation/NavMesh.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Light.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/GUISystem.h"
@@ -21,6 +22,7 @@
 #include "game/player/PlayerHealth.h"
 #include "game/player/PlayerSounds.h"
 #include "game/rendering/Desaturate.h"
+#include "game/rendering/FlameLight.h"
 #include "game/ui/DynamicHudHealthItem.h"
 #include "game/ui/DynamicHudItem.h"
 #include "game/ui/DynamicHudManager.h"
@@ -118,6 +120,34 @@ TEST(Prologue, TheCharacterWalksUpTheStepAndStairsThroughTheFootStepZones) {
         EXPECT_EQ(p.StepClip(), s.clip) << s.z;
         EXPECT_NEAR(p.player->transform().position().y, s.floor, 0.1f) << s.z;
     }
+}
+
+// The two candles of the cell breathe between 0.8 and 1.0 of their colour and jitter around their wicks.
+TEST(Prologue, TheCellsCandlesFlicker) {
+    Prologue p;
+    for (const char* name : {"Level/Cell/CellCandleLeft/Flame", "Level/Cell/CellCandleRight/Flame"}) {
+        SCOPED_TRACE(name);
+        engine::SceneObject* flame = p->Find(name);
+        ASSERT_TRUE(flame && flame->GetComponent<game::CandleLight1>());
+        EXPECT_TRUE(flame->GetComponent<game::CandleLight1>()->enabled());
+    }
+    auto* flame = p->Find("Level/Cell/CellCandleLeft/Flame");
+    auto* light = flame->GetComponent<engine::Light>();
+    const Vec3 wick = flame->transform().parent()->position() + Vec3(0, 0.3f, 0);
+    float lowest = 2.f, highest = 0.f;
+    bool moved = false;
+    for (int frame = 0; frame < 60 * 12; ++frame) {
+        p.Step();
+        lowest = std::min(lowest, light->color.r);
+        highest = std::max(highest, light->color.r);
+        const Vec3 off = flame->transform().position() - wick;
+        for (int axis = 0; axis < 3; ++axis)
+            ASSERT_LE(std::abs(off[axis]), 0.0075f + 1e-5f);
+        moved = moved || engine::Magnitude(off) > 0.002f;
+    }
+    EXPECT_TRUE(moved);
+    EXPECT_NEAR(highest, 1.f, 0.01f);  // the level's colour is (1, 0.62, 0.3)
+    EXPECT_NEAR(lowest, 0.8f, 0.01f);
 }
 
 TEST(Prologue, APictureOfTheFirstRoomShowsItsFloorAndWalls) {
