@@ -118,6 +118,12 @@ void RegisterTypes() {
     RUN_REGISTRATION(DirectionalLightTarget);
     RUN_REGISTRATION(SpotLightTarget);
     RUN_REGISTRATION(AmbientEffects);
+    RUN_REGISTRATION(PlayAnimation);
+    RUN_REGISTRATION(PlayEffect);
+    RUN_REGISTRATION(BloodFloorSpawnTimed);
+    RUN_REGISTRATION(AutoDestroyOnStart);
+    RUN_REGISTRATION(AutoDestroyObject);
+    RUN_REGISTRATION(Spawnonkey);
     // enemies
     RUN_REGISTRATION(AgentLinkMover);
     RUN_REGISTRATION(FriendBehavior);
