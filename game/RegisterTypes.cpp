@@ -124,6 +124,12 @@ void RegisterTypes() {
     RUN_REGISTRATION(AutoDestroyOnStart);
     RUN_REGISTRATION(AutoDestroyObject);
     RUN_REGISTRATION(Spawnonkey);
+    RUN_REGISTRATION(ObjectWaveMovement);
+    RUN_REGISTRATION(OffsetLocalPosition);
+    RUN_REGISTRATION(OffsetLocalRotation);
+    RUN_REGISTRATION(RotateIt);
+    RUN_REGISTRATION(LookToTarget);
+    RUN_REGISTRATION(LineRendererRaySetup);
     // enemies
     RUN_REGISTRATION(AgentLinkMover);
     RUN_REGISTRATION(FriendBehavior);
