@@ -79,6 +79,9 @@ void RegisterTypes() {
     RUN_REGISTRATION(JiggleBone);
     // world
     RUN_REGISTRATION(DoorManager);
+    RUN_REGISTRATION(InteractiveDoor);
+    RUN_REGISTRATION(InteractiveDoorAnimation);
+    RUN_REGISTRATION(DoorOpenCloseSound);
     // ui
     RUN_REGISTRATION(DynamicHudInventory);
     RUN_REGISTRATION(DynamicHudFlashlightSwitch);

@@ -11,15 +11,14 @@ namespace game {
 
 namespace {
 
-// Without a store, every name counts as having no record there.
 bool Solved(const std::string& name) {
-    return EM::Ins && EM::Ins->GetEntitySolvedByName(name);
+    return ConditionSet::IsSolved(name);
 }
 bool ItemLeft(const std::string& name) {
     return IM::Ins && IM::Ins->IsItemLeftOnInventoryByName(name);
 }
 bool Cleared(const std::string& name) {
-    return SM::Ins && SM::Ins->GetSpawnStateByName(name) == 1;
+    return ConditionSet::IsCleared(name);
 }
 
 template <class Test>
@@ -32,6 +31,14 @@ bool None(const std::vector<std::string>& names, Test test) {
 }
 
 }  // namespace
+
+bool ConditionSet::IsSolved(const std::string& entityName) {
+    return EM::Ins && EM::Ins->GetEntitySolvedByName(entityName);
+}
+
+bool ConditionSet::IsCleared(const std::string& spawnerName) {
+    return SM::Ins && SM::Ins->GetSpawnStateByName(spawnerName) == 1;
+}
 
 bool ConditionSet::CheckConditions() const {
     return DifficultyPasses() && NameListsPass();

@@ -28,6 +28,9 @@ struct ConditionSet {
     bool DifficultyPasses() const;
     // The eight name lists after the difficulty.
     bool NameListsPass() const;
+    // One name against the stores; without a store no name passes.
+    static bool IsSolved(const std::string& entityName);
+    static bool IsCleared(const std::string& spawnerName);  // spawn state 1
 
     template <class T>
     static void Fields(engine::Registry::Builder<T>& b) {

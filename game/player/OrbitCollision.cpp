@@ -22,7 +22,7 @@
 #include "game/util/GlobalDataPreferences.h"
 #include "game/util/PreferenceKeys.h"
 #include "game/util/ReadyChain.h"
-#include "game/world/DoorManager.h"
+#include "game/core/DoorManager.h"
 
 namespace game {
 

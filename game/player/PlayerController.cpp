@@ -14,7 +14,7 @@
 #include "game/player/PlayerHealth.h"
 #include "game/player/PlayerStates.h"
 #include "game/touch/TouchScreenControl.h"
-#include "game/world/DoorManager.h"
+#include "game/core/DoorManager.h"
 
 namespace game {
 

@@ -19,7 +19,7 @@
 #include "game/touch/TouchScreenControl.h"
 #include "game/util/PreferenceKeys.h"
 #include "game/util/ReadyChain.h"
-#include "game/world/DoorManager.h"
+#include "game/core/DoorManager.h"
 
 namespace game {
 

@@ -12,6 +12,9 @@
 class EntityScene : public ItemScene {
   public:
     EntityScene() { BuildWithStores(); }
+    // Without a level yet: the caller builds its own rooms.
+    struct Unbuilt {};
+    explicit EntityScene(Unbuilt) {}
 
     // An object 1.5 units in front of the player with a trigger around both.
     engine::SceneObject& CreateInFront(const std::string& name) {

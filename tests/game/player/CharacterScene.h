@@ -23,7 +23,7 @@
 #include "game/player/PlayerSounds.h"
 #include "game/player/PlayerStates.h"
 #include "game/player/PlayerWeapons.h"
-#include "game/world/DoorManager.h"
+#include "game/core/DoorManager.h"
 #include "support/SoundingClips.h"
 
 // A gameplay scene with the data manager, the door manager, the event hub, a main camera and the player

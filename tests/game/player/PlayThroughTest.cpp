@@ -16,7 +16,7 @@
 #include "game/player/PlayerHealth.h"
 #include "game/player/PlayerSounds.h"
 #include "game/player/PlayerStates.h"
-#include "game/world/DoorManager.h"
+#include "game/core/DoorManager.h"
 #include "support/HubStateAccess.h"
 
 using engine::KeyCode;

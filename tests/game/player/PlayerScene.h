@@ -15,7 +15,7 @@
 #include "game/player/PlayerSounds.h"
 #include "game/player/PlayerStates.h"
 #include "game/touch/TouchScreenControl.h"
-#include "game/world/DoorManager.h"
+#include "game/core/DoorManager.h"
 #include "support/HubStateAccess.h"
 
 namespace engine {

@@ -17,6 +17,7 @@ class DoorManager : public engine::Component, public engine::Singleton<DoorManag
 
     void Awake() override;
     void Start() override;
+    void OnDestroy() override;
     void OnApplicationQuit() override;
 
   private:

@@ -1,4 +1,4 @@
-#include "game/world/DoorManager.h"
+#include "game/core/DoorManager.h"
 
 #include "engine/core/Registry.h"
 #include "engine/core/SceneObject.h"
@@ -12,6 +12,10 @@ REGISTER_COMPONENT(DoorManager, );
 
 void DoorManager::Awake() {
     Ins = this;
+}
+
+void DoorManager::OnDestroy() {
+    if (Ins == this) Ins.reset();
 }
 
 void DoorManager::OnApplicationQuit() {
