@@ -221,7 +221,7 @@ void InteractiveDoor::OnTriggerStay(engine::Collider& other) {
         return;
     }
     const bool facing = IsPlayerFacing();
-    trigger_.Stay(facing, facing, interactionAnimation, Target());
+    StayPrompt(facing, facing, interactionAnimation, Target());
 }
 
 void InteractiveDoor::OnTriggerExit(engine::Collider& other) {

@@ -93,11 +93,48 @@ for run in "loadroom:Summary: scene HudRoom" "gameload:console: Loading last sav
     [ "$rc" -eq 0 ] && ok "$name from the level exits 0" || bad "$name from the level exits $rc"
     expect "$name from the level: the next scene runs" "$work/$name.out" "${run#*:}"
 done
+# Through the office's door: the resumed save at the station, the office key from the HUD unlocks the door, the
+# screen fades out and the archive loads with the character at its side of the door; saved there, then resumed.
+"$bin" --assets "$scripts/.." --data-dir "$data" --fixed-dt 0.02 --seconds 16 \
+    --script "$scripts/prologue-door.txt" --summary >"$work/door.txt" 2>&1
+rc=$?
+[ "$rc" -eq 0 ] && ok "door run exits 0" || bad "door run exits $rc"
+door=prologue_office_archiveDoor_1
+expect "door: the fade as the room changes" "$work/door.txt" "Door $door: the screen fades out, leaving for Archive"
+expect "door: the saved arrival door" "$work/door.txt" "Door $door: saved as the arrival door (currentDoorName), loading Archive"
+expect "door: the arrival" "$work/door.txt" "Player positioned and rotated to the door: $door"
+expect "door: in the archive" "$work/door.txt" "Summary: scene Archive, 800 frames"
+expect "door: the key is used up" "$work/door.txt" \
+    "Summary: inventory: First Aid Kit x1, Pistol Ammo x12, Small Pipe x0, Office Key x0, Floppy Disk x0"
+expect "door: its record is solved" "$work/door.txt" "Summary: entities solved: $door, "
+expect "door: saved" "$work/door.txt" "Summary: saved during the run: yes"
+if grep -E " (W|E): " "$work/door.txt"; then bad "door: no warnings or errors"; else ok "door: no warnings or errors"; fi
+read -r dx dy dz <<<"$(where "$work/door.txt")"
+if near "$dx" -2.9 0.05 && near "$dz" 0 0.05; then ok "door: one unit in front of the archive's door"; else
+    bad "door: the character stands at ($dx $dy $dz)"
+fi
+expect "door save: the room" "$save/VQ_SaveDataPreferences.txt" "playerRoomName : Archive : System.String"
+expect "door save: no arrival door after a save" "$save/VQ_SaveDataPreferences.txt" "currentDoorName :  : System.String"
+expect "door save: the door's record" "$save/entities.xml" "name=\"$door\" title=\"\" description=\"\" solved=\"True\""
+"$bin" --assets "$scripts/.." --data-dir "$data" --fixed-dt 0.02 --seconds 5 \
+    --script "$scripts/prologue-resume.txt" --summary >"$work/door-resume.txt" 2>&1
+rc=$?
+[ "$rc" -eq 0 ] && ok "door resume exits 0" || bad "door resume exits $rc"
+expect "door resume: the archive is loaded" "$work/door-resume.txt" "Summary: scene Archive, 250 frames"
+expect "door resume: the door stays unlocked" "$work/door-resume.txt" "Summary: entities solved: $door, "
+read -r ex ey ez <<<"$(where "$work/door-resume.txt")"
+if near "$ex" "$dx" 0.1 && near "$ez" "$dz" 0.1; then ok "door resume: where it was saved"; else
+    bad "door resume: the character stands at ($ex $ey $ez), saved at ($dx $dy $dz)"
+fi
 if [ "$fail" -ne 0 ]; then
     echo "--- play-through"
     cat "$work/play.txt"
     echo "--- resume"
     cat "$work/resume.txt"
+    for name in door door-resume; do
+        echo "--- $name"
+        cat "$work/$name.txt"
+    done
     for name in loadroom gameload; do
         echo "--- $name"
         cat "$work/$name.out"
