@@ -2,6 +2,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Layers.h"
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
@@ -14,7 +15,9 @@
 #include "game/core/AchievementsManager.h"
 #include "game/core/GameDataManager.h"
 #include "game/core/GameEventManager.h"
+#include "game/core/IM.h"
 #include "game/enemies/AlertInfo.h"
+#include "game/interaction/InteractInput.h"
 #include "game/interaction/InteractionNoteData.h"
 #include "game/player/FlashlightBehavior.h"
 
@@ -139,6 +142,19 @@ engine::Routine InteractionActions::FlashlightNeededRoutine(engine::Component& o
     // The owner is alive here: the routine ends with it.
     (void)owner;
     isBusy = false;
+}
+
+engine::Routine InteractionActions::ItemUseErrorUntilPress(std::string itemName, std::string itemTitle) {
+    if (auto* hub = GameEventManager::Ins.get()) hub->PlayItemUseError();
+    if (IM::Ins && IM::Ins->GetItemInDataBaseByName(itemName)) {
+        if (auto* hub = GameEventManager::Ins.get())
+            hub->DisplayInteractMessage(hub->GetInteractiveItemUseError(itemTitle), false);
+    } else {
+        engine::Log::Warning(
+            "Warning: The item you are trying to use doesn't exist in the database, please check the "
+            "itemDataBase name in the DynamicHudItem. No action tanken!");
+    }
+    co_await InteractInput::WaitForInteractPress();
 }
 
 }  // namespace game

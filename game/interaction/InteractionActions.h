@@ -72,6 +72,11 @@ class InteractionActions {
     // The darkness message until the player's press, the owner's busy flag set meanwhile.
     static engine::Routine FlashlightNeededRoutine(engine::Component& owner, bool& isBusy);
 
+    // An item used where it does nothing: the hub's item-use error sound and text (the title in the item
+    // colour) until the player's press; an item the database does not hold is only warned about, and the
+    // press still awaited.
+    static engine::Routine ItemUseErrorUntilPress(std::string itemName, std::string itemTitle);
+
     static constexpr float kAlertRadius = 100000.f;
 };
 

@@ -444,18 +444,7 @@ engine::Routine InteractiveEntity::ItemUseSequence(std::string itemName, std::st
 engine::Routine InteractiveEntity::WrongItemSequence(std::string itemName, std::string itemTitle) {
     isBusy = true;
     co_await engine::Seconds{0.f};
-    if (gameEventManager) gameEventManager->PlayItemUseError();
-    if (IM::Ins && IM::Ins->GetItemInDataBaseByName(itemName)) {
-        std::string text =
-            gameEventManager ? gameEventManager->GetInteractiveItemUseError(itemTitle) : std::string();
-        Show(text, false, false);
-    } else {
-        engine::Log::Warning(
-            "Warning: The item you are trying to use doesn't exist in the database, please check the "
-            "itemDataBase "
-            "name in the DynamicHudItem. No action tanken!");
-    }
-    co_await InteractInput::WaitForInteractPress();
+    co_await InteractionActions::ItemUseErrorUntilPress(itemName, itemTitle);
     co_await engine::Seconds{0.f};
     Clear();
     isBusy = false;

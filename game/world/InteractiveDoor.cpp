@@ -433,15 +433,7 @@ engine::Routine InteractiveDoor::Finish(bool pressTaken) {
 engine::Routine InteractiveDoor::WrongItemRoutine(std::string itemName, std::string itemTitle) {
     busy = true;
     co_await engine::Seconds{0.f};
-    if (gameEventManager) gameEventManager->PlayItemUseError();
-    if (IM::Ins && IM::Ins->GetItemInDataBaseByName(itemName)) {
-        if (gameEventManager) Show(gameEventManager->GetInteractiveItemUseError(itemTitle));
-    } else {
-        engine::Log::Warning(
-            "Warning: The item you are trying to use doesn't exist in the database, please check the "
-            "itemDataBase name in the DynamicHudItem. No action tanken!");
-    }
-    co_await InteractInput::WaitForInteractPress();
+    co_await InteractionActions::ItemUseErrorUntilPress(itemName, itemTitle);
 }
 
 void InteractiveDoor::OpenDoor() {
