@@ -9,6 +9,7 @@
 #include "game/core/EM.h"
 #include "game/core/IM.h"
 #include "game/core/NM.h"
+#include "game/core/SM.h"
 #include "game/enemies/EnemyBehavior.h"
 #include "game/util/SaveDataPreferences.h"
 
@@ -65,6 +66,12 @@ std::vector<std::string> PlaySummary::Lines(engine::World& world) const {
     for (auto* light : world.FindObjectsOfType<engine::Light>())
         if (light->enabled()) lights.push_back(light->gameObject().name);
     lines.push_back("lights on: " + Listed(lights));
+    std::vector<std::string> spawners;
+    if (game::SM::Ins)
+        for (const auto& spawn : game::SM::Ins->spawnList)
+            spawners.push_back(spawn->name + (spawn->allowSpawn ? " (may spawn, " : " (used up, ") +
+                               std::to_string(spawn->lives) + (spawn->lives == 1 ? " life)" : " lives)"));
+    lines.push_back("spawners: " + Listed(spawners));
     auto written = WrittenAt(game::SaveDataPreferences::filePath());
     lines.push_back(std::string("saved during the run: ") +
                     (written && written != saveWrittenAt_ ? "yes" : "no"));

@@ -137,6 +137,8 @@ void RegisterTypes() {
     RUN_REGISTRATION(AgentLinkMover);
     RUN_REGISTRATION(FriendBehavior);
     RUN_REGISTRATION(EnemyBehavior);
+    RUN_REGISTRATION(SpawnEnemy);
+    RUN_REGISTRATION(EnemyTriggerSpawn);
     RUN_REGISTRATION(NavmeshPosition);
     // cutscenes
     RUN_REGISTRATION(SmoothFollowCollision);

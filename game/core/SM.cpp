@@ -90,6 +90,23 @@ std::shared_ptr<SpawnRecord> SM::GetSpawnByName(const std::string& name) const {
     return records::FindByName(spawnList, name);
 }
 
+std::shared_ptr<SpawnRecord> SM::FindOrAddSpawn(const std::string& name, int& lives,
+                                                const engine::Vec3& position,
+                                                const engine::Vec3& eulerAngles) {
+    if (auto found = Ins ? Ins->GetSpawnByName(name) : nullptr) {
+        lives = found->lives;
+        return found;
+    }
+    SpawnRecord record;
+    record.allowSpawn = true;
+    record.name = name;
+    record.lives = lives;
+    record.spawnPos = position;
+    record.spawnRot = eulerAngles;
+    if (Ins) Ins->AddSpawnToList(record);
+    return std::make_shared<SpawnRecord>(record);
+}
+
 std::shared_ptr<SpawnRecord> SM::GetSpawnByID(int id) const {
     return records::FindById(spawnList, id);
 }

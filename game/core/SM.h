@@ -45,6 +45,11 @@ class SM : public engine::Component, public engine::Singleton<SM> {
     void RemoveSpawn(engine::SceneObject* object, const std::shared_ptr<SpawnRecord>& record);
 
     std::shared_ptr<SpawnRecord> GetSpawnByName(const std::string& name) const;
+    // A spawn point's record: the store's when it has one (its lives then replace the point's), else a new
+    // record that may spawn, added to the store (which keeps its own copy), at the given place.
+    static std::shared_ptr<SpawnRecord> FindOrAddSpawn(const std::string& name, int& lives,
+                                                       const engine::Vec3& position,
+                                                       const engine::Vec3& eulerAngles);
     std::shared_ptr<SpawnRecord> GetSpawnByID(int id) const;
     int GetSpawnStateByName(const std::string& name) const;
     bool SetSpawnStateByName(const std::string& name, bool allowSpawn);

@@ -10,6 +10,7 @@
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/navigation/NavMesh.h"
+#include "game/core/AlertInfo.h"
 #include "game/core/GameDataManager.h"
 #include "game/core/GameEventManager.h"
 #include "game/core/SoundManager.h"
@@ -186,6 +187,8 @@ void EnemyBehavior::RunState() {
             return Patrol();
         case AIState::Inactive:
             return Inactive();
+        case AIState::Spot:
+            return AlertNearbySpawners();
         default:
             return;  // the combat states and the two without behaviour
     }
@@ -196,6 +199,14 @@ void EnemyBehavior::UpdatePlayerDestination() {
         return;
     currentDistanceToTarget = mAgent->remainingDistance();
     mAgent->SetDestination(playerTrans->position());
+}
+
+void EnemyBehavior::AlertNearbySpawners() {
+    if (!canAlertNearbyEnemies || spawnersToAlert.empty()) return;
+    canAlertNearbyEnemies = false;
+    const AlertInfo alert{transform().position(), spawnAlertRadius};
+    for (const auto& spawner : spawnersToAlert)
+        if (spawner) spawner->SendMessage("AlertMe", alert);
 }
 
 void EnemyBehavior::EnergyCheck() {

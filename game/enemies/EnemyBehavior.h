@@ -257,6 +257,9 @@ class EnemyBehavior : public engine::Component, public SpottingEnemy {
     engine::Routine SwitchStateTimed(AIState state, float seconds);
     void UpdatePlayerDestination();
     void EnergyCheck();
+    // The spot reaction's alert: once per enemy life, "AlertMe" to every listed spawner within
+    // spawnAlertRadius of the enemy.
+    void AlertNearbySpawners();
     void Idle();
     void IdleAwareness();
     void Patrol();

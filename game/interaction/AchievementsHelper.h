@@ -4,7 +4,7 @@
 
 #include "engine/core/Component.h"
 #include "game/core/AchievementData.h"
-#include "game/interaction/ConditionSet.h"
+#include "game/core/ConditionSet.h"
 
 namespace game {
 

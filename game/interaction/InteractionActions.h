@@ -7,6 +7,7 @@
 #include "engine/math/Math.h"
 #include "engine/routine/Routine.h"
 #include "game/core/AchievementData.h"
+#include "game/core/AlertInfo.h"
 
 namespace engine {
 class AudioClip;
@@ -77,7 +78,7 @@ class InteractionActions {
     // press still awaited.
     static engine::Routine ItemUseErrorUntilPress(std::string itemName, std::string itemTitle);
 
-    static constexpr float kAlertRadius = 100000.f;
+    static constexpr float kAlertRadius = AlertInfo::kLevelWide;
 };
 
 }  // namespace game

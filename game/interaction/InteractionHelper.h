@@ -7,7 +7,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/routine/Routine.h"
-#include "game/interaction/ConditionSet.h"
+#include "game/core/ConditionSet.h"
 #include "game/interaction/InteractionNoteData.h"
 #include "game/interaction/InteractionReady.h"
 #include "game/interaction/InteractiveMessageHelperSound.h"

@@ -12,7 +12,7 @@
 #include "game/core/AchievementData.h"
 #include "game/core/InteractionAnimation.h"
 #include "game/core/LocalizedTextObject.h"
-#include "game/interaction/ConditionSet.h"
+#include "game/core/ConditionSet.h"
 #include "game/interaction/InteractionNoteData.h"
 #include "game/interaction/InteractionReady.h"
 #include "game/interaction/InteractivePoint.h"

@@ -8,7 +8,7 @@
 #include "engine/routine/Routine.h"
 #include "game/core/AchievementData.h"
 #include "game/core/InteractionAnimation.h"
-#include "game/interaction/ConditionSet.h"
+#include "game/core/ConditionSet.h"
 #include "game/interaction/InteractionNoteData.h"
 #include "game/interaction/InteractionReady.h"
 #include "game/interaction/InteractiveMessageSubTitle.h"

@@ -1,11 +1,10 @@
 #include "game/interaction/InteractiveSwitchObjects.h"
 
-#include "engine/core/Random.h"
 #include "engine/core/Registry.h"
 #include "engine/core/SceneObject.h"
 #include "engine/render/Renderer.h"
+#include "game/core/ConditionSet.h"
 #include "game/core/EM.h"
-#include "game/interaction/ConditionSet.h"
 #include "game/interaction/EntityStateHelper.h"
 #include "game/interaction/InteractionActions.h"
 #include "game/interaction/InteractionTrigger.h"
@@ -115,9 +114,6 @@ void InteractiveSwitchObjects::Evaluate() {
 bool InteractiveSwitchObjects::CheckSpawnConditions() const {
     ConditionSet names;
     names.difficulties = difficulties;
-    if (!names.DifficultyPasses()) return false;
-    if (engine::Random::Range(1, 101) > spawnChance) return false;
-    if (PlayerHealth::Ins && PlayerHealth::Ins->energy > maxPlayerHealth) return false;
     names.entitiesSolved = solvedEntities;
     names.entitiesNotSolved = unsolvedEntities;
     names.itemsInInventory = requiredItems;
@@ -126,7 +122,8 @@ bool InteractiveSwitchObjects::CheckSpawnConditions() const {
     names.spawnersNotCleared = unpickedItemSpawners;
     names.otherSpawnersCleared = killedEnemySpawners;
     names.otherSpawnersNotCleared = aliveEnemySpawners;
-    return names.NameListsPass();
+    const auto energy = PlayerHealth::Ins ? std::optional<int>(PlayerHealth::Ins->energy) : std::nullopt;
+    return names.SpawnConditionsPass({spawnChance, maxPlayerHealth, energy, true});
 }
 
 void InteractiveSwitchObjects::SetSolved(bool value) {

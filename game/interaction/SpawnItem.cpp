@@ -1,7 +1,6 @@
 #include "game/interaction/SpawnItem.h"
 
 #include "engine/core/Log.h"
-#include "engine/core/Random.h"
 #include "engine/core/Registry.h"
 #include "engine/core/World.h"
 #include "engine/physics/Collider.h"
@@ -79,26 +78,12 @@ bool SpawnItem::IsItemFullySpawned() const {
 }
 
 bool SpawnItem::CheckSpawnConditions() const {
-    if (!DifficultyPasses()) return false;
-    if (engine::Random::Range(1, 101) > spawnChance) return false;
-    if (playerHealth && playerHealth->energy > playerEnergyLimit) return false;
-    return NameListsPass();
+    const auto energy = playerHealth ? std::optional<int>(playerHealth->energy) : std::nullopt;
+    return SpawnConditionsPass({spawnChance, playerEnergyLimit, energy, true});
 }
 
 void SpawnItem::FindOrAddRecord() {
-    if (auto found = SM::Ins ? SM::Ins->GetSpawnByName(spawnerName) : nullptr) {
-        spawnRecord = found;
-        lives = found->lives;
-        return;
-    }
-    SpawnRecord record;
-    record.allowSpawn = true;
-    record.name = spawnerName;
-    record.lives = lives;
-    record.spawnPos = transform().position();
-    record.spawnRot = transform().eulerAngles();
-    spawnRecord = std::make_shared<SpawnRecord>(record);
-    if (SM::Ins) SM::Ins->AddSpawnToList(record);
+    spawnRecord = SM::FindOrAddSpawn(spawnerName, lives, transform().position(), transform().eulerAngles());
 }
 
 engine::Routine SpawnItem::SpawnRoutine() {

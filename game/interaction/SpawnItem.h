@@ -11,7 +11,7 @@
 #include "game/core/AchievementData.h"
 #include "game/core/InteractionAnimation.h"
 #include "game/core/SM.h"
-#include "game/interaction/ConditionSet.h"
+#include "game/core/ConditionSet.h"
 #include "game/interaction/InteractionReady.h"
 
 namespace engine {

@@ -20,7 +20,7 @@
 #include "game/core/GameEventManager.h"
 #include "game/core/IM.h"
 #include "game/core/ScreenFadeManager.h"
-#include "game/interaction/ConditionSet.h"
+#include "game/core/ConditionSet.h"
 #include "game/interaction/InteractInput.h"
 #include "game/interaction/InteractionActions.h"
 #include "game/player/PlayerHealth.h"

@@ -81,6 +81,23 @@ check_re "enemy room: turns to the flashlight" "enemy Enemy: IdleAwareness at .*
     enemy_room 4.5
 check_re "enemy room: hears the player run" "enemy Enemy: Spot at " enemy_room 8
 check_re "enemy room: does not hear a walk" "enemy Enemy: Patrol at " enemy_room 6.9
+# The spawner hall: the doorway zone brings the first enemy in, its hearing the run alerts the second spawner,
+# and the save keeps both spawners' records, which a load of that save reads back.
+spawner_room() {  # seconds
+    rm -rf "$work/spawners"
+    "$bin" --scene SpawnerRoom --seconds "$1" --fixed-dt 0.02 --data-dir "$work/spawners" --summary --no-render \
+        --script "$(dirname "$0")/../../assets/scripts/spawnerroom.txt"
+}
+check_re "spawner hall: nothing before the doorway" "spawners: none" spawner_room 0.9
+check_re "spawner hall: the zone brings the first enemy in" \
+    "spawners: floor_1_hall_monster_1 \(may spawn, 1 life\)$" spawner_room 3.5
+check_re "spawner hall: the second comes in spotting" "enemy Enemy: Spot at 3\.00 0\.00 5\.00" spawner_room 8
+check "spawner hall: the save holds both records" 0 "floor_1_hall_monster_1 floor_1_hall_monster_2 " \
+    bash -c "grep -o 'floor_1_hall_monster_[0-9]' '$work/spawners/GameData/DataSave/spawners.xml' | sort -u | tr '\n' ' '"
+check "spawner hall: a load reads both back" 0 \
+    "spawners: floor_1_hall_monster_1 (may spawn, 1 life), floor_1_hall_monster_2 (may spawn, 1 life)" \
+    "$bin" --seconds 3 --fixed-dt 0.02 --data-dir "$work/spawners" --summary --no-render \
+    --script "$(dirname "$0")/../../assets/scripts/spawnerroom-resume.txt"
 check "unknown option" 2 "--bogus" "$bin" --bogus
 check "help" 0 "--script" "$bin" --help
 check "seconds count whole frames" 0 "Stopped after 250 frames" "$bin" --seconds 5 --fixed-dt 0.02 --data-dir "$work/data"

@@ -7,6 +7,8 @@
 #include "engine/core/Time.h"
 #include "engine/io/ObjectTemplate.h"
 #include "engine/io/Resources.h"
+#include "game/BootScene.h"
+#include "game/core/SM.h"
 #include "game/enemies/EnemyBehavior.h"
 #include "game/player/CharacterScene.h"
 #include "game/player/FlashlightBehavior.h"
@@ -29,9 +31,24 @@ class EnemyTestWorld : public CharacterScene {
     game::PlayerIK* ik = nullptr;
     NavFixtureLevel level;
 
-    EnemyTestWorld() : level(world()) {
+    // With the persistent stores of the boot scene (items, entities, spawners), for the spawners' tests.
+    struct WithStores {};
+
+    EnemyTestWorld() : EnemyTestWorld(false) {}
+    explicit EnemyTestWorld(WithStores) : EnemyTestWorld(true) {}
+
+  private:
+    explicit EnemyTestWorld(bool stores) : level(world()) {
         engine::Random::InitState(7);
-        BuildReady();
+        if (stores) {
+            game::BuildBootScene(world());
+            data = game::GameDataManager::Ins.get();
+            CreateLevel();
+            CreateCharacter();
+            StepUntil([&] { return states->isReady() && hub->isReady() && game::SM::Ins->isReady; }, 600);
+        } else {
+            BuildReady();
+        }
         auto& lamp = world().Create("Flashlight");
         lamp.transform().SetParent(&character->transform(), false);
         lamp.transform().SetLocalPosition({0.f, 1.3f, 0.f});
@@ -44,6 +61,8 @@ class EnemyTestWorld : public CharacterScene {
         PlacePlayer({0.f, 0.f, -6.f});
         Step();
     }
+
+  public:
     ~EnemyTestWorld() { engine::Time::SetTimeScale(1.f); }
 
     // Puts the player at a place, facing a yaw in degrees.

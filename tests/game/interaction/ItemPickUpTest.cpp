@@ -8,7 +8,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "game/core/IM.h"
 #include "game/core/SM.h"
-#include "game/enemies/AlertInfo.h"
+#include "game/core/AlertInfo.h"
 #include "game/interaction/InteractiveInfo.h"
 #include "game/interaction/ItemScene.h"
 

@@ -1,11 +1,21 @@
 #pragma once
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/core/Registry.h"
 
 namespace game {
+
+// The steps of the spawn condition check that are not name lists: the chance (rolled 1 to 100 unless
+// rollChance is off) and the player's energy against its limit (skipped without a player).
+struct SpawnLimits {
+    int spawnChance = 100;
+    int maxPlayerHealth = 100;
+    std::optional<int> playerEnergy;
+    bool rollChance = true;
+};
 
 // The conditions an interactive object tests against the stores before it starts: difficulty, solved
 // entities, inventory items and cleared spawners. A component holding them derives from this and adds the
@@ -31,6 +41,9 @@ struct ConditionSet {
     // One name against the stores; without a store no name passes.
     static bool IsSolved(const std::string& entityName);
     static bool IsCleared(const std::string& spawnerName);  // spawn state 1
+    // The spawn condition check: the difficulty, the chance (drawn only once the difficulty passed), the
+    // player's energy, then the name lists.
+    bool SpawnConditionsPass(const SpawnLimits& limits) const;
 
     template <class T>
     static void Fields(engine::Registry::Builder<T>& b) {

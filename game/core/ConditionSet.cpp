@@ -1,7 +1,8 @@
-#include "game/interaction/ConditionSet.h"
+#include "game/core/ConditionSet.h"
 
 #include <algorithm>
 
+#include "engine/core/Random.h"
 #include "game/core/EM.h"
 #include "game/core/GameDataManager.h"
 #include "game/core/IM.h"
@@ -50,6 +51,13 @@ bool ConditionSet::DifficultyPasses() const {
         if (GameDataManager::Ins && d == GameDataManager::Ins->gameDifficulty) return true;
     }
     return false;
+}
+
+bool ConditionSet::SpawnConditionsPass(const SpawnLimits& limits) const {
+    if (!DifficultyPasses()) return false;
+    if (limits.rollChance && engine::Random::Range(1, 101) > limits.spawnChance) return false;
+    if (limits.playerEnergy && *limits.playerEnergy > limits.maxPlayerHealth) return false;
+    return NameListsPass();
 }
 
 bool ConditionSet::NameListsPass() const {
