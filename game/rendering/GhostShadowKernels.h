@@ -1,0 +1,31 @@
+#pragma once
+#include "engine/math/Math.h"
+
+namespace engine {
+class Texture;
+}
+
+namespace game {
+
+// The ghost shadow's three image kernels, nearest-texel so a plain loop can follow them:
+// - blur: the mean of four source texels at +-round(_BlurOffset) around the one under the pixel;
+// - trail: the previous trail moves toward the darkness of "_TexToTrail" (its colour, with 1 - luminance as
+//   alpha) at the rate "_BlurRate" (clamped to 0..1), read through the noise offset;
+// - composite: the image darkened toward the trail's colour, mixed with black by "_ColoredShadows", by the
+//   trail's alpha times "_BlurStrength" and "_ShadowsEffectOpacity" (clamped to 0..1).
+struct GhostShadowKernels {
+    static constexpr const char* kBlur = "Hidden/GhostShadowBlur";
+    static constexpr const char* kTrail = "Hidden/GhostShadowTrail";
+    static constexpr const char* kComposite = "Hidden/GhostShadowComposite";
+
+    // Registers the three shaders once.
+    static void Register();
+
+    // The texel of `t` under the centre of pixel (x, y) of an image of size w x h.
+    static engine::Color Under(const engine::Texture& t, int x, int y, int w, int h);
+    // The texel at (x, y), clamped to the image.
+    static engine::Color Clamped(const engine::Texture& t, int x, int y);
+    static float Luminance(const engine::Color& c) { return 0.299f * c.r + 0.587f * c.g + 0.114f * c.b; }
+};
+
+}  // namespace game
