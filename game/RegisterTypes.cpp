@@ -1,12 +1,17 @@
 #include "game/RegisterTypes.h"
 
 #include "engine/core/Registry.h"
+#include "game/rendering/GhostShadowKernels.h"
+#include "game/rendering/RenderLayers.h"
 
 namespace game {
 
 // Each type's fields and messages are declared with REGISTER_COMPONENT in its own .cpp; a new type adds its
 // line here, after the types it names in .Base<B>().
 void RegisterTypes() {
+    // the game's render layers and image kernels, which scene files name
+    NameRenderLayers();
+    GhostShadowKernels::Register();
     // touch
     RUN_REGISTRATION(TouchScreenControl);
     RUN_REGISTRATION(TouchScreenTap);
@@ -109,6 +114,8 @@ void RegisterTypes() {
     RUN_REGISTRATION(Desaturate);
     RUN_REGISTRATION(NoiseEffectSimple);
     RUN_REGISTRATION(SimpleBlur);
+    RUN_REGISTRATION(GhostShadowEffect);
+    RUN_REGISTRATION(EnableShadowPostProcess);
     RUN_REGISTRATION(AutoDestroyTimed);
     RUN_REGISTRATION(AnimatedSounds);
     RUN_REGISTRATION(Billboard);
@@ -139,6 +146,7 @@ void RegisterTypes() {
     RUN_REGISTRATION(EnemyBehavior);
     RUN_REGISTRATION(SpawnEnemy);
     RUN_REGISTRATION(EnemyTriggerSpawn);
+    RUN_REGISTRATION(EnemySpawnBehavior);
     RUN_REGISTRATION(NavmeshPosition);
     // cutscenes
     RUN_REGISTRATION(SmoothFollowCollision);

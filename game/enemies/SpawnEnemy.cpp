@@ -131,7 +131,11 @@ engine::Routine SpawnEnemy::SpawnSequence() {
     if (prePlaced && !isInstantiated) {
         co_await engine::Seconds{spawnDelay};
         // Another sequence may have made the enemy during the wait: one instance per visit.
-        if (!isInstantiated) InstantiateEnemy();
+        if (!isInstantiated) {
+            InstantiateEnemy();
+            // The level's body shows even when it may not spawn.
+            if (enemyObject) enemyObject->SendMessage("OnEnemySpawn");
+        }
         co_await engine::NextFrame{};
     }
     if (!spawnRecord->allowSpawn || !conditionsMet) co_return;

@@ -9,6 +9,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "game/core/EM.h"
 #include "game/core/IM.h"
+#include "game/enemies/EnemySpawnBehavior.h"
 #include "game/enemies/EnemyTestWorld.h"
 #include "game/enemies/EnemyTriggerSpawn.h"
 #include "game/enemies/SpawnEnemy.h"
@@ -92,6 +93,9 @@ TEST_F(Spawners, TheModesDecideWhetherTheEnemyComesInAndWhetherItSees) {
         EXPECT_EQ(sp.enemy->visionDistance, c.seeing ? 6.f : 0.f) << c.what << ": a body is blind";
         EXPECT_EQ(sp.enemy->AICurrentState, AIState::Idle) << c.what;
         EXPECT_EQ(sp.enemy->transform().position(), sp.transform().position()) << c.what;
+        auto* fade = sp.enemyObject->GetComponent<game::EnemySpawnBehavior>();
+        ASSERT_TRUE(fade) << c.what;
+        EXPECT_TRUE(fade->isVisible) << c.what << ": the body shows";
     }
 }
 
