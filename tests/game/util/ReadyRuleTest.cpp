@@ -12,7 +12,7 @@
 #include "game/player/PlayerStates.h"
 #include "game/player/PlayerWeapons.h"
 #include "game/ui/DynamicHudFlashlightSwitch.h"
-#include "game/world/DoorManager.h"
+#include "game/core/DoorManager.h"
 
 using namespace game;
 
