@@ -6,7 +6,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "game/core/DoorManager.h"
 #include "game/interaction/EntityScene.h"
-#include "game/world/InteractiveDoor.h"
+#include "game/interaction/InteractiveDoor.h"
 
 // Two gameplay rooms, "RoomA" (build index 5) and "RoomB" (6), each the interaction level with a door manager
 // plus what `furnish` puts in it, over the boot scene's stores.

@@ -11,8 +11,8 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Collider.h"
-#include "game/world/DoorScene.h"
-#include "game/world/InteractiveDoorAnimation.h"
+#include "game/interaction/DoorScene.h"
+#include "game/interaction/InteractiveDoorAnimation.h"
 
 using engine::Vec3;
 using game::DoorManager;

@@ -1,4 +1,4 @@
-#include "game/world/DoorOpenCloseSound.h"
+#include "game/interaction/DoorOpenCloseSound.h"
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Registry.h"

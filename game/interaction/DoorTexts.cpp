@@ -1,4 +1,4 @@
-#include "game/world/DoorTexts.h"
+#include "game/interaction/DoorTexts.h"
 
 #include <array>
 

@@ -13,8 +13,8 @@
 #include "game/interaction/InteractionNoteData.h"
 #include "game/interaction/InteractionReady.h"
 #include "game/interaction/InteractivePoint.h"
-#include "game/world/DoorState.h"
-#include "game/world/DoorTexts.h"
+#include "game/interaction/DoorState.h"
+#include "game/interaction/DoorTexts.h"
 
 namespace engine {
 class AudioSource;

@@ -1,4 +1,4 @@
-#include "game/world/InteractiveDoor.h"
+#include "game/interaction/InteractiveDoor.h"
 
 #include <algorithm>
 #include <charconv>
@@ -25,7 +25,7 @@
 #include "game/interaction/InteractionActions.h"
 #include "game/player/PlayerHealth.h"
 #include "game/util/PreferenceKeys.h"
-#include "game/world/InteractiveDoorAnimation.h"
+#include "game/interaction/InteractiveDoorAnimation.h"
 
 namespace game {
 

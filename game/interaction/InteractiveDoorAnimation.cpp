@@ -1,4 +1,4 @@
-#include "game/world/InteractiveDoorAnimation.h"
+#include "game/interaction/InteractiveDoorAnimation.h"
 
 #include "engine/animation/Animation.h"
 #include "engine/animation/AnimationState.h"

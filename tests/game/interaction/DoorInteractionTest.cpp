@@ -15,8 +15,8 @@
 #include "game/core/AchievementsManager.h"
 #include "game/core/ScreenFadeManager.h"
 #include "game/player/PlayerHealth.h"
-#include "game/world/DoorScene.h"
-#include "game/world/InteractiveDoorAnimation.h"
+#include "game/interaction/DoorScene.h"
+#include "game/interaction/InteractiveDoorAnimation.h"
 #include "support/SoundingClips.h"
 
 using engine::Vec3;
