@@ -14,18 +14,18 @@
 #include "engine/core/World.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
+#include "game/core/ConditionSet.h"
 #include "game/core/DoorManager.h"
 #include "game/core/EM.h"
 #include "game/core/GameDataManager.h"
 #include "game/core/GameEventManager.h"
 #include "game/core/IM.h"
 #include "game/core/ScreenFadeManager.h"
-#include "game/core/ConditionSet.h"
 #include "game/interaction/InteractInput.h"
 #include "game/interaction/InteractionActions.h"
+#include "game/interaction/InteractiveDoorAnimation.h"
 #include "game/player/PlayerHealth.h"
 #include "game/util/PreferenceKeys.h"
-#include "game/interaction/InteractiveDoorAnimation.h"
 
 namespace game {
 

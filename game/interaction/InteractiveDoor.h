@@ -10,11 +10,11 @@
 #include "game/core/AchievementData.h"
 #include "game/core/InteractionAnimation.h"
 #include "game/core/LocalizedTextObject.h"
+#include "game/interaction/DoorState.h"
+#include "game/interaction/DoorTexts.h"
 #include "game/interaction/InteractionNoteData.h"
 #include "game/interaction/InteractionReady.h"
 #include "game/interaction/InteractivePoint.h"
-#include "game/interaction/DoorState.h"
-#include "game/interaction/DoorTexts.h"
 
 namespace engine {
 class AudioSource;

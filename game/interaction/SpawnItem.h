@@ -9,9 +9,9 @@
 #include "engine/io/ObjectTemplate.h"
 #include "engine/routine/Routine.h"
 #include "game/core/AchievementData.h"
+#include "game/core/ConditionSet.h"
 #include "game/core/InteractionAnimation.h"
 #include "game/core/SM.h"
-#include "game/core/ConditionSet.h"
 #include "game/interaction/InteractionReady.h"
 
 namespace engine {

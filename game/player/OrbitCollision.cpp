@@ -8,6 +8,7 @@
 #include "engine/input/Input.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
+#include "game/core/DoorManager.h"
 #include "game/core/GameDataManager.h"
 #include "game/core/GameEventManager.h"
 #include "game/core/SaveWriters.h"
@@ -22,7 +23,6 @@
 #include "game/util/GlobalDataPreferences.h"
 #include "game/util/PreferenceKeys.h"
 #include "game/util/ReadyChain.h"
-#include "game/core/DoorManager.h"
 
 namespace game {
 

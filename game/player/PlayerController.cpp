@@ -9,12 +9,12 @@
 #include "engine/input/Input.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/Physics.h"
+#include "game/core/DoorManager.h"
 #include "game/core/GameDataManager.h"
 #include "game/core/GameEventManager.h"
 #include "game/player/PlayerHealth.h"
 #include "game/player/PlayerStates.h"
 #include "game/touch/TouchScreenControl.h"
-#include "game/core/DoorManager.h"
 
 namespace game {
 

@@ -4,6 +4,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "game/core/DoorManager.h"
 #include "game/core/GameDataManager.h"
 #include "game/core/GameEventManager.h"
 #include "game/player/FlashlightBehavior.h"
@@ -15,7 +16,6 @@
 #include "game/util/GlobalDataPreferences.h"
 #include "game/util/PreferenceKeys.h"
 #include "game/util/ReadyChain.h"
-#include "game/core/DoorManager.h"
 
 namespace game {
 

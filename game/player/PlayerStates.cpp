@@ -8,6 +8,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
+#include "game/core/DoorManager.h"
 #include "game/core/GameDataManager.h"
 #include "game/core/GameEventManager.h"
 #include "game/core/SaveWriters.h"
@@ -19,7 +20,6 @@
 #include "game/touch/TouchScreenControl.h"
 #include "game/util/PreferenceKeys.h"
 #include "game/util/ReadyChain.h"
-#include "game/core/DoorManager.h"
 
 namespace game {
 

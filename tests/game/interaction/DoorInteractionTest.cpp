@@ -14,9 +14,9 @@
 #include "engine/render/Camera.h"
 #include "game/core/AchievementsManager.h"
 #include "game/core/ScreenFadeManager.h"
-#include "game/player/PlayerHealth.h"
 #include "game/interaction/DoorScene.h"
 #include "game/interaction/InteractiveDoorAnimation.h"
+#include "game/player/PlayerHealth.h"
 #include "support/SoundingClips.h"
 
 using engine::Vec3;

@@ -6,9 +6,9 @@
 #include "engine/core/Registry.h"
 #include "engine/input/KeyCode.h"
 #include "engine/physics/BoxCollider.h"
+#include "game/core/AlertInfo.h"
 #include "game/core/IM.h"
 #include "game/core/SM.h"
-#include "game/core/AlertInfo.h"
 #include "game/interaction/InteractiveInfo.h"
 #include "game/interaction/ItemScene.h"
 

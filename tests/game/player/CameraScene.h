@@ -5,6 +5,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/ui/UIToggle.h"
+#include "game/core/DoorManager.h"
 #include "game/core/LevelScene.h"
 #include "game/enemies/EnemyBehavior.h"
 #include "game/player/FlashlightBehavior.h"
@@ -12,7 +13,6 @@
 #include "game/player/PlayerEnemyDetector.h"
 #include "game/player/ShadowMapFlashlight.h"  // completes the flashlight's handle type
 #include "game/ui/DynamicHudFlashlightSwitch.h"
-#include "game/core/DoorManager.h"
 
 // A gameplay level on the real physics world with the orbit camera: the character stands at the origin facing
 // +Z, its pivot 1.5 above the feet and its aim height 1.6; the camera looks back along -Z (offsets (0, 0, -1)

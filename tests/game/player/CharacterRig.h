@@ -7,6 +7,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CharacterController.h"
 #include "game/GameTestWorld.h"
+#include "game/core/DoorManager.h"
 #include "game/core/GameDataManager.h"
 #include "game/core/LoadingTextBehavior.h"
 #include "game/player/FlashlightBehavior.h"
@@ -17,7 +18,6 @@
 #include "game/player/PlayerStates.h"
 #include "game/player/PlayerWeapons.h"
 #include "game/player/ShadowMapFlashlight.h"
-#include "game/core/DoorManager.h"
 
 // The player character on a skeleton (hips, spine, chest, neck, head, a hand) posed by its animation, with
 // the look rotations and the two aim solvers, the orbit camera 2.5 m behind it carrying the aim pivot and

@@ -11,6 +11,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "game/GameTestWorld.h"
+#include "game/core/DoorManager.h"
 #include "game/core/GameDataManager.h"
 #include "game/core/GameEventManager.h"
 #include "game/core/LoadingTextBehavior.h"
@@ -23,7 +24,6 @@
 #include "game/player/PlayerSounds.h"
 #include "game/player/PlayerStates.h"
 #include "game/player/PlayerWeapons.h"
-#include "game/core/DoorManager.h"
 #include "support/SoundingClips.h"
 
 // A gameplay scene with the data manager, the door manager, the event hub, a main camera and the player

@@ -8,6 +8,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "game/GameTestWorld.h"
+#include "game/core/DoorManager.h"
 #include "game/core/GameDataManager.h"
 #include "game/core/GameEventManager.h"
 #include "game/core/LoadingTextBehavior.h"
@@ -16,7 +17,6 @@
 #include "game/player/PlayerHealth.h"
 #include "game/player/PlayerSounds.h"
 #include "game/player/PlayerStates.h"
-#include "game/core/DoorManager.h"
 #include "support/HubStateAccess.h"
 
 using engine::KeyCode;

@@ -6,6 +6,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "game/GameTestWorld.h"
+#include "game/core/DoorManager.h"
 #include "game/core/GameDataManager.h"
 #include "game/core/GameEventManager.h"
 #include "game/core/LoadingTextBehavior.h"
@@ -15,7 +16,6 @@
 #include "game/player/PlayerSounds.h"
 #include "game/player/PlayerStates.h"
 #include "game/touch/TouchScreenControl.h"
-#include "game/core/DoorManager.h"
 #include "support/HubStateAccess.h"
 
 namespace engine {

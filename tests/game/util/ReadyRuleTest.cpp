@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "game/GameTestWorld.h"
+#include "game/core/DoorManager.h"
 #include "game/core/GameEventManager.h"
 #include "game/core/ProceduralLevelCreator.h"
 #include "game/player/JiggleBone.h"
@@ -12,7 +13,6 @@
 #include "game/player/PlayerStates.h"
 #include "game/player/PlayerWeapons.h"
 #include "game/ui/DynamicHudFlashlightSwitch.h"
-#include "game/core/DoorManager.h"
 
 using namespace game;
 
