@@ -31,11 +31,29 @@ GLuint Compile(GLenum stage, const std::string& text, std::string& error) {
     return s;
 }
 
+constexpr const char* kPassVertex =
+    "out vec2 texCoord;\n"
+    "void main() {\n"
+    "    vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));\n"
+    "    texCoord = p;\n"
+    "    gl_Position = vec4(p * 2.0 - 1.0, 0.0, 1.0);\n"
+    "}\n";
+
 }  // namespace
 
 bool GlProgram::Build(const std::string& source, const std::string& defines, std::string& error) {
+    return Link("#version 330 core\n" + defines + "#define VERTEX\n#line 1\n" + source, source, defines,
+                error);
+}
+
+bool GlProgram::BuildPass(const std::string& source, const std::string& defines, std::string& error) {
+    return Link(std::string("#version 330 core\n") + kPassVertex, source, defines, error);
+}
+
+bool GlProgram::Link(const std::string& vertex, const std::string& source, const std::string& defines,
+                     std::string& error) {
     const std::string head = "#version 330 core\n" + defines;
-    GLuint vs = Compile(GL_VERTEX_SHADER, head + "#define VERTEX\n#line 1\n" + source, error);
+    GLuint vs = Compile(GL_VERTEX_SHADER, vertex, error);
     if (!vs) return false;
     GLuint fs = Compile(GL_FRAGMENT_SHADER, head + "#define FRAGMENT\n#line 1\n" + source, error);
     if (!fs) {

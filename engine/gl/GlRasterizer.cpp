@@ -11,9 +11,9 @@
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/gl/GlDevice.h"
+#include "engine/gl/GlImagePass.h"
 #include "engine/gl/GlProgram.h"
-#include "engine/io/Files.h"
-#include "engine/io/Paths.h"
+#include "engine/gl/GlResources.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
@@ -45,38 +45,21 @@ struct DrawItem {
     float distance;
 };
 
-std::string KeywordDefines(const Material* m) {
-    std::set<std::string> all = RenderState::Current().keywords;
-    if (m) all.insert(m->shaderKeywords().begin(), m->shaderKeywords().end());
-    std::string out;
-    for (const std::string& k : all) {
-        bool name = !k.empty() && std::all_of(k.begin(), k.end(), [](char c) {
-            return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_';
-        });
-        if (name) out += "#define " + k + "\n";
-    }
-    return out;
-}
-
 }  // namespace
 
 struct GlRasterizer::Impl {
-    std::map<std::string, std::unique_ptr<GlProgram>> programs;  // by shader name and keywords
-    std::set<std::string> reported;                              // shaders whose fault was logged
+    GlResources resources;
+    GlImagePass passes;
     std::map<const Mesh*, GpuMesh> meshes;
-    std::map<const Texture*, GLuint> textures;  // uploaded in this draw
-    GLuint fbo = 0, color = 0, depth = 0, white = 0;
+    GLuint fbo = 0, color = 0, depth = 0;
     int width = 0, height = 0;
 
     ~Impl() {
         for (auto& [m, g] : meshes)
             Free(g);
-        for (auto& [t, id] : textures)
-            glDeleteTextures(1, &id);
         if (fbo) glDeleteFramebuffers(1, &fbo);
         if (color) glDeleteTextures(1, &color);
         if (depth) glDeleteRenderbuffers(1, &depth);
-        if (white) glDeleteTextures(1, &white);
     }
 
     static void Free(GpuMesh& g) {
@@ -150,75 +133,6 @@ struct GlRasterizer::Impl {
         }
         glBindVertexArray(0);
         return &meshes.emplace(mesh.get(), g).first->second;
-    }
-
-    GLuint TextureOf(const Texture* t) {
-        if (!t) {
-            if (!white) {
-                const float one[4] = {1, 1, 1, 1};
-                glGenTextures(1, &white);
-                glBindTexture(GL_TEXTURE_2D, white);
-                glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA32F, 1, 1, 0, GL_RGBA, GL_FLOAT, one);
-                glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-                glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-            }
-            return white;
-        }
-        if (auto it = textures.find(t); it != textures.end()) return it->second;
-        int w = std::max(1, t->width()), h = std::max(1, t->height());
-        std::vector<Color> texels(size_t(w) * size_t(h));
-        for (int y = 0; y < h; ++y)
-            for (int x = 0; x < w; ++x)
-                texels[size_t(y) * size_t(w) + size_t(x)] = t->Texel(x, y);
-        GLuint id = 0;
-        glGenTextures(1, &id);
-        glBindTexture(GL_TEXTURE_2D, id);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA32F, w, h, 0, GL_RGBA, GL_FLOAT, texels.data());
-        GLint filter = t->filterMode == FilterMode::Point ? GL_NEAREST : GL_LINEAR;
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
-        GLint wrap = t->wrapMode == TextureWrapMode::Clamp ? GL_CLAMP_TO_EDGE : GL_REPEAT;
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
-        textures.emplace(t, id);
-        return id;
-    }
-
-    // Sets a uniform of the program from a property value; textures take the next unit.
-    void Set(GlProgram& p, const std::string& name, const ShaderValue& v, int& unit) {
-        int at = p.Uniform(name);
-        if (at < 0) return;
-        if (auto f = std::get_if<float>(&v)) {
-            glUniform1f(at, *f);
-        } else if (auto i = std::get_if<int>(&v)) {
-            glUniform1i(at, *i);
-        } else if (auto c = std::get_if<Vec4>(&v)) {
-            glUniform4fv(at, 1, &(*c)[0]);
-        } else if (auto m = std::get_if<Mat4>(&v)) {
-            glUniformMatrix4fv(at, 1, GL_FALSE, &(*m)[0][0]);
-        } else if (auto t = std::get_if<std::shared_ptr<Texture>>(&v)) {
-            glActiveTexture(GLenum(GL_TEXTURE0 + unit));
-            glBindTexture(GL_TEXTURE_2D, TextureOf(t->get()));
-            glUniform1i(at, unit++);
-        }
-    }
-
-    // The program of a shader with the keywords of a material; null (logged once) when it cannot be made.
-    GlProgram* ProgramOf(const std::string& shaderName, const Material* m) {
-        std::string defines = KeywordDefines(m);
-        std::string key = shaderName + "\n" + defines;
-        if (auto it = programs.find(key); it != programs.end()) return it->second.get();
-        auto folder = Paths::shippedFolder() / "Shaders";
-        auto source = Files::ReadAllText(folder / (shaderName + ".glsl"));
-        if (!source) source = Files::ReadAllText(folder / "Standard.glsl");
-        auto program = std::make_unique<GlProgram>();
-        std::string error = "no shader asset (Shaders/" + shaderName + ".glsl or Shaders/Standard.glsl)";
-        if (!source || !program->Build(*source, defines, error)) {
-            if (reported.insert(shaderName).second)
-                Log::Error("Shader '" + shaderName + "' cannot be drawn: " + error);
-            program.reset();
-        }
-        return programs.emplace(key, std::move(program)).first->second.get();
     }
 };
 
@@ -301,7 +215,8 @@ void GlRasterizer::Draw(Camera& camera, RenderTexture& image, const std::shared_
     for (const DrawItem& item : items) {
         const Shader* shader =
             item.shader ? item.shader : (item.material ? item.material->shader.get() : nullptr);
-        GlProgram* p = g.ProgramOf(shader ? shader->name : "Standard", item.material);
+        GlProgram* p = g.resources.Program(shader ? shader->name : "Standard", KeywordDefines(item.material),
+                                           GlResources::Use::Surface);
         if (!p) continue;
         glUseProgram(p->id());
         const Mat4 model = item.renderer->transform().localToWorldMatrix();
@@ -313,18 +228,15 @@ void GlRasterizer::Draw(Camera& camera, RenderTexture& image, const std::shared_
 
         // Defaults, then the shader's declared values, the globals and the material's own.
         int unit = 0;
-        g.Set(*p, "_Color", Vec4(1), unit);
-        g.Set(*p, "_MainTex_ST", Vec4(1, 1, 0, 0), unit);
+        g.resources.Set(*p, "_Color", Vec4(1), unit);
+        g.resources.Set(*p, "_MainTex_ST", Vec4(1, 1, 0, 0), unit);
         for (auto& [name, value] : RenderState::Current().globals)
-            g.Set(*p, name, value, unit);
+            g.resources.Set(*p, name, value, unit);
         if (item.material)
             for (auto& [name, value] : item.material->properties())
-                g.Set(*p, name, value, unit);
-        if (p->Uniform("_MainTex") >= 0 && !(item.material && item.material->GetTexture("_MainTex"))) {
-            glActiveTexture(GLenum(GL_TEXTURE0 + unit));
-            glBindTexture(GL_TEXTURE_2D, g.TextureOf(nullptr));
-            glUniform1i(p->Uniform("_MainTex"), unit++);
-        }
+                g.resources.Set(*p, name, value, unit);
+        if (p->Uniform("_MainTex") >= 0 && !(item.material && item.material->GetTexture("_MainTex")))
+            g.resources.BindTexture(p->Uniform("_MainTex"), nullptr, unit);
 
         int count = 0;
         const uint32_t layerBit = 1u << (item.renderer->gameObject().layer() & 31);
@@ -376,9 +288,14 @@ void GlRasterizer::Draw(Camera& camera, RenderTexture& image, const std::shared_
         for (size_t k = 0, n = size_t(w) * size_t(h); k < n; ++k)
             px[k] = glm::clamp(px[k], Color(0), Color(1));
     }
-    for (auto& [t, id] : g.textures)
-        glDeleteTextures(1, &id);
-    g.textures.clear();
+    g.resources.EndDraw();
+}
+
+bool GlRasterizer::Blit(const Texture* source, RenderTexture& destination, const Material& material, int pass,
+                        const std::vector<Vec2>& taps) {
+    std::string unused;
+    if (!GlDevice::Open(unused)) return false;
+    return impl_->passes.Run(impl_->resources, source, destination, material, pass, taps);
 }
 
 }  // namespace engine::gl

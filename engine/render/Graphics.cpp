@@ -88,6 +88,8 @@ static void Run(const Texture* src, RenderTexture& dst, const Material* mat, int
         Log::Error("Graphics.Blit: shader '" + sh.name + "' has no pass " + std::to_string(pass));
         return;
     }
+    // The device runs the pass when the shader has a program there; else the shader's kernels do.
+    if (s.rasterizer && s.rasterizer->Blit(src, dst, *mat, pass, taps)) return;
     int first = pass < 0 ? 0 : pass, last = pass < 0 ? sh.passCount() - 1 : pass;
     for (int p = first; p <= last; ++p) {
         PassContext ctx{src, dst, mat, s, p, taps};

@@ -40,7 +40,8 @@ class Graphics {
   public:
     // Copies src into dst (resampled when the sizes differ). A null dst is the active target or the screen.
     static void Blit(const Texture* src, RenderTexture* dst);
-    // Runs one pass of the material's shader (every pass in turn for -1) from src into dst.
+    // Runs one pass of the material's shader (every pass in turn for -1) from src into dst: on the scene
+    // rasterizer's device when it has a program for the shader, else through the shader's kernels.
     static void Blit(const Texture* src, RenderTexture* dst, const Material* mat, int pass = -1);
     static void Blit(const Texture& src, RenderTexture& dst) { Blit(&src, &dst); }
     static void Blit(const Texture& src, RenderTexture& dst, const Material& mat, int pass = -1) {

@@ -6,8 +6,10 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/gl/GlRasterizer.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Screen.h"
 #include "game/rendering/EnableShadowPostProcess.h"
@@ -108,39 +110,49 @@ std::shared_ptr<RenderTexture> Texture(const Image& img) {
 
 }  // namespace
 
+// On the CPU kernels and on the device (full-screen passes).
 TEST(GhostShadow, ThreeFramesOfTheEffectMatchAPlainLoop) {
-    GhostScene s;
-    s.fx->SetEnabled(false);  // driven by hand below, not by the camera
-    s.tw.Step();
+    for (bool device : {false, true}) {
+        SCOPED_TRACE(device ? "on the device" : "on the kernels");
+        GhostScene s;
+        if (device) {
+            std::string error;
+            auto rasterizer = engine::gl::GlRasterizer::Create(error);
+            ASSERT_TRUE(rasterizer) << error;
+            s.tw->GetSystem<engine::RenderSystem>().state().rasterizer = rasterizer;
+        }
+        s.fx->SetEnabled(false);  // driven by hand below, not by the camera
+        s.tw.Step();
 
-    Image src(8, 4);
-    for (int y = 0; y < 4; ++y)
-        for (int x = 0; x < 8; ++x)
-            src.at(x, y) = Color(x / 7.f, y / 3.f, (x + y) % 2 ? 0.9f : 0.1f, 1.f);
-    auto source = Texture(src);
-    auto destination = RenderTexture::New(8, 4);
-    Image trail(4, 2);
-    const float rate = 10.f * engine::Time::deltaTime;
-    ASSERT_NEAR(rate, 0.2f, 1e-6);
-    for (int frame = 0; frame < 3; ++frame) {
-        s.fx->OnRenderImage(*source, *destination);
-        ASSERT_TRUE(s.fx->bufferMotion);
-        ASSERT_EQ(s.fx->bufferMotion->width(), 4);
-        ASSERT_EQ(s.fx->bufferMotion->height(), 2);
-        const Image blurred = Blur(src, 4, 2, 1);
-        trail = Trail(Trail(trail, blurred, rate), blurred, rate);
-        const Image want = Composite(src, trail, 0.5f, 2.f * 0.75f);
+        Image src(8, 4);
         for (int y = 0; y < 4; ++y)
             for (int x = 0; x < 8; ++x)
-                for (int c = 0; c < 4; ++c)
-                    ASSERT_NEAR(destination->Texel(x, y)[c], want.get(x, y)[c], 1e-5)
-                        << "frame " << frame << " pixel " << x << "," << y << " channel " << c;
-        for (int y = 0; y < 2; ++y)
-            for (int x = 0; x < 4; ++x)
-                ASSERT_NEAR(s.fx->bufferMotion->Texel(x, y).a, trail.get(x, y).a, 1e-5);
+                src.at(x, y) = Color(x / 7.f, y / 3.f, (x + y) % 2 ? 0.9f : 0.1f, 1.f);
+        auto source = Texture(src);
+        auto destination = RenderTexture::New(8, 4);
+        Image trail(4, 2);
+        const float rate = 10.f * engine::Time::deltaTime;
+        ASSERT_NEAR(rate, 0.2f, 1e-6);
+        for (int frame = 0; frame < 3; ++frame) {
+            s.fx->OnRenderImage(*source, *destination);
+            ASSERT_TRUE(s.fx->bufferMotion);
+            ASSERT_EQ(s.fx->bufferMotion->width(), 4);
+            ASSERT_EQ(s.fx->bufferMotion->height(), 2);
+            const Image blurred = Blur(src, 4, 2, 1);
+            trail = Trail(Trail(trail, blurred, rate), blurred, rate);
+            const Image want = Composite(src, trail, 0.5f, 2.f * 0.75f);
+            for (int y = 0; y < 4; ++y)
+                for (int x = 0; x < 8; ++x)
+                    for (int c = 0; c < 4; ++c)
+                        ASSERT_NEAR(destination->Texel(x, y)[c], want.get(x, y)[c], 1e-5)
+                            << "frame " << frame << " pixel " << x << "," << y << " channel " << c;
+            for (int y = 0; y < 2; ++y)
+                for (int x = 0; x < 4; ++x)
+                    ASSERT_NEAR(s.fx->bufferMotion->Texel(x, y).a, trail.get(x, y).a, 1e-5);
+        }
+        EXPECT_GT(destination->Texel(0, 0).a, 0.f);
+        EXPECT_NE(destination->Texel(1, 1), src.get(1, 1)) << "the dark corner is shaded";
     }
-    EXPECT_GT(destination->Texel(0, 0).a, 0.f);
-    EXPECT_NE(destination->Texel(1, 1), src.get(1, 1)) << "the dark corner is shaded";
 }
 
 TEST(GhostShadow, SwitchedOffItCopiesTheImageAndDisablesItself) {
