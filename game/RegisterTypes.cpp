@@ -83,6 +83,7 @@ void RegisterTypes() {
     RUN_REGISTRATION(BoneLookAt);
     RUN_REGISTRATION(JiggleBone);
     // world
+    RUN_REGISTRATION(PlayAudioSources);
     RUN_REGISTRATION(DoorManager);
     RUN_REGISTRATION(InteractiveDoor);
     RUN_REGISTRATION(InteractiveDoorAnimation);
@@ -118,6 +119,8 @@ void RegisterTypes() {
     RUN_REGISTRATION(EnableShadowPostProcess);
     RUN_REGISTRATION(AutoDestroyTimed);
     RUN_REGISTRATION(AnimatedSounds);
+    RUN_REGISTRATION(FootStepsSound);
+    RUN_REGISTRATION(PlayAudioClip);
     RUN_REGISTRATION(Billboard);
     RUN_REGISTRATION(CandleLight1);
     RUN_REGISTRATION(FireLight1);

@@ -24,6 +24,13 @@ WrapMode Effective(WrapMode m) {
     return m == WrapMode::Default ? WrapMode::Once : m;
 }
 
+// A clamp-forever state that has reached its end holds its last frame: it still plays, but counts as
+// complete for queued cross-fades.
+bool HoldsItsEnd(const AnimationState& s) {
+    if (Effective(s.wrapMode) != WrapMode::ClampForever) return false;
+    return s.speed >= 0.f ? s.time() >= s.length() : s.time() <= 0.f;
+}
+
 // Where in unwrapped time the event at clip time t falls within cycle k.
 double Occurrence(WrapMode mode, double len, long k, double t) {
     if (mode == WrapMode::PingPong && (k & 1)) return k * len + (len - t);
@@ -275,9 +282,10 @@ void Animation::Advance(float dt) {
     for (size_t i = 0; i < queue_.size();) {
         Queued q = queue_[i];
         AnimationState* target = GetState(q.name);
-        bool busy = target && std::any_of(states_.begin(), states_.end(), [&](const auto& o) {
-                        return o->enabled_ && (o.get() == target || InScope(*o, *target, q.mode));
-                    });
+        bool busy =
+            target && std::any_of(states_.begin(), states_.end(), [&](const auto& o) {
+                return o->enabled_ && !HoldsItsEnd(*o) && (o.get() == target || InScope(*o, *target, q.mode));
+            });
         if (busy) {
             ++i;
             continue;

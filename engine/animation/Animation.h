@@ -54,7 +54,8 @@ class Animation : public Component {
     // Ramps the state's weight linearly to 1 over fadeLength seconds and the others' to 0, stopping them
     // once faded. A state already playing keeps its time.
     void CrossFade(const std::string& name, float fadeLength = 0.3f, PlayMode mode = PlayMode::StopSameLayer);
-    // CompleteOthers waits until no other state of the layer (or none at all, for StopAll) plays.
+    // CompleteOthers waits until no other state of the layer (or none at all, for StopAll) plays; a
+    // clamp-forever state holding its end counts as complete.
     void CrossFadeQueued(const std::string& name, float fadeLength = 0.3f,
                          QueueMode queue = QueueMode::CompleteOthers,
                          PlayMode mode = PlayMode::StopSameLayer);

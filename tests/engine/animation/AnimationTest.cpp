@@ -208,6 +208,33 @@ TEST(Animation, QueuedCrossFadeStartsWhenTheOthersComplete) {
     EXPECT_FLOAT_EQ(r.anim["idle"]->weight, 1.f);
 }
 
+// A clamp-forever clip never stops by itself; at its end (forwards or backwards) it counts as complete, so
+// the queued clip fades in and the held clip fades out.
+TEST(Animation, QueuedCrossFadeFollowsAClampForeverClipAtItsEnd) {
+    for (float speed : {1.f, -1.f}) {
+        SCOPED_TRACE(speed);
+        Rig r;
+        r.anim.AddClip(Clip("turn", 0.5f, WrapMode::ClampForever), "turn");
+        r.anim.AddClip(Clip("idle", 1.f, WrapMode::Loop), "idle");
+        r.anim["turn"]->speed = speed;
+        if (speed < 0.f) r.anim["turn"]->SetTime(0.5f);
+        r.anim.Play("turn");
+        r.anim.CrossFadeQueued("idle", 0.3f);
+        r.tw.Step(27);
+        EXPECT_FALSE(r.anim.IsPlaying("idle")) << "still turning";
+        r.tw.Step(4);
+        EXPECT_TRUE(r.anim.IsPlaying("idle"));
+        r.tw.Step(30);
+        EXPECT_FALSE(r.anim.IsPlaying("turn")) << "faded out";
+        EXPECT_FLOAT_EQ(r.anim["idle"]->weight, 1.f);
+    }
+    Rig held;
+    held.anim.AddClip(Clip("turn", 0.5f, WrapMode::ClampForever), "turn");
+    held.anim.Play("turn");
+    held.tw.Step(120);
+    EXPECT_TRUE(held.anim.IsPlaying("turn")) << "alone it holds its last frame";
+}
+
 TEST(Animation, BlendRewindAndStopByName) {
     Rig r;
     r.anim.AddClip(Clip("breath", 2.f, WrapMode::Loop), "breath");
