@@ -46,6 +46,8 @@ void RegisterTypes() {
     RUN_REGISTRATION(SwitchObjectsDate);
     RUN_REGISTRATION(NewGamePlusObjectSwitch);
     RUN_REGISTRATION(InteractiveElevatorPanel);
+    RUN_REGISTRATION(InteractiveLockpad);
+    RUN_REGISTRATION(InteractiveLockpadButton);
     RUN_REGISTRATION(TalkWhenNear);
     RUN_REGISTRATION(InteractionHelper);
     RUN_REGISTRATION(InteractiveMessage);

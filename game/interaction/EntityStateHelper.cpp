@@ -24,4 +24,8 @@ void EntityStateHelper::SetState(const std::string& entityName, int value) {
     if (EM::Ins) EM::Ins->SetEntityStateByName(entityName, value);
 }
 
+int EntityStateHelper::GetState(const std::string& entityName) {
+    return EM::Ins ? EM::Ins->GetEntityStateByName(entityName) : 0;
+}
+
 }  // namespace game

@@ -16,6 +16,8 @@ class EntityStateHelper {
     // A name without a record changes nothing.
     static void SetSolved(const std::string& entityName, bool value);
     static void SetState(const std::string& entityName, int value);
+    // 0 without a record.
+    static int GetState(const std::string& entityName);
 };
 
 }  // namespace game
