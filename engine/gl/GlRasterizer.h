@@ -20,6 +20,8 @@ class GlRasterizer : public SceneRasterizer {
     std::string device() const;
     void Draw(Camera& camera, RenderTexture& image, const std::shared_ptr<Shader>& replacement,
               const std::string& tag) override;
+    void DrawDepth(Camera& camera, RenderTexture& image, bool normals,
+                   const std::shared_ptr<Shader>& replacement, const std::string& tag) override;
     bool Blit(const Texture* source, RenderTexture& destination, const Material& material, int pass,
               const std::vector<Vec2>& taps) override;
 

@@ -10,9 +10,11 @@
 #include "engine/io/AssetFiles.h"
 #include "engine/io/Files.h"
 #include "engine/io/JsonFile.h"
+#include "engine/io/MeshFile.h"
 #include "engine/io/ObjectTemplate.h"
 #include "engine/io/Paths.h"
 #include "engine/io/TextAsset.h"
+#include "engine/render/Mesh.h"
 #include "engine/texture/Texture2D.h"
 
 namespace engine {
@@ -72,6 +74,13 @@ std::unordered_map<std::type_index, AssetType>& Types() {
                 return a;
             },
             {}};
+        t[typeid(Mesh)] = {"Mesh",
+                           {".mesh.json"},
+                           [](const std::vector<uint8_t>& b, const std::string& name, const std::string& where) {
+                               return DecodeJson(b, where,
+                                                 [&](const Json& j) { return MeshFile::Read(j, name, where); });
+                           },
+                           {}};
         t[typeid(ObjectTemplate)] = {
             "ObjectTemplate",
             {".object.json"},

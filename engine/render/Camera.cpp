@@ -202,6 +202,23 @@ static void ForEachOnObject(SceneObject& obj, F&& f) {
         if (r && r->enabled()) f(*r, *dynamic_cast<I*>(r.get()));
 }
 
+void Camera::DepthTextures(int w, int h, const std::shared_ptr<Shader>& shader, const std::string& tag) {
+    auto& s = RenderState::Current();
+    auto draw = [&](std::shared_ptr<RenderTexture>& t, RenderTextureFormat f, Color cleared, bool normals,
+                    const char* global) {
+        if (!t || t->width() != w || t->height() != h) t = RenderTexture::New(w, h, 24, f);
+        t->name = global;
+        t->Clear(cleared);
+        if (s.rasterizer) s.rasterizer->DrawDepth(*this, *t, normals, shader, tag);
+        Shader::SetGlobalTexture(global, t);
+    };
+    if (depthTextureMode & DepthTextureMode::Depth)
+        draw(depthTexture_, RenderTextureFormat::Depth, Color(1), false, "_CameraDepthTexture");
+    if (depthTextureMode & DepthTextureMode::DepthNormals)
+        draw(depthNormalsTexture_, RenderTextureFormat::ARGBHalf, Color(0.5f, 0.5f, 1.f, 1.f), true,
+             "_CameraDepthNormalsTexture");
+}
+
 void Camera::RenderFrame(const std::shared_ptr<Shader>& shader, const std::string& tag) {
     if (rendering_) {
         Log::Warning("Camera '" + name() + "': Render called while it renders; ignored");
@@ -230,7 +247,10 @@ void Camera::RenderFrame(const std::shared_ptr<Shader>& shader, const std::strin
     const int w = pixelWidth(), h = pixelHeight();
     std::shared_ptr<RenderTexture> output = targetTexture ? targetTexture : s.ScreenImage();
     const bool direct = int(pr.x) == 0 && int(pr.y) == 0 && output->width() == w && output->height() == h;
-    const RenderTextureFormat fmt = hdr() ? RenderTextureFormat::ARGBHalf : RenderTextureFormat::Default;
+    const bool depthTarget = targetTexture && IsDepthFormat(targetTexture->format);
+    const RenderTextureFormat fmt = depthTarget ? targetTexture->format
+                                    : hdr()     ? RenderTextureFormat::ARGBHalf
+                                                : RenderTextureFormat::Default;
 
     std::vector<Ref<Component>> effects;
     for (auto& c : gameObject().components())
@@ -245,14 +265,16 @@ void Camera::RenderFrame(const std::shared_ptr<Shader>& shader, const std::strin
     };
     std::shared_ptr<RenderTexture> image = (effects.empty() && direct) ? output : take();
     if (clearFlags == CameraClearFlags::Skybox || clearFlags == CameraClearFlags::SolidColor) {
-        image->Clear(backgroundColor);
+        image->Clear(depthTarget ? Color(1) : backgroundColor);
     } else if (image != output) {
         for (int y = 0; y < h; ++y)
             for (int x = 0; x < w; ++x)
                 image->SetPixel(x, y, output->Fetch(int(pr.x) + x, int(pr.y) + y));
     }
     if (s.rasterizer) s.rasterizer->Draw(*this, *image, shader, tag);
-    RunBuffers(CameraEvent::BeforeDepthTexture, CameraEvent::BeforeImageEffects, *image);
+    RunBuffers(CameraEvent::BeforeDepthTexture, CameraEvent::BeforeDepthTexture, *image);
+    DepthTextures(w, h, shader, tag);
+    RunBuffers(CameraEvent::AfterDepthTexture, CameraEvent::BeforeImageEffects, *image);
 
     // The image-effect chain, in component order; the last effect writes the final image.
     std::shared_ptr<RenderTexture> src = image;

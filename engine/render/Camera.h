@@ -101,6 +101,12 @@ class Camera : public Component {
     // Copies every camera setting of another camera (not the command buffers or callbacks).
     void CopyFrom(const Camera& other);
 
+    // The depth texture ("_CameraDepthTexture") and the depth-normals texture ("_CameraDepthNormalsTexture")
+    // of the last render that asked for them with depthTextureMode; all far (1, and a normal facing the
+    // camera) where nothing is drawn, and without a rasterizer. Null before.
+    const std::shared_ptr<RenderTexture>& depthTexture() const { return depthTexture_; }
+    const std::shared_ptr<RenderTexture>& depthNormalsTexture() const { return depthNormalsTexture_; }
+
     void AddCommandBuffer(CameraEvent evt, std::shared_ptr<CommandBuffer> buffer);
     void RemoveCommandBuffer(CameraEvent evt, const std::shared_ptr<CommandBuffer>& buffer);
     void RemoveCommandBuffers(CameraEvent evt);
@@ -113,6 +119,7 @@ class Camera : public Component {
 
   private:
     void RenderFrame(const std::shared_ptr<Shader>& shader, const std::string& tag);
+    void DepthTextures(int width, int height, const std::shared_ptr<Shader>& shader, const std::string& tag);
     void RunBuffers(CameraEvent from, CameraEvent to, RenderTexture& image);
     float aspect_ = 0.f;  // 0: from the pixel size
     std::pair<bool, Mat4> projection_{false, Mat4(1)};
@@ -120,6 +127,7 @@ class Camera : public Component {
     std::pair<std::shared_ptr<Shader>, std::string> replacement_;
     std::vector<std::pair<CameraEvent, std::shared_ptr<CommandBuffer>>> buffers_;
     bool rendering_ = false;
+    std::shared_ptr<RenderTexture> depthTexture_, depthNormalsTexture_;
 };
 
 }  // namespace engine

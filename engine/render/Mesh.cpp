@@ -156,4 +156,20 @@ std::shared_ptr<Mesh> Mesh::Primitive(const std::string& name) {
     return nullptr;
 }
 
+void Mesh::RecalculateNormals() {
+    normals.assign(vertices.size(), Vec3(0));
+    for (size_t i = 0; i + 2 < triangles.size(); i += 3) {
+        const uint32_t a = triangles[i], b = triangles[i + 1], c = triangles[i + 2];
+        if (a >= vertices.size() || b >= vertices.size() || c >= vertices.size()) continue;
+        // Clockwise from the front in a left-handed space: (b - a) x (c - a) points out of the front.
+        const Vec3 n = glm::cross(vertices[b] - vertices[a], vertices[c] - vertices[a]);
+        normals[a] += n, normals[b] += n, normals[c] += n;
+    }
+    // A vertex of no face (or of faces too large to measure) faces up.
+    for (Vec3& n : normals) {
+        const float length2 = glm::dot(n, n);
+        n = std::isfinite(length2) && length2 > 0.f ? n / std::sqrt(length2) : Vec3(0, 1, 0);
+    }
+}
+
 }  // namespace engine

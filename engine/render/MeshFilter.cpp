@@ -6,6 +6,7 @@
 namespace engine {
 
 const std::shared_ptr<Mesh>& MeshFilter::sharedMesh() {
+    if (sharedMeshFile) return sharedMeshFile;
     if (!mesh.empty() && made_ != mesh) {
         made_ = mesh;
         mesh_ = Mesh::Primitive(mesh);
@@ -16,10 +17,12 @@ const std::shared_ptr<Mesh>& MeshFilter::sharedMesh() {
 
 void MeshFilter::SetSharedMesh(std::shared_ptr<Mesh> m) {
     mesh_ = std::move(m);
+    sharedMeshFile.reset();
     mesh.clear();
     made_.clear();
 }
 
-REGISTER_COMPONENT(MeshFilter, .Field("mesh", &MeshFilter::mesh));
+REGISTER_COMPONENT(MeshFilter,
+                   .Field("mesh", &MeshFilter::mesh).Field("sharedMesh", &MeshFilter::sharedMeshFile));
 
 }  // namespace engine

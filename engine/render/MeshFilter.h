@@ -7,13 +7,15 @@
 
 namespace engine {
 
-// The mesh a MeshRenderer on the same object draws: a primitive shape by name ("Cube", "Sphere", ...) or a
-// mesh given in code.
+// The mesh a MeshRenderer on the same object draws: a mesh asset (a Resources path in scene files), a
+// primitive shape by name ("Cube", "Sphere", ...) or a mesh given in code.
 class MeshFilter : public Component {
   public:
-    std::string mesh;  // primitive name
+    std::string mesh;                      // primitive name
+    std::shared_ptr<Mesh> sharedMeshFile;  // a mesh asset; drawn instead of the primitive when set
 
-    // The mesh: the one given, else the named primitive (made on first use); null when there is none.
+    // The mesh: the asset, else the one given, else the named primitive (made on first use); null when there
+    // is none.
     const std::shared_ptr<Mesh>& sharedMesh();
     void SetSharedMesh(std::shared_ptr<Mesh> m);
 

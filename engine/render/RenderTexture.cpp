@@ -12,6 +12,10 @@ bool IsLowPrecision(RenderTextureFormat f) {
            f == RenderTextureFormat::R8 || f == RenderTextureFormat::RGB565;
 }
 
+bool IsDepthFormat(RenderTextureFormat f) {
+    return f == RenderTextureFormat::Depth || f == RenderTextureFormat::Shadowmap;
+}
+
 RenderTexture::RenderTexture(int w, int h, int d, RenderTextureFormat f)
     : depth(d), format(f), width_(std::max(w, 1)), height_(std::max(h, 1)) {
     if (w < 1 || h < 1)

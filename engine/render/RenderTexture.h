@@ -22,6 +22,8 @@ enum class RenderTextureFormat {
 
 // True for the formats that store 8 bits per channel; their pixels are clamped to [0, 1] when written.
 bool IsLowPrecision(RenderTextureFormat format);
+// True for the formats that hold depth (0 near to 1 far in every channel) instead of colour.
+bool IsDepthFormat(RenderTextureFormat format);
 
 // A render target held on the CPU as an RGBA float image.
 class RenderTexture : public Texture {

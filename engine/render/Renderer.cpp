@@ -62,6 +62,7 @@ REGISTER_COMPONENT(MeshRenderer,
                        .Field("sortingOrder", static_cast<int MeshRenderer::*>(&Renderer::sortingOrder)));
 REGISTER_COMPONENT(SkinnedMeshRenderer,
                    .Field("sharedMaterials", SharedMaterialsOf<SkinnedMeshRenderer>())
+                       .Field("sharedMesh", &SkinnedMeshRenderer::sharedMesh)
                        .Field("rootBone", &SkinnedMeshRenderer::rootBone)
                        .Field("bones", &SkinnedMeshRenderer::bones)
                        .Field("updateWhenOffscreen", &SkinnedMeshRenderer::updateWhenOffscreen));

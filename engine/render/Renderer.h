@@ -7,6 +7,7 @@
 #include "engine/core/Ref.h"
 #include "engine/render/Bounds.h"
 #include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
 
 namespace engine {
 
@@ -51,11 +52,18 @@ constexpr auto SharedMaterialsOf() {
 
 class MeshRenderer : public Renderer {};
 
+// A mesh whose vertices follow bones: bones[b] moves the vertices weighted to bind pose b. A bone that is
+// missing (or a bind pose the list has no bone for) leaves its vertices where the mesh has them.
 class SkinnedMeshRenderer : public Renderer {
   public:
+    std::shared_ptr<Mesh> sharedMesh;
     Ref<Transform> rootBone;
     std::vector<Ref<Transform>> bones;
     bool updateWhenOffscreen = false;
+
+    // The mesh in the bones' present pose, in this renderer's object space; the mesh itself without bone
+    // weights. Empty without a mesh.
+    void BakeMesh(Mesh& out) const;
 };
 
 class SpriteRenderer : public Renderer {

@@ -3,11 +3,13 @@
 #include <filesystem>
 #include <fstream>
 
+#include "DrawnScene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/gl/GlRasterizer.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/RenderSystem.h"
@@ -16,56 +18,8 @@
 #include "support/TestWorld.h"
 
 using namespace engine;
-
-namespace {
-
-// A small world drawn on the GL device: a camera at the origin looking along +Z into a 32x32 texture with a
-// black background, no lights unless a test adds them.
-class DrawnScene {
-  public:
-    DrawnScene() {
-        std::string error;
-        rasterizer = gl::GlRasterizer::Create(error);
-        EXPECT_TRUE(rasterizer) << error;
-        tw->GetSystem<RenderSystem>().state().rasterizer = rasterizer;
-        camera = &tw->Create("camera").AddComponent<Camera>();
-        camera->clearFlags = CameraClearFlags::SolidColor;
-        camera->backgroundColor = Color(0, 0, 0, 1);
-        camera->targetTexture = RenderTexture::New(32, 32, 24, RenderTextureFormat::ARGBFloat);
-        camera->fieldOfView = 60.f;
-        RenderSettings::Get().ambientLight = Color(0.2f, 0.2f, 0.2f, 1);
-    }
-
-    // A primitive at a position and scale with a material of one colour (lit unless unlit is set).
-    SceneObject& Shape(const char* mesh, Vec3 position, Vec3 scale, Color colour, bool unlit = false) {
-        SceneObject& o = tw->Create(mesh);
-        o.transform().SetPosition(position);
-        o.transform().SetLocalScale(scale);
-        o.AddComponent<MeshFilter>().mesh = mesh;
-        auto m = std::make_shared<Material>();
-        m->SetColor(colour);
-        if (unlit) m->EnableKeyword("NW_UNLIT");
-        o.AddComponent<MeshRenderer>().SetSharedMaterial(m);
-        return o;
-    }
-
-    Color Pixel(int x, int y, Camera* c = nullptr) {
-        c = c ? c : camera;
-        return c->targetTexture->Texel(x, y);
-    }
-
-    TestWorld tw;
-    std::shared_ptr<gl::GlRasterizer> rasterizer;
-    Camera* camera = nullptr;
-};
-
-void ExpectColour(const Color& got, const Color& want, const std::string& what, float tolerance = 0.02f) {
-    EXPECT_NEAR(got.r, want.r, tolerance) << what;
-    EXPECT_NEAR(got.g, want.g, tolerance) << what;
-    EXPECT_NEAR(got.b, want.b, tolerance) << what;
-}
-
-}  // namespace
+using engine::test::DrawnScene;
+using engine::test::ExpectColour;
 
 TEST(GlRasterizer, ALitBoxIsItsColourTimesTheAmbientAndTheLightFacingIt) {
     struct Case {
@@ -204,4 +158,34 @@ TEST(GlRasterizer, AShaderThatDoesNotCompileIsReportedOnceAndItsRenderersAreSkip
     s.camera->Render();
     EXPECT_EQ(s.tw.CountLogs("Shader 'Broken' cannot be drawn"), 1);
     ExpectColour(s.Pixel(16, 16), Color(0, 0, 0, 1), "nothing drawn");
+}
+
+TEST(GlRasterizer, ASkinnedMeshIsDrawnInItsBonesPose) {
+    DrawnScene s;
+    SceneObject& bone = s.tw->Create("bone");  // bound at the origin, where the figure is
+    SceneObject& figure = s.tw->Create("figure");
+    auto mesh = Mesh::Primitive(PrimitiveType::Quad);
+    mesh->boneWeights.assign(mesh->vertices.size(), BoneWeight{{0, 0, 0, 0}, {1, 0, 0, 0}});
+    mesh->bindposes = {Mat4(1)};
+    auto& skinned = figure.AddComponent<SkinnedMeshRenderer>();
+    skinned.sharedMesh = mesh;
+    skinned.bones = {Ref<Transform>(&bone.transform())};
+    auto m = std::make_shared<Material>();
+    m->EnableKeyword("NW_UNLIT");
+    skinned.SetSharedMaterial(m);
+    struct Case {
+        Vec3 bonePosition;
+        Color centre, right;  // pixels (16, 16) and (24, 16)
+    };
+    const Case cases[] = {
+        {{0, 0, 3}, Color(1, 1, 1, 1), Color(0, 0, 0, 1)},
+        {{0.8f, 0, 3}, Color(0, 0, 0, 1), Color(1, 1, 1, 1)},
+    };
+    for (const Case& c : cases) {
+        bone.transform().SetPosition(c.bonePosition);
+        s.camera->Render();
+        const std::string at = "bone at x " + std::to_string(c.bonePosition.x);
+        ExpectColour(s.Pixel(16, 16), c.centre, "the centre, " + at);
+        ExpectColour(s.Pixel(24, 16), c.right, "right of the centre, " + at);
+    }
 }

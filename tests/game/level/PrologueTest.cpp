@@ -8,7 +8,9 @@
 #include "engine/navigation/NavMesh.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
+#include "engine/render/RenderState.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/GUISystem.h"
 #include "game/GameTestWorld.h"
@@ -150,17 +152,35 @@ TEST(Prologue, TheCellsCandlesFlicker) {
     EXPECT_NEAR(lowest, 0.8f, 0.01f);
 }
 
+namespace {
+
+// Frames of the level drawn on the device at 160x90.
+struct Pictures {
+    Prologue& p;
+    std::shared_ptr<engine::gl::GlRasterizer> rasterizer;
+    explicit Pictures(Prologue& level) : p(level) {
+        std::string error;
+        rasterizer = engine::gl::GlRasterizer::Create(error);
+        EXPECT_TRUE(rasterizer) << error;
+        engine::Screen::SetResolution(160, 90, false);
+    }
+    engine::RenderState& render() { return p->GetSystem<engine::RenderSystem>().state(); }
+    // The screen of the next frame, drawn.
+    std::shared_ptr<engine::RenderTexture> Next() {
+        render().rasterizer = rasterizer;
+        p.Step();
+        render().rasterizer = nullptr;
+        return render().ScreenImage();
+    }
+};
+
+}  // namespace
+
 TEST(Prologue, APictureOfTheFirstRoomShowsItsFloorAndWalls) {
     Prologue p;
-    std::string error;
-    auto rasterizer = engine::gl::GlRasterizer::Create(error);
-    ASSERT_TRUE(rasterizer) << error;
-    auto& render = p->GetSystem<engine::RenderSystem>().state();
-    engine::Screen::SetResolution(160, 90, false);
-    render.rasterizer = rasterizer;
-    p.Step();
-    render.rasterizer = nullptr;
-    auto screen = render.ScreenImage();
+    Pictures pictures(p);
+    ASSERT_TRUE(pictures.rasterizer);
+    auto screen = pictures.Next();
     ASSERT_EQ(screen->width(), 160);
     engine::Camera* camera = engine::Camera::main();
     ASSERT_TRUE(camera);
@@ -182,6 +202,63 @@ TEST(Prologue, APictureOfTheFirstRoomShowsItsFloorAndWalls) {
     EXPECT_GT(room, 160 * 90 / 3) << "the room fills much of the picture";
     EXPECT_GT(walls, 160 * 90 / 20) << "walls lit otherwise than the floor";
     EXPECT_TRUE(differs(screen->Texel(80, 88), floor)) << "the top of the picture is not floor";
+}
+
+// The character's skinned body and head and the cell's locker are drawn where they stand.
+TEST(Prologue, APictureShowsTheCharacterAndTheLocker) {
+    Prologue p;
+    Pictures pictures(p);
+    ASSERT_TRUE(pictures.rasterizer);
+    p.StepSeconds(2.f);  // the camera settles behind the character
+    std::vector<engine::Renderer*> shown;
+    for (const char* path :
+         {"Player/Model/Body", "Player/Model/Head", "Level/Cell/prologue_cell_locker/Mesh"}) {
+        engine::SceneObject* o = p->Find(path);
+        ASSERT_TRUE(o) << path;
+        auto* r = o->GetComponent<engine::Renderer>();
+        ASSERT_TRUE(r) << path;
+        shown.push_back(r);
+    }
+    ASSERT_TRUE(dynamic_cast<engine::SkinnedMeshRenderer*>(shown[0]));
+    auto picture = [&](bool drawn) {
+        for (engine::Renderer* r : shown)
+            r->SetEnabled(drawn);
+        auto image = pictures.Next();
+        return std::vector<engine::Color>(image->pixels().begin(), image->pixels().end());
+    };
+    const auto without = picture(false);
+    const auto with = picture(true);
+    engine::Camera* camera = engine::Camera::main();
+    ASSERT_TRUE(camera);
+    auto changedAt = [&](const engine::Vec3& world) {
+        const engine::Vec3 s = camera->WorldToScreenPoint(world);
+        EXPECT_GT(s.z, 0.f);
+        const int x = int(s.x), y = int(s.y);
+        EXPECT_TRUE(x >= 0 && x < 160 && y >= 0 && y < 90) << x << "," << y;
+        if (x < 0 || x >= 160 || y < 0 || y >= 90) return false;
+        const size_t k = size_t(y) * 160 + size_t(x);
+        return engine::Magnitude(engine::Vec3(with[k]) - engine::Vec3(without[k])) > 0.05f;
+    };
+    engine::SceneObject* chest = p->Find("Player/Skeleton/Hips/Spine/Chest");
+    ASSERT_TRUE(chest);
+    EXPECT_TRUE(changedAt(chest->transform().position())) << "the body at the chest bone";
+    // The locker stands behind the main camera at the start: a camera in front of it looks at it.
+    engine::SceneObject& look = p->Create("LockerCamera");
+    look.transform().SetPosition(p->Find("Level/Cell/prologue_cell_locker")->transform().position() +
+                                 engine::Vec3(0, 1, -2));
+    auto& lockerCamera = look.AddComponent<engine::Camera>();
+    lockerCamera.SetEnabled(false);  // rendered by hand below
+    lockerCamera.targetTexture =
+        engine::RenderTexture::New(16, 16, 24, engine::RenderTextureFormat::ARGBFloat);
+    pictures.render().rasterizer = pictures.rasterizer;
+    engine::Color centre[2];
+    for (int drawn = 0; drawn < 2; ++drawn) {
+        shown[2]->SetEnabled(drawn == 1);
+        lockerCamera.Render();
+        centre[drawn] = lockerCamera.targetTexture->Texel(8, 8);
+    }
+    pictures.render().rasterizer = nullptr;
+    EXPECT_GT(engine::Magnitude(engine::Vec3(centre[1]) - engine::Vec3(centre[0])), 0.05f) << "the locker";
 }
 
 // The level comes up black; the black clears only after the warm-up has rendered and one more second.
