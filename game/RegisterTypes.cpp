@@ -145,6 +145,11 @@ void RegisterTypes() {
     RUN_REGISTRATION(RotateIt);
     RUN_REGISTRATION(LookToTarget);
     RUN_REGISTRATION(LineRendererRaySetup);
+    RUN_REGISTRATION(EntityFootStepEmitter);
+    RUN_REGISTRATION(EntityFootStepEmitterZone);
+    RUN_REGISTRATION(WaterParticleObject);
+    RUN_REGISTRATION(WaterParticleSystem);
+    RUN_REGISTRATION(VelocityParticleEmission);
     // enemies
     RUN_REGISTRATION(AgentLinkMover);
     RUN_REGISTRATION(FriendBehavior);

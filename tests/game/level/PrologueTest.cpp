@@ -9,6 +9,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/RenderState.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
@@ -25,6 +26,7 @@
 #include "game/player/PlayerSounds.h"
 #include "game/rendering/Desaturate.h"
 #include "game/rendering/FlameLight.h"
+#include "game/rendering/WaterParticleObject.h"
 #include "game/ui/DynamicHudHealthItem.h"
 #include "game/ui/DynamicHudItem.h"
 #include "game/ui/DynamicHudManager.h"
@@ -175,6 +177,33 @@ struct Pictures {
 };
 
 }  // namespace
+// The puddle in the cell: the character's steps splash with the puddle's clip while it wades, its trail
+// follows it at the surface and emits while it moves; out of the puddle the steps are the level's again.
+TEST(Prologue, ThePuddleInTheCellChangesTheStepsAndATrailFollowsTheCharacter) {
+    Prologue p;
+    ASSERT_TRUE(p.player && p.sounds);
+    auto* wader = p.player->GetComponent<game::WaterParticleObject>();
+    ASSERT_NE(wader, nullptr);
+    p.Press(engine::KeyCode::D);
+    ASSERT_TRUE(p.StepUntil([&] { return p.player->transform().position().x > 3.f; }, 60 * 10));
+    EXPECT_EQ(p.StepClip(), "puddle_step");
+    ASSERT_TRUE(wader->isInWater());
+    engine::SceneObject* trail = wader->trailObject();
+    ASSERT_NE(trail, nullptr);
+    p.Step();
+    const Vec3 at = p.player->transform().position();
+    EXPECT_NEAR(trail->transform().position().x, at.x, 1e-3f);
+    EXPECT_NEAR(trail->transform().position().y, 0.02f, 1e-4f);
+    EXPECT_TRUE(trail->GetComponent<engine::ParticleSystem>()->emission.enabled);
+    p.Release(engine::KeyCode::D);
+    p.StepSeconds(1.f);
+    EXPECT_FALSE(trail->GetComponent<engine::ParticleSystem>()->emission.enabled) << "standing still";
+    p.Press(engine::KeyCode::A);
+    ASSERT_TRUE(p.StepUntil([&] { return p.player->transform().position().x < 1.f; }, 60 * 10));
+    p.Release(engine::KeyCode::A);
+    EXPECT_EQ(p.StepClip(), "");
+    EXPECT_FALSE(wader->isInWater());
+}
 
 TEST(Prologue, APictureOfTheFirstRoomShowsItsFloorAndWalls) {
     Prologue p;
