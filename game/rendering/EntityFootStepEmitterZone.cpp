@@ -2,10 +2,12 @@
 
 #include <algorithm>
 
+#include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Registry.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
+#include "engine/io/ObjectTemplate.h"
 #include "engine/physics/Collider.h"
 #include "game/enemies/EnemyBehavior.h"
 #include "game/rendering/EffectSpawn.h"

@@ -1,5 +1,6 @@
 #include "game/rendering/VelocityParticleEmission.h"
 
+#include "engine/audio/AudioClip.h"
 #include "engine/core/Registry.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"

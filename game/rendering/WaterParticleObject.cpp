@@ -1,9 +1,11 @@
 #include "game/rendering/WaterParticleObject.h"
 
+#include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Registry.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
+#include "engine/io/ObjectTemplate.h"
 #include "game/rendering/EffectSpawn.h"
 
 namespace game {

@@ -1,8 +1,10 @@
 #include "game/rendering/WaterParticleSystem.h"
 
+#include "engine/audio/AudioClip.h"
 #include "engine/core/Registry.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
+#include "engine/io/ObjectTemplate.h"
 #include "engine/physics/Collider.h"
 #include "game/rendering/WaterParticleObject.h"
 
