@@ -1,4 +1,4 @@
-#include "game/rendering/EntityFootStepEmitter.h"
+#include "game/enemies/EntityFootStepEmitter.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/Registry.h"

@@ -1,4 +1,4 @@
-#include "game/rendering/EntityFootStepEmitterZone.h"
+#include "game/enemies/EntityFootStepEmitterZone.h"
 
 #include <algorithm>
 
@@ -10,8 +10,8 @@
 #include "engine/io/ObjectTemplate.h"
 #include "engine/physics/Collider.h"
 #include "game/enemies/EnemyBehavior.h"
+#include "game/enemies/EntityFootStepEmitter.h"
 #include "game/rendering/EffectSpawn.h"
-#include "game/rendering/EntityFootStepEmitter.h"
 
 namespace game {
 

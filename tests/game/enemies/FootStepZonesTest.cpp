@@ -9,9 +9,9 @@
 #include "game/GameTestWorld.h"
 #include "game/core/GameDataManager.h"
 #include "game/enemies/EnemyBehavior.h"
+#include "game/enemies/EntityFootStepEmitter.h"
+#include "game/enemies/EntityFootStepEmitterZone.h"
 #include "game/player/PlayerSounds.h"
-#include "game/rendering/EntityFootStepEmitter.h"
-#include "game/rendering/EntityFootStepEmitterZone.h"
 
 using engine::Vec3;
 using game::EntityFootStepEmitter;
