@@ -11,6 +11,7 @@
 #include "game/core/NM.h"
 #include "game/core/SM.h"
 #include "game/enemies/EnemyBehavior.h"
+#include "game/rendering/WaterParticleObject.h"
 #include "game/util/SaveDataPreferences.h"
 
 namespace app {
@@ -66,6 +67,10 @@ std::vector<std::string> PlaySummary::Lines(engine::World& world) const {
     for (auto* light : world.FindObjectsOfType<engine::Light>())
         if (light->enabled()) lights.push_back(light->gameObject().name);
     lines.push_back("lights on: " + Listed(lights));
+    std::vector<std::string> wading;
+    for (auto* wader : world.FindObjectsOfType<game::WaterParticleObject>())
+        if (wader->isInWater()) wading.push_back(wader->gameObject().name);
+    lines.push_back("in water: " + Listed(wading));
     std::vector<std::string> spawners;
     if (game::SM::Ins)
         for (const auto& spawn : game::SM::Ins->spawnList)

@@ -105,7 +105,7 @@ check "long runs do not drift" 0 "Stopped after 50000 frames" "$bin" --seconds 1
 check "a part of a frame is a frame" 0 "Stopped after 251 frames" "$bin" --seconds 5.001 --fixed-dt 0.02 --data-dir "$work/data"
 # The summary of a short run before any level, from a fresh data folder: empty lists, nothing saved, no player.
 for want in ", 60 frames, 1.20 s of game time" "Summary: inventory: none" \
-    "Summary: entities solved: none" "Summary: notes: none" "Summary: lights on: none" \
+    "Summary: entities solved: none" "Summary: notes: none" "Summary: lights on: none" "Summary: in water: none" \
     "Summary: saved during the run: no" \
     "Summary: player: none in the scene"; do
     check "summary: $want" 0 "$want" "$bin" --frames 60 --fixed-dt 0.02 --data-dir "$work/menu" --summary

@@ -126,12 +126,21 @@ read -r ex ey ez <<<"$(where "$work/door-resume.txt")"
 if near "$ex" "$dx" 0.1 && near "$ez" "$dz" 0.1; then ok "door resume: where it was saved"; else
     bad "door resume: the character stands at ($ex $ey $ez), saved at ($dx $dy $dz)"
 fi
+# The puddle in the cell: the character wades, and a picture of the cell with its candles is taken.
+(cd "$work" && "$bin" --assets "$scripts/.." --scene Prologue --data-dir "$work/puddle-data" --fixed-dt 0.02 \
+    --seconds 5 --script "$scripts/prologue-puddle.txt" --summary) >"$work/puddle.txt" 2>&1
+rc=$?
+[ "$rc" -eq 0 ] && ok "puddle exits 0" || bad "puddle exits $rc"
+expect "puddle: the character wades" "$work/puddle.txt" "Summary: in water: Player"
+expect "puddle: the candles are lit" "$work/puddle.txt" "Summary: lights on: CellLamp, Flame, Flame"
+expect "puddle: the picture" "$work/puddle.txt" "Screenshot written to puddle.png (1280x720)"
+[ -s "$work/puddle.png" ] && ok "puddle: the picture is written" || bad "puddle: no picture"
 if [ "$fail" -ne 0 ]; then
     echo "--- play-through"
     cat "$work/play.txt"
     echo "--- resume"
     cat "$work/resume.txt"
-    for name in door door-resume; do
+    for name in door door-resume puddle; do
         echo "--- $name"
         cat "$work/$name.txt"
     done

@@ -6,7 +6,6 @@
 #include "engine/io/ObjectTemplate.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CharacterController.h"
-#include "engine/physics/SphereCollider.h"
 #include "engine/render/ParticleSystem.h"
 #include "game/rendering/VelocityParticleEmission.h"
 #include "game/rendering/WaterParticleObject.h"
@@ -25,6 +24,13 @@ std::shared_ptr<engine::ObjectTemplate> Effect(const std::string& name) {
     return engine::ObjectTemplate::FromText(
         R"({"objects": [{"name": ")" + name + R"(", "components": [{"type": "ParticleSystem"}]}]})", name,
         "test");
+}
+
+// Waders and anything else that moves through the pool: a controller is a moving collider from the start.
+void Mover(engine::SceneObject& o) {
+    auto& c = o.AddComponent<engine::CharacterController>();
+    c.radius = 0.3f;
+    c.height = 0.6f;
 }
 
 // A pool whose surface is at y = 0.5 (a trigger 6 × 1 × 6 at the origin) and a wader standing outside, with
@@ -48,7 +54,7 @@ struct PoolScene : TestWorld {
         world().SuspendAwake();
         wader = &world().Create("Wader");
         wader->transform().SetPosition({-10, 0.3f, 0});
-        wader->AddComponent<engine::SphereCollider>().radius = 0.3f;
+        Mover(*wader);
         source = &wader->AddComponent<engine::AudioSource>();
         source->clip = Clip("dry steps");
         auto& w = wader->AddComponent<game::WaterParticleObject>();
@@ -133,7 +139,7 @@ TEST(WaterParticles, OnlyWadersCount) {
     PoolScene s(true);
     auto& crate = s.world().Create("Crate");
     crate.transform().SetPosition({-10, 0, 5});
-    crate.AddComponent<engine::SphereCollider>().radius = 0.3f;
+    Mover(crate);
     s.Step();
     crate.transform().SetPosition({0, 0.3f, 0});
     s.Step(3);
