@@ -115,6 +115,15 @@ TEST(FootStepZones, AnEnemyStepsWithTheZonesClipAndItsOwnAgainOutside) {
     EXPECT_EQ(s.enemy->GetComponent<EntityFootStepEmitter>(), emitter);
 }
 
+// Clips are restored for the walk sounds the enemy had when it woke; one added since keeps what it has.
+TEST(FootStepZones, AWalkSoundAddedLaterIsLeftAsItIs) {
+    PuddleScene s;
+    s.MoveTo(*s.enemy, {9, 0, 0});
+    s.enemy->GetComponent<game::EnemyBehavior>()->walkSounds.push_back({Clip("new"), 0.5f});
+    s.MoveTo(*s.enemy, {-20, 0, 10});
+    EXPECT_EQ(s.WalkClips(), (std::vector<std::string>{"flesh1", "flesh2", "new"}));
+}
+
 // The follow and moving effects stay under the character at the zone's height; the moving one emits only
 // while it moves or turns; on leaving both stop and go 3 s later, and the enter and exit effects are left at
 // the spot.

@@ -135,6 +135,37 @@ TEST(WaterParticles, WithoutAMovementSoundThereIsASplashAndAWakeButNoTrail) {
     EXPECT_EQ(s.source->clip->name, "dry steps");
 }
 
+// A movement source gone before the wader enters: it wades like one without a source, and leaving restores
+// nothing.
+TEST(WaterParticles, AMovementSourceGoneBeforeEnteringCountsAsNone) {
+    PoolScene s(true);
+    s.world().DestroyImmediate(*s.source);
+    s.MoveTo({0, 0.3f, 0});
+    ASSERT_TRUE(s.object->isInWater());
+    EXPECT_TRUE(s.object->wakeObject());
+    EXPECT_EQ(s.object->trailObject(), nullptr);
+    s.MoveTo({-10, 0.3f, 0});
+    EXPECT_FALSE(s.object->isInWater());
+    EXPECT_TRUE(s.Named("SplashOut"));
+}
+
+// The trail emits only for a move of more than the threshold.
+TEST(WaterParticles, TheTrailEmitsAboveTheThresholdOnly) {
+    PoolScene s(true);
+    s.object->minMoveDistance = 0.25f;
+    s.MoveTo({1, 0.3f, 1});
+    engine::SceneObject* trail = s.object->trailObject();
+    ASSERT_TRUE(trail);
+    struct Row {
+        float x;
+        bool emitting;
+    };
+    for (Row r : {Row{1.25f, false}, Row{1.5f, false}, Row{1.875f, true}}) {
+        s.MoveTo({r.x, 0.3f, 1}, 1);
+        EXPECT_EQ(s.Emitting(trail), r.emitting) << r.x;
+    }
+}
+
 TEST(WaterParticles, OnlyWadersCount) {
     PoolScene s(true);
     auto& crate = s.world().Create("Crate");
