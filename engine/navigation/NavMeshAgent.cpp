@@ -19,7 +19,6 @@
 namespace engine {
 
 namespace {
-constexpr int kMaxPathPolys = 512;
 constexpr int kMaxCorners = 4;
 constexpr float kChunk = 1.f;             // longest single move along the surface
 constexpr float kRetargetDistance = 1.f;  // a destination moved less than this adjusts the path end

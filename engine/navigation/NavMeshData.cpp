@@ -13,7 +13,6 @@ namespace engine {
 static_assert(std::is_same_v<NavPolyRef, dtPolyRef>);
 
 namespace {
-constexpr int kMaxPathPolys = 512;
 constexpr int kMaxRayPolys = 256;
 const Vec3 kNearExtents{1.f, 2.f, 1.f};
 const Vec3 kWideExtents{10.f, 10.f, 10.f};

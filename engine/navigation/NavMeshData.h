@@ -13,7 +13,8 @@ class dtQueryFilter;
 
 namespace engine {
 
-using NavPolyRef = unsigned int;  // the mesh library's polygon reference
+using NavPolyRef = unsigned int;           // the mesh library's polygon reference
+inline constexpr int kMaxPathPolys = 512;  // the longest corridor a path query returns
 
 // A built navigation mesh and its queries. Every query covers the whole mesh (there is one walkable area).
 class NavMeshData {

@@ -15,6 +15,7 @@
 #include "engine/io/ShippedFiles.h"
 #include "engine/platform/Platform.h"
 #include "game/core/EM.h"
+#include "game/core/GameplayScenes.h"
 #include "game/core/IM.h"
 #include "game/core/LoadingTextBehavior.h"
 #include "game/core/NM.h"
@@ -38,10 +39,8 @@ REGISTER_COMPONENT(GameDataManager, .Field("gameLanguage", &GameDataManager::gam
 
 namespace {
 
-constexpr int kFirstGameplayScene = 5;
 constexpr const char* kSaveFolder = "/GameData/DataSave";
 constexpr const char* kDatabaseFolder = "/GameData/DataBase";
-constexpr int kLastGameplayScene = 33;
 
 // Something other than a regular file, or a link to one, stands at the path.
 bool StandsButIsNoFile(const std::string& path) {

@@ -5,6 +5,7 @@
 #include "engine/core/World.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/Screen.h"
+#include "game/core/GameplayScenes.h"
 #include "game/util/GlobalDataPreferences.h"
 #include "game/util/NumberText.h"
 #include "game/util/PreferenceKeys.h"
@@ -15,7 +16,6 @@ REGISTER_COMPONENT(GameQuality, );
 
 namespace {
 
-constexpr int kFirstGameplayScene = 5;
 constexpr float kDefaultScale = 0.5f;
 constexpr double kMaxScreenSide = 16384;  // pixels
 

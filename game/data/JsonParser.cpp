@@ -17,7 +17,7 @@ namespace {
 // Ends a parse that cannot go on; its message has been logged.
 struct Malformed {};
 
-[[noreturn]] void Fail(const std::string& message) {
+[[noreturn]] void FailJson(const std::string& message) {
     engine::Log::Error("malformed json: " + message);
     throw Malformed{};
 }
@@ -36,7 +36,7 @@ std::shared_ptr<JsonObjectNode> JsonParser::Parse(TextCharReader& reader) {
 }
 
 void JsonParser::Enter() {
-    if (++depth_ > kMaxDepth) Fail("nested deeper than " + std::to_string(kMaxDepth));
+    if (++depth_ > kMaxDepth) FailJson("nested deeper than " + std::to_string(kMaxDepth));
 }
 
 std::shared_ptr<JsonObjectNode> JsonParser::ParseObject() {
@@ -57,7 +57,7 @@ std::shared_ptr<JsonObjectNode> JsonParser::ParseObject() {
             }
         }
         const int next = reader_->Peek();
-        if (next < 0) Fail("unexpected end");
+        if (next < 0) FailJson("unexpected end");
         if (next == '}') break;
         std::string key = ParseKey();
         SkipWhitespace();
@@ -76,7 +76,7 @@ std::string JsonParser::ParseKey() {
     // Up to the colon or the brace, without its white space.
     const std::string_view rest = reader_->Rest();
     const size_t end = rest.find_first_of(":}");
-    if (end == std::string_view::npos) Fail("unexpected end");
+    if (end == std::string_view::npos) FailJson("unexpected end");
     std::string key;
     key.reserve(end);
     for (size_t i = 0; i < end;) {
@@ -116,7 +116,7 @@ JsonNodePtr JsonParser::ParseString() {
     const int quote = reader_->Read();
     const std::string_view rest = reader_->Rest();
     const size_t end = rest.find(char(quote));
-    if (end == std::string_view::npos) Fail("unexpected end");
+    if (end == std::string_view::npos) FailJson("unexpected end");
     auto value = std::make_shared<JsonStringValue>(std::string(rest.substr(0, end)));
     reader_->Advance(end + 1);
     return value;
@@ -147,14 +147,14 @@ JsonNodePtr JsonParser::ParseArray() {
     for (;;) {
         SkipWhitespace();
         const int c = reader_->Peek();
-        if (c < 0) Fail("unexpected end");
+        if (c < 0) FailJson("unexpected end");
         if (c == ']') break;
         if (c == ',') {
             reader_->Read();
             continue;
         }
         JsonNodePtr value = ParseNode();
-        if (!value) Fail("unexpected '" + std::string(1, char(c)) + "' in an array");
+        if (!value) FailJson("unexpected '" + std::string(1, char(c)) + "' in an array");
         array->value.push_back(std::move(value));
     }
     reader_->Read();

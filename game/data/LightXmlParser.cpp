@@ -9,13 +9,13 @@ namespace {
 // Ends a parse that cannot go on; its message has been logged.
 struct Malformed {};
 
-[[noreturn]] void Fail(const std::string& message) {
+[[noreturn]] void FailXml(const std::string& message) {
     engine::Log::Error(message);
     throw Malformed{};
 }
 
 [[noreturn]] void UnexpectedEnd() {
-    Fail("Unexpected end of the XML text.");
+    FailXml("Unexpected end of the XML text.");
 }
 
 bool StartsWith(std::string_view s, std::string_view prefix) {
@@ -35,7 +35,7 @@ std::unique_ptr<XmlTreeNode> LightXmlParser::Parse(TextCharReader& reader) {
             reader.SkipWhitespace();
             if (reader.AtEnd()) UnexpectedEnd();
             if (!first && reader.Peek() != '<') {
-                if (!current_) Fail("Expected '<' but got '" + std::to_string(reader.Peek()) + "'.");
+                if (!current_) FailXml("Expected '<' but got '" + std::to_string(reader.Peek()) + "'.");
                 current_->text += ReadText();  // a text after a child element
                 continue;
             }
@@ -44,9 +44,9 @@ std::unique_ptr<XmlTreeNode> LightXmlParser::Parse(TextCharReader& reader) {
             if (StartsWith(tag, "<!") || StartsWith(tag, "<?")) continue;  // a comment or instruction
             if (StartsWith(tag, "</")) {
                 const std::string name(tag.substr(2, tag.size() - 3));
-                if (!current_) Fail("Got close tag '" + name + "' without open tag.");
+                if (!current_) FailXml("Got close tag '" + name + "' without open tag.");
                 if (name != current_->tag)
-                    Fail("Expected close tag for '" + current_->tag + "' but got '" + name + "'.");
+                    FailXml("Expected close tag for '" + current_->tag + "' but got '" + name + "'.");
                 if (openElements_.empty()) return root;
                 current_ = openElements_.back();
                 openElements_.pop_back();
@@ -66,7 +66,7 @@ std::unique_ptr<XmlTreeNode> LightXmlParser::Parse(TextCharReader& reader) {
             }
             if (current_) {
                 if (int(openElements_.size()) >= kMaxDepth)
-                    Fail("XML elements nested deeper than " + std::to_string(kMaxDepth) + ".");
+                    FailXml("XML elements nested deeper than " + std::to_string(kMaxDepth) + ".");
                 openElements_.push_back(current_);
             }
             current_ = added;
@@ -81,7 +81,7 @@ bool LightXmlParser::SkipProlog() {
         reader_->SkipWhitespace();
         const int c = reader_->Read();
         if (c < 0) return false;
-        if (c != '<') Fail("Expected '<' but got '" + std::to_string(c) + "'.");
+        if (c != '<') FailXml("Expected '<' but got '" + std::to_string(c) + "'.");
         if (reader_->Peek() != '?' && reader_->Peek() != '!') {
             if (reader_->AtEnd()) UnexpectedEnd();
             return true;
@@ -96,7 +96,7 @@ void LightXmlParser::SkipDeclaration() {
         const int c = reader_->Read();
         if (c < 0) UnexpectedEnd();
         if (c == '<' && ++depth > kMaxDepth)
-            Fail("XML declaration nested deeper than " + std::to_string(kMaxDepth) + ".");
+            FailXml("XML declaration nested deeper than " + std::to_string(kMaxDepth) + ".");
         if (c == '>') --depth;
     }
 }
@@ -130,7 +130,7 @@ std::unique_ptr<XmlTreeNode> LightXmlParser::OpenElement(std::string_view tag, b
     const std::string name(
         TextCharReader::Trim(tag.substr(1, blank == std::string_view::npos ? 0 : blank - 1)));
     if (blank == std::string_view::npos)
-        Fail("Invalid attribute for tag '" + std::string(tag.substr(1)) + "'.");
+        FailXml("Invalid attribute for tag '" + std::string(tag.substr(1)) + "'.");
     auto element = std::make_unique<XmlTreeNode>(name);
     std::string_view rest = tag.substr(blank);
     while (!rest.empty()) {
@@ -144,7 +144,7 @@ std::unique_ptr<XmlTreeNode> LightXmlParser::OpenElement(std::string_view tag, b
         const char quote = eq == std::string_view::npos || eq + 1 >= rest.size() ? 0 : rest[eq + 1];
         const size_t close =
             quote == '"' || quote == '\'' ? rest.find(quote, eq + 2) : std::string_view::npos;
-        if (eq == 0 || close == std::string_view::npos) Fail("Invalid attribute for tag '" + name + "'.");
+        if (eq == 0 || close == std::string_view::npos) FailXml("Invalid attribute for tag '" + name + "'.");
         element->SetAttribute(std::string(rest.substr(0, eq)),
                               std::string(rest.substr(eq + 2, close - eq - 2)));
         rest = rest.substr(close + 1);

@@ -12,7 +12,7 @@ namespace game::data {
 
 namespace {
 
-[[noreturn]] void Fail(const std::string& message) {
+[[noreturn]] void FailRead(const std::string& message) {
     engine::Log::Error(message);
     throw DataError(message);
 }
@@ -34,13 +34,13 @@ XmlTreeNode& XMLInStream::Current() const {
 
 XMLInStream& XMLInStream::Begin(const std::string& tag) {
     XmlTreeNode* child = Current().FindChild(tag);
-    if (!child) Fail("No child node named: " + tag + " in node " + current_->tag);
+    if (!child) FailRead("No child node named: " + tag + " in node " + current_->tag);
     current_ = child;
     return *this;
 }
 
 XMLInStream& XMLInStream::End() {
-    if (!Current().parent) Fail("No parent node for tag: " + current_->tag);
+    if (!Current().parent) FailRead("No parent node for tag: " + current_->tag);
     current_ = current_->parent;
     return *this;
 }

@@ -23,7 +23,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-struct Shipped {
+struct ShippedResources {
     TestWorld tw;
     void Write(const std::string& rel, const std::string& bytes) {
         fs::path p = tw.assetsDir() / "Resources" / rel;
@@ -58,7 +58,7 @@ std::string Png(int w, int h) {
 }  // namespace
 
 TEST(Resources, MissingOrEscapingAssetsLogAndGiveNothing) {
-    Shipped s;
+    ShippedResources s;
     EXPECT_EQ(Resources::Load<TextAsset>("Data/nothing"), nullptr);
     EXPECT_TRUE(s.tw.HasLog("no TextAsset at 'Data/nothing'"));
     EXPECT_EQ(Resources::Load<TextAsset>("../scenes/build"), nullptr);
@@ -66,7 +66,7 @@ TEST(Resources, MissingOrEscapingAssetsLogAndGiveNothing) {
 }
 
 TEST(Resources, LoadsEachAssetTypeFromItsFile) {
-    Shipped s;
+    ShippedResources s;
     s.Write("Data/achievements.json", R"({"list": []})");
     s.Write(
         "Anim/door_open.anim.json",
@@ -130,7 +130,7 @@ TEST(Resources, MalformedFilesLogAndGiveNothing) {
          "needs an 'objects' array"},
     };
     for (const auto& c : cases) {
-        Shipped s;
+        ShippedResources s;
         s.Write(c.file, c.bytes);
         EXPECT_TRUE(c.load()) << c.file;
         EXPECT_TRUE(s.tw.HasLog(c.message)) << c.file;
@@ -138,7 +138,7 @@ TEST(Resources, MalformedFilesLogAndGiveNothing) {
 }
 
 TEST(Resources, ClipFieldsOutOfRangeAreDefaultedWithAWarning) {
-    Shipped s;
+    ShippedResources s;
     s.Write(
         "bad.anim.json",
         R"({"length": "long", "wrapMode": "Sometimes", "events": [{"time": 9, "function": "Late"}, {"time": 1}]})");

@@ -37,7 +37,7 @@ class Wiring : public Component {
     }
 };
 
-struct Shipped {
+struct ShippedScene {
     TestWorld tw;
     void Write(const std::string& rel, const std::string& text) {
         fs::path p = tw.assetsDir() / rel;
@@ -54,7 +54,7 @@ REGISTER_COMPONENT_AT_STARTUP(Wiring, .Field("target", &Wiring::target)
                                           .Field("count", &Wiring::count));
 
 TEST(SceneFile, TheExampleSceneLoadsFromTheBuildList) {
-    Shipped s;
+    ShippedScene s;
     InstallSceneFiles(s.tw.world());
     // The shipped list keeps the menu indices free (empty names) and starts the levels at 5.
     EXPECT_EQ(
@@ -94,7 +94,7 @@ TEST(SceneFile, TheExampleSceneLoadsFromTheBuildList) {
 }
 
 TEST(SceneFile, BadEntriesAreLoggedWithFileObjectAndFieldAndTheRestLoads) {
-    Shipped s;
+    ShippedScene s;
     s.Write("scenes/Broken.json", R"({"objects": [
         {"name": "A", "components": [
             {"type": "NoSuchThing"},
@@ -143,7 +143,7 @@ TEST(SceneFile, ABadBuildListIsLoggedAndKeepsTheNamesItCanRead) {
         {R"({"scenes": ["Boot", 3, "Level"]})", {"Boot", "Level"}, "scene 1 is not a name"},
     };
     for (const Case& c : cases) {
-        Shipped s;
+        ShippedScene s;
         s.Write("scenes/build.json", c.text);
         s.tw->scenes().SetBuildList({"Old"});
         InstallSceneFiles(s.tw.world());
@@ -153,7 +153,7 @@ TEST(SceneFile, ABadBuildListIsLoggedAndKeepsTheNamesItCanRead) {
 }
 
 TEST(SceneFile, CreationHooksSeeFieldsAndReferencesAndTemplatesCopyIntoThemselves) {
-    Shipped s;
+    ShippedScene s;
     s.Write("Resources/Props/lamp.object.json", R"({"objects": [{
         "name": "Lamp", "tag": "Light",
         "components": [{"type": "Wiring", "count": 3, "target": "Lamp/Bulb", "speaker": "Lamp/Bulb",
@@ -206,7 +206,7 @@ TEST(SceneFile, FilesNestedPastTheLimitAreRefusedWithAnError) {
          0},
     };
     for (const Case& c : cases) {
-        Shipped s;
+        ShippedScene s;
         s.Write("scenes/Deep.json", c.text);
         s.Write("Resources/Deep.object.json", c.text);
         size_t before = s.tw->objects().size();
@@ -261,7 +261,7 @@ TEST(SceneFile, ANumberOutsideTheRangeOfItsFieldIsLoggedAndTheFieldKeepsItsValue
 }
 
 TEST(SceneFile, ATemplateEntryPlacesACopyWithTheSceneChangesAndItsOwnReferences) {
-    Shipped s;
+    ShippedScene s;
     s.Write("Resources/Props/lamp.object.json", R"({"objects": [{
         "name": "Lamp", "tag": "Light", "transform": {"position": [0, 3, 0]},
         "components": [{"type": "Wiring", "count": 3, "target": "Lamp/Bulb", "speaker": "Lamp/Bulb"},
@@ -344,7 +344,7 @@ TEST(SceneFile, ATemplateEntryThatCannotBeUsedIsLoggedAndBuiltWithoutIt) {
         {"too deep", R"({"name": "A", "template": "Nest/t0"})", "templates nest deeper than 8 levels"},
     };
     for (const Case& c : cases) {
-        Shipped s;
+        ShippedScene s;
         s.Write("Resources/Props/loop.object.json",
                 R"({"objects": [{"name": "Loop", "children": [{"template": "Props/loop"}]}]})");
         for (int i = 0; i < 12; ++i)
@@ -372,7 +372,7 @@ TEST(SceneFile, TemplatesNestEightLevelsDeepAndARootWithoutATextNameIsPlacedAsGa
         {1, "3", false, "GameObject"},
     };
     for (const Case& c : cases) {
-        Shipped s;
+        ShippedScene s;
         for (int i = 0; i + 1 < c.levels; ++i)
             s.Write("Resources/Chain/t" + std::to_string(i) + ".object.json",
                     R"({"objects": [{"name": "N", "children": [{"template": "Chain/t)" +

@@ -24,7 +24,7 @@ SceneObject& Marked(World& w, const char* name, const Vec3& at) {
 }
 
 // A 20 x 20 floor with its top at y = 0.
-void Floor(World& w) {
+void MarkedFloor(World& w) {
     Marked(w, "Floor", {0, -0.5f, 0}).AddComponent<BoxCollider>().size = {20, 1, 20};
 }
 
@@ -33,7 +33,7 @@ void Floor(World& w) {
 TEST(NavMeshColliderSource, PathGoesAroundAWallOfBoxColliders) {
     TestWorld tw;
     tw->scenes().RegisterBuilder("Yard", [](World& w) {
-        Floor(w);
+        MarkedFloor(w);
         // A 1 x 2 x 4 wall from a unit box: the collider's scale and rotation apply.
         auto& wall = Marked(w, "Wall", {0, 1, 0});
         wall.transform().SetLocalScale({4, 2, 1});
@@ -79,7 +79,7 @@ TEST(NavMeshColliderSource, OnlyStaticSolidCollidersAreTaken) {
     };
     for (const Case& c : cases) {
         TestWorld tw;
-        Floor(tw.world());
+        MarkedFloor(tw.world());
         auto& platform = Marked(tw.world(), "Platform", {20, -0.1f, 0});
         auto& box = platform.AddComponent<BoxCollider>();
         box.size = {6, 0.2f, 6};
@@ -144,7 +144,7 @@ TEST(NavMeshColliderSource, ShapesStandAsTheirColliders) {
     };
     for (const Case& c : cases) {
         TestWorld tw;
-        Floor(tw.world());
+        MarkedFloor(tw.world());
         c.setup(Marked(tw.world(), "Shape", c.at));
         ASSERT_TRUE(NavMesh::Build()) << c.what;
         NavMeshHit hit;
@@ -155,7 +155,7 @@ TEST(NavMeshColliderSource, ShapesStandAsTheirColliders) {
 
 TEST(NavMeshColliderSource, BadSourcesAreLoggedAndSkipped) {
     TestWorld tw;
-    Floor(tw.world());
+    MarkedFloor(tw.world());
     Marked(tw.world(), "Bare", {0, 0, 0});
     // A plate above the floor with one broken triangle: the good one is kept.
     Marked(tw.world(), "Torn", {0, 1, 0})

@@ -24,7 +24,7 @@ using game::GlobalDataPreferences;
 namespace {
 
 // Menus "Boot", "MainMenu", "Menu2" to "Menu4", then the levels "Prologue" and "Level6".
-void MakeScenes(GameTestWorld& tw) {
+void MakeFlowScenes(GameTestWorld& tw) {
     const std::vector<std::string> names = {"Boot",  "MainMenu", "Menu2", "Menu3",
                                             "Menu4", "Prologue", "Level6"};
     tw->scenes().SetBuildList(names);
@@ -65,7 +65,7 @@ TEST(GameQuality, LevelsRunAtTheStoredScaleAndMenusAtTheFullResolution) {
     for (const Case& c : cases) {
         GameTestWorld tw;
         engine::Screen::SetResolution(1280, 720, false);
-        MakeScenes(tw);
+        MakeFlowScenes(tw);
         GlobalDataPreferences::SetFloat("ScreenWidth", c.storedWidth);
         GlobalDataPreferences::SetFloat("ScreenHeight", c.storedHeight);
         if (c.scale) GlobalDataPreferences::SetFloat("ScreenScale", *c.scale);
@@ -94,7 +94,7 @@ TEST(GameQuality, LevelsRunAtTheStoredScaleAndMenusAtTheFullResolution) {
 TEST(GameQuality, ALaterLevelGetsTheScaleAfterAFirstRun) {
     GameTestWorld tw;
     engine::Screen::SetResolution(1280, 720, false);
-    MakeScenes(tw);
+    MakeFlowScenes(tw);
     engine::SceneObject& o = tw->Create("Quality");
     tw->DontDestroyOnLoad(o);
     o.AddComponent<game::GameQuality>();
@@ -116,7 +116,7 @@ TEST(GameQuality, ALaterLevelGetsTheScaleAfterAFirstRun) {
 
 TEST(GameQuality, ItsSceneLoadHandlerGoesWithIt) {
     GameTestWorld tw;
-    MakeScenes(tw);
+    MakeFlowScenes(tw);
     const size_t before = tw->scenes().sceneLoaded.HandlerCount();
     auto& quality = tw->Create("Quality").AddComponent<game::GameQuality>();
     EXPECT_EQ(tw->scenes().sceneLoaded.HandlerCount(), before + 1);
@@ -174,7 +174,7 @@ TEST(LoadGameScene, TheBranchesOfTheLoad) {
     };
     for (const LoadCase& c : cases) {
         GameTestWorld tw;
-        MakeScenes(tw);
+        MakeFlowScenes(tw);
         if (c.withData) {
             game::GameDataManager& gdm = StartGame(tw);
             if (c.withSave) {
@@ -224,7 +224,7 @@ TEST(LoadGameScene, TheBranchesOfTheLoad) {
 
 TEST(LoadGameScene, TheMainMenuWritesTheGlobalPreferencesFirst) {
     GameTestWorld tw;
-    MakeScenes(tw);
+    MakeFlowScenes(tw);
     Load(tw, "Level6");
     auto& loader = tw->Create("Loader").AddComponent<game::LoadGameScene>();
     loader.sceneName = "MainMenu";
@@ -241,7 +241,7 @@ TEST(LoadGameScene, TheMainMenuWritesTheGlobalPreferencesFirst) {
 TEST(SceneLoader, LoadsTheNamedRoomOrThePrologueWithDots) {
     for (bool named : {false, true}) {
         GameTestWorld tw;
-        MakeScenes(tw);
+        MakeFlowScenes(tw);
         if (named) StartGame(tw).SetString("roomToLoadName", "Level6");
         Load(tw, "Menu3");
         engine::Time::SetTimeScale(0.5f);

@@ -14,7 +14,7 @@ using namespace game::data;
 using data_test::LogCapture;
 using data_test::MustEnd;
 
-const char* kBook =
+const char* kBookText =
     "<book><version>1</version><entry already-met=\"True\" married=\"True\"><name>Mike</name><age>24</age>"
     "</entry></book>";
 
@@ -81,7 +81,7 @@ TEST(XmlTreeNode, WhatCannotBeReadBackIsRefused) {
 }
 
 TEST(LightXmlParser, ReadsTheBook) {
-    auto book = Parse(kBook);
+    auto book = Parse(kBookText);
     ASSERT_TRUE(book);
     EXPECT_EQ(book->tag, "book");
     ASSERT_EQ(book->children.size(), 2u);
@@ -93,15 +93,15 @@ TEST(LightXmlParser, ReadsTheBook) {
     ASSERT_EQ(entry.children.size(), 2u);
     EXPECT_EQ(entry.children[1]->text, "24");
     EXPECT_EQ(entry.parent, book.get());
-    EXPECT_EQ(book->Serialize(false), kBook);
+    EXPECT_EQ(book->Serialize(false), kBookText);
 }
 
 TEST(LightXmlParser, SkipsThePrologCommentsAndInstructions) {
-    auto plain = Parse(kBook);
+    auto plain = Parse(kBookText);
     const std::string prolog =
         "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<!-- a comment -->\n<!DOCTYPE book [<!ENTITY e "
         "\"x\">]>\n";
-    auto withProlog = Parse(prolog + kBook);
+    auto withProlog = Parse(prolog + kBookText);
     ASSERT_TRUE(withProlog);
     EXPECT_EQ(withProlog->Serialize(false), plain->Serialize(false));
     auto inner = Parse("<a><!-- skipped --><?pi skipped?><b/></a>");
@@ -110,9 +110,9 @@ TEST(LightXmlParser, SkipsThePrologCommentsAndInstructions) {
 }
 
 TEST(LightXmlParser, TrimsTextsAndReadsIndentedText) {
-    auto book = Parse(Parse(kBook)->Serialize(true));
+    auto book = Parse(Parse(kBookText)->Serialize(true));
     ASSERT_TRUE(book);
-    EXPECT_EQ(book->Serialize(false), kBook);
+    EXPECT_EQ(book->Serialize(false), kBookText);
     auto spaced = Parse("<a>  two words \n</a>");
     EXPECT_EQ(spaced->text, "two words");
     auto mixed = Parse("<a>one<b/>two<c></c> three</a>");  // text after a child joins the element's text

@@ -14,7 +14,7 @@ using namespace game;
 
 namespace {
 
-struct HelperScene : PointScene {
+struct InteractionHelperScene : PointScene {
     InteractionHelper& Helper(const std::string& name, const Vec3& at = {10, 0, 0}) {
         return TriggerObject(name, at).AddComponent<InteractionHelper>();
     }
@@ -23,7 +23,7 @@ struct HelperScene : PointScene {
 }  // namespace
 
 TEST(InteractionHelper, TimedSoundDelaysAddUpFromTheActivation) {
-    HelperScene s;
+    InteractionHelperScene s;
     auto& helper = s.Helper("creak");
     std::vector<SceneObject*> spots;
     for (float delay : {1.f, 1.f, 2.f}) {
@@ -64,7 +64,7 @@ TEST(InteractionHelper, TimedSoundDelaysAddUpFromTheActivation) {
 }
 
 TEST(InteractionHelper, FiringSolvesItAddsTheNoteAndDisablesTheTrigger) {
-    HelperScene s;
+    InteractionHelperScene s;
     auto& helper = s.Helper("scream");
     helper.launchDelay = 0.5f;
     helper.audioClip = PointScene::Clip("scream", 1.f);
@@ -103,7 +103,7 @@ TEST(InteractionHelper, AnExternalLaunchIgnoresConditionsButNotASolvedOrInactive
         {"inactive", false, false, true, false},
     };
     for (const Case& c : cases) {
-        HelperScene s;
+        InteractionHelperScene s;
         auto& helper = s.Helper("door_slam");
         if (c.conditionsFail) helper.difficulties.clear();
         s.Step(2);
@@ -118,7 +118,7 @@ TEST(InteractionHelper, AnExternalLaunchIgnoresConditionsButNotASolvedOrInactive
 
 TEST(InteractionHelper, AtLevelStartItFiresOnlyWhenItsConditionsHold) {
     for (bool conditionsHold : {true, false}) {
-        HelperScene s;
+        InteractionHelperScene s;
         auto& helper = s.Helper("thunder");
         helper.launchMode = InteractionHelper::LaunchMode::OnLevelStart;
         helper.launchDelay = 0.5f;
@@ -136,7 +136,7 @@ TEST(InteractionHelper, AtLevelStartItFiresOnlyWhenItsConditionsHold) {
 }
 
 TEST(InteractionHelper, EnteringAgainDuringTheDelayStartsASecondActivation) {
-    HelperScene s;
+    InteractionHelperScene s;
     auto& helper = s.Helper("knock");
     helper.launchDelay = 1.f;
     helper.audioClip = PointScene::Clip("knock", 2.f);
@@ -150,7 +150,7 @@ TEST(InteractionHelper, EnteringAgainDuringTheDelayStartsASecondActivation) {
 }
 TEST(InteractionHelper, ItsClipCanBeTheSourcesOwnAndItsPitchFollowsTheTimeScale) {
     for (bool follows : {true, false}) {
-        HelperScene s;
+        InteractionHelperScene s;
         auto& helper = s.Helper("hum");
         helper.playClipAsOneShot = false;
         helper.audioClip = PointScene::Clip("hum", 5.f);
@@ -181,7 +181,7 @@ TEST(InteractionHelper, OnlyThePlayerStartsItAndOnlyWhileItsConditionsHold) {
         {"a crate", false, true, false},
     };
     for (const Case& c : cases) {
-        HelperScene s;
+        InteractionHelperScene s;
         auto& helper = s.Helper("floorboard");
         if (!c.conditionsHold) helper.entitiesSolved = {"no such entity"};
         auto& crate = s->Create("Crate");
@@ -216,7 +216,7 @@ TEST(InteractionHelper, ItsClipPlaysAsAOneShotOrAsTheSourcesOwnClip) {
         {"its clip replaces the source's", false, "scream", "drone", {"scream"}, "scream"},
     };
     for (const Case& c : cases) {
-        HelperScene s;
+        InteractionHelperScene s;
         auto& helper = s.Helper("wail");
         helper.playClipAsOneShot = c.oneShot;
         if (*c.clip) helper.audioClip = PointScene::Clip(c.clip, 5.f);
@@ -233,7 +233,7 @@ TEST(InteractionHelper, ItsClipPlaysAsAOneShotOrAsTheSourcesOwnClip) {
 
 TEST(InteractionHelper, WithoutAnAudioSourceItFiresSilently) {
     for (bool oneShot : {true, false}) {
-        HelperScene s;
+        InteractionHelperScene s;
         auto& o = s->Create("whisper");
         o.transform().SetPosition({10, 0, 0});
         auto& box = o.AddComponent<BoxCollider>();
@@ -253,7 +253,7 @@ TEST(InteractionHelper, WithoutAnAudioSourceItFiresSilently) {
 
 TEST(InteractionHelper, ItScaresThePlayerOnlyWhenSetTo) {
     for (bool scare : {true, false}) {
-        HelperScene s;
+        InteractionHelperScene s;
         s.player->gameObject().AddComponent<PlayerHealth>();
         auto& helper = s.Helper("shadow");
         helper.freeScarePlayer = scare;
@@ -265,7 +265,7 @@ TEST(InteractionHelper, ItScaresThePlayerOnlyWhenSetTo) {
 }
 
 TEST(InteractionHelper, ItsPitchFollowsTheTimeScaleOnlyOnceItHasFired) {
-    HelperScene s;
+    InteractionHelperScene s;
     auto& helper = s.Helper("hum");
     helper.playClipAsOneShot = false;
     helper.audioClip = PointScene::Clip("hum", 10.f);

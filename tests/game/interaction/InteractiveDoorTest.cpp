@@ -22,7 +22,7 @@ using game::InteractiveDoorAnimation;
 
 namespace {
 
-constexpr const char* kDoorName = "hall_floor1_room1_door_1";
+constexpr const char* kTestDoorName = "hall_floor1_room1_door_1";
 
 // Where the player stood when the door manager's ready event reached it.
 class ArrivalProbe : public engine::Component {
@@ -45,7 +45,7 @@ void AddOpeningAnimation(engine::SceneObject& object) {
     opening.openClip = engine::AnimationClip::Create("door_open", 2.f);
 }
 
-std::shared_ptr<engine::AudioClip> Clip(const std::string& name) {
+std::shared_ptr<engine::AudioClip> DoorClip(const std::string& name) {
     return engine::AudioClip::Create(name, 44100, 1, 44100);
 }
 
@@ -58,7 +58,7 @@ TEST(InteractiveDoor, TheArrivalDoorPlacesThePlayerBeforeTheManagerIsReady) {
         std::optional<std::string> currentDoorName;
         bool placed;
     };
-    const Row rows[] = {{std::nullopt, false}, {"", false}, {kDoorName, true}};
+    const Row rows[] = {{std::nullopt, false}, {"", false}, {kTestDoorName, true}};
     for (const auto& r : rows) {
         SCOPED_TRACE(r.currentDoorName.value_or("<no key>"));
         DoorScene s;
@@ -67,8 +67,8 @@ TEST(InteractiveDoor, TheArrivalDoorPlacesThePlayerBeforeTheManagerIsReady) {
         s.OpenRooms([&](const std::string&) {
             // The door's forward (+X) points into the room; another door stays out of it.
             door = &s.MakeDoor(
-                kDoorName, {4.f, 0.f, 10.f}, 90.f,
-                [](engine::SceneObject&, InteractiveDoor& d) { d.arrivalSound = Clip("arrive"); });
+                kTestDoorName, {4.f, 0.f, 10.f}, 90.f,
+                [](engine::SceneObject&, InteractiveDoor& d) { d.arrivalSound = DoorClip("arrive"); });
             s.MakeDoor("hall_floor1_room1_door_2", {-4.f, 0.f, 10.f}, -90.f);
             probe = &s->Create("probe").AddComponent<ArrivalProbe>();
         });
@@ -83,7 +83,7 @@ TEST(InteractiveDoor, TheArrivalDoorPlacesThePlayerBeforeTheManagerIsReady) {
             EXPECT_TRUE(Near(s.player->transform().forward(), Vec3(1.f, 0.f, 0.f)));
         }
         EXPECT_EQ(door->audioSource->isPlaying(), r.placed);
-        EXPECT_EQ(s.HasLog(std::string("Player positioned and rotated to the door: ") + kDoorName), r.placed);
+        EXPECT_EQ(s.HasLog(std::string("Player positioned and rotated to the door: ") + kTestDoorName), r.placed);
         // The player's start-up waited for the doors.
         EXPECT_TRUE(s.player->isReady());
     }

@@ -358,14 +358,14 @@ TEST(InteractiveSwitchObjectsTrigger, AFailedEntryTriesAgainAndASuccessfulOneEnd
     EXPECT_TRUE(room.Untouched()) << "a later entry in the same level changes nothing";
 }
 
-struct ReloadCase {
+struct SwitchReloadCase {
     const char* what;
     bool onlyOnce;
     bool appliedAfterReload;
 };
 
 TEST(InteractiveSwitchObjectsReload, AKeptSuccessComesBackAfterAReloadUnlessTheSwitchWorksOnce) {
-    const ReloadCase cases[] = {{"every time", false, true}, {"only once", true, false}};
+    const SwitchReloadCase cases[] = {{"every time", false, true}, {"only once", true, false}};
     for (const auto& c : cases) {
         EntityScene s;
         SwitchedRoom room;

@@ -135,12 +135,12 @@ TEST(BoneIK, InactiveDoesNothing) {
 
 namespace {
 
-struct LookRig : GameTestWorld {
+struct BoneLookRig : GameTestWorld {
     SceneObject& body = world().Create("body");
     SceneObject& eye = world().Create("eye");
     SceneObject& goal = world().Create("goal");
     BoneLookAt* look = nullptr;
-    LookRig() {
+    BoneLookRig() {
         eye.transform().SetParent(&body.transform(), false);
         eye.transform().SetLocalPosition({0, 1, 0});
         look = &eye.AddComponent<BoneLookAt>();
@@ -162,7 +162,7 @@ TEST(BoneLookAt, TargetBehindUsesTheMirroredDirectionAndInFrontTheDirectItself) 
         {{3, 1, -4}, 10.f, {-0.6f, 0, 0.8f}},  // outside a narrower angle: direct
     };
     for (const Case& c : cases) {
-        LookRig r;
+        BoneLookRig r;
         r.goal.transform().SetPosition(c.goal);
         r.look->UpdateLookAt(c.maxAngle, 7.f, &r.goal.transform());
         r.Step();
@@ -171,7 +171,7 @@ TEST(BoneLookAt, TargetBehindUsesTheMirroredDirectionAndInFrontTheDirectItself) 
 }
 
 TEST(BoneLookAt, TurnsAtOnceFirstThenSmoothly) {
-    LookRig r;
+    BoneLookRig r;
     r.goal.transform().SetPosition({0, 1, 5});
     r.Step();
     r.goal.transform().SetPosition({5, 1, 0});  // now the bone should face -x

@@ -10,7 +10,7 @@ using engine::Vec3;
 
 namespace {
 
-constexpr int kWallLayer = 9;
+constexpr int kFollowWallLayer = 9;
 
 // The player character from its template walking with its own controller along a corridor, and the level's
 // main camera orbiting it.
@@ -40,7 +40,7 @@ class CameraFollow : public testing::Test {
         orbit->aimHeightTarget = &character.transform().Find("AimHeight")->gameObject();
         orbit->playerStates = scene.states;
         orbit->cameraOffset = orbit->aimCameraOffset = {0.f, 0.f, -1.f};
-        orbit->collisionLayers = 1u << kWallLayer;
+        orbit->collisionLayers = 1u << kFollowWallLayer;
         scene.controller->cameraTransform = &cam.transform();
         scene.controller->SetEnabled(true);
         scene.StepUntil([&] { return orbit->isReady() && scene.states->isReady(); }, 600);
@@ -50,7 +50,7 @@ class CameraFollow : public testing::Test {
 
     void Box(const std::string& name, const Vec3& position, const Vec3& size) {
         engine::SceneObject& o = scene.world().Create(name);
-        o.SetLayer(kWallLayer);
+        o.SetLayer(kFollowWallLayer);
         o.transform().SetPosition(position);
         o.AddComponent<engine::BoxCollider>().size = size;
     }
@@ -68,7 +68,7 @@ TEST_F(CameraFollow, TheCameraFollowsTheWalkingCharacterAndStaysOnItsSideOfTheWa
         const Vec3 from = orbit->pivot;
         const Vec3 to = orbit->transform().position();
         engine::RaycastHit hit;
-        ASSERT_FALSE(engine::Physics::Linecast(from, to, hit, 1u << kWallLayer))
+        ASSERT_FALSE(engine::Physics::Linecast(from, to, hit, 1u << kFollowWallLayer))
             << "frame " << frame << ": a wall between the pivot and the camera";
         ASSERT_GT(to.x, -1.f);
         ASSERT_LT(to.x, 1.f);
