@@ -15,11 +15,11 @@ namespace game::data {
 namespace {
 
 // Ends a parse that cannot go on; its message has been logged.
-struct Malformed {};
+struct MalformedJson {};
 
 [[noreturn]] void FailJson(const std::string& message) {
     engine::Log::Error("malformed json: " + message);
-    throw Malformed{};
+    throw MalformedJson{};
 }
 
 }  // namespace
@@ -30,7 +30,7 @@ std::shared_ptr<JsonObjectNode> JsonParser::Parse(TextCharReader& reader) {
     if (reader.Peek() < 0) return nullptr;
     try {
         return ParseObject();
-    } catch (const Malformed&) {
+    } catch (const MalformedJson&) {
         return nullptr;
     }
 }

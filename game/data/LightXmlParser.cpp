@@ -7,11 +7,11 @@ namespace game::data {
 namespace {
 
 // Ends a parse that cannot go on; its message has been logged.
-struct Malformed {};
+struct MalformedXml {};
 
 [[noreturn]] void FailXml(const std::string& message) {
     engine::Log::Error(message);
-    throw Malformed{};
+    throw MalformedXml{};
 }
 
 [[noreturn]] void UnexpectedEnd() {
@@ -71,7 +71,7 @@ std::unique_ptr<XmlTreeNode> LightXmlParser::Parse(TextCharReader& reader) {
             }
             current_ = added;
         }
-    } catch (const Malformed&) {
+    } catch (const MalformedXml&) {
         return nullptr;
     }
 }

@@ -35,7 +35,7 @@ REGISTER_COMPONENT(ItemObject, .Field("itemKind", &ItemObject::itemKind)
                                    .Field("externalPickup", &ItemObject::externalPickup));
 
 namespace {
-constexpr int kPictureSize = 256;
+constexpr int kItemPictureSize = 256;
 }
 
 void ItemObject::StartMe() {
@@ -54,7 +54,7 @@ void ItemObject::StartMe() {
     }
 
     pictureObject = &InteractionActions::CreatePicture(world(), gameObject().name + "_itemGUItex",
-                                                       itemTexture, kPictureSize);
+                                                       itemTexture, kItemPictureSize);
     SetPictureShown(false);
 
     if (!gameObject().GetComponent<engine::Rigidbody>()) {

@@ -8,7 +8,7 @@ using namespace engine;
 
 namespace {
 
-constexpr float kVoxel = 0.2f;  // mesh edges lie on the voxel grid, a sixth of a metre wide
+constexpr float kQueryVoxel = 0.2f;  // mesh edges lie on the voxel grid, a sixth of a metre wide
 
 class NavMeshQueryTest : public ::testing::Test {
   protected:
@@ -18,8 +18,8 @@ class NavMeshQueryTest : public ::testing::Test {
 
 bool InWallShadow(const Vec3& p) {
     // Inside the wall grown by the agent radius.
-    return std::abs(p.x) < NavFixtureLevel::kWallHalfX + 0.5f - kVoxel &&
-           std::abs(p.z) < NavFixtureLevel::kWallHalfZ + 0.5f - kVoxel;
+    return std::abs(p.x) < NavFixtureLevel::kWallHalfX + 0.5f - kQueryVoxel &&
+           std::abs(p.z) < NavFixtureLevel::kWallHalfZ + 0.5f - kQueryVoxel;
 }
 
 }  // namespace
@@ -45,9 +45,9 @@ TEST_F(NavMeshQueryTest, SamplePositionFindsTheNearestPointWithinReach) {
         EXPECT_EQ(NavMesh::SamplePosition(c.p, hit, c.maxDistance), c.found) << c.p.x << "," << c.p.y;
         EXPECT_EQ(hit.hit, c.found);
         if (!c.found) continue;
-        EXPECT_NEAR(hit.position.x, c.expected.x, kVoxel);
+        EXPECT_NEAR(hit.position.x, c.expected.x, kQueryVoxel);
         EXPECT_NEAR(hit.position.y, c.expected.y, 0.05f);
-        EXPECT_NEAR(hit.position.z, c.expected.z, kVoxel);
+        EXPECT_NEAR(hit.position.z, c.expected.z, kQueryVoxel);
         EXPECT_NEAR(hit.distance, Distance(c.p, hit.position), 1e-4f);
     }
 }
@@ -78,7 +78,7 @@ TEST_F(NavMeshQueryTest, DeactivatedLinkLeavesAPartialPath) {
     NavMeshPath path;
     ASSERT_TRUE(NavMesh::CalculatePath({5, 0, 0}, {15, 0, 0}, path));
     EXPECT_EQ(path.status, NavMeshPathStatus::PathPartial);
-    EXPECT_NEAR(path.corners.back().x, NavFixtureLevel::kLinkStartX, kVoxel);
+    EXPECT_NEAR(path.corners.back().x, NavFixtureLevel::kLinkStartX, kQueryVoxel);
 }
 
 TEST_F(NavMeshQueryTest, OneWayLinkIsCrossedOnlyFromItsStart) {
@@ -97,7 +97,7 @@ TEST_F(NavMeshQueryTest, OneWayLinkIsCrossedOnlyFromItsStart) {
         NavMeshPath path;
         ASSERT_TRUE(NavMesh::CalculatePath(c.from, c.to, path));
         EXPECT_EQ(path.status, c.status) << c.from.x;
-        EXPECT_NEAR(path.corners.back().x, c.endX, kVoxel) << c.from.x;
+        EXPECT_NEAR(path.corners.back().x, c.endX, kQueryVoxel) << c.from.x;
     }
 }
 
@@ -116,9 +116,9 @@ TEST_F(NavMeshQueryTest, RaycastStopsAtTheWallAndOnlyThere) {
         NavMeshHit hit;
         EXPECT_EQ(NavMesh::Raycast(c.from, c.to, hit), c.stopped);
         EXPECT_EQ(hit.hit, c.stopped);
-        EXPECT_NEAR(hit.position.x, c.stopX, kVoxel);
+        EXPECT_NEAR(hit.position.x, c.stopX, kQueryVoxel);
         if (c.stopped) {
-            EXPECT_NEAR(hit.distance, std::abs(c.stopX - c.from.x), kVoxel);
+            EXPECT_NEAR(hit.distance, std::abs(c.stopX - c.from.x), kQueryVoxel);
             EXPECT_NEAR(std::abs(hit.normal.x), 1.f, 1e-3f);
         } else {
             EXPECT_EQ(hit.position, c.to);
@@ -130,8 +130,8 @@ TEST_F(NavMeshQueryTest, RayEndingOnAnEdgeReachesIt) {
     // Edge points are warp targets: a ray aimed exactly at one must count as reaching it.
     NavMeshHit edge;
     ASSERT_TRUE(NavMesh::FindClosestEdge({-2, 0, 0.3f}, edge));
-    EXPECT_NEAR(edge.position.x, -1.f, kVoxel);
-    EXPECT_NEAR(edge.distance, 1.f, kVoxel);
+    EXPECT_NEAR(edge.position.x, -1.f, kQueryVoxel);
+    EXPECT_NEAR(edge.distance, 1.f, kQueryVoxel);
     EXPECT_NEAR(edge.normal.x, -1.f, 1e-3f);
 
     struct Case {
@@ -155,9 +155,9 @@ TEST_F(NavMeshQueryTest, RayEndingOnAnEdgeReachesIt) {
 TEST_F(NavMeshQueryTest, FindClosestEdgeFindsTheFloorBorder) {
     NavMeshHit hit;
     ASSERT_TRUE(NavMesh::FindClosestEdge({-8, 0, 7}, hit));
-    EXPECT_NEAR(hit.position.x, -9.5f, kVoxel);
-    EXPECT_NEAR(hit.position.z, 7.f, kVoxel);
-    EXPECT_NEAR(hit.distance, 1.5f, kVoxel);
+    EXPECT_NEAR(hit.position.x, -9.5f, kQueryVoxel);
+    EXPECT_NEAR(hit.position.z, 7.f, kQueryVoxel);
+    EXPECT_NEAR(hit.distance, 1.5f, kQueryVoxel);
     EXPECT_FALSE(NavMesh::FindClosestEdge({50, 0, 50}, hit));
 }
 

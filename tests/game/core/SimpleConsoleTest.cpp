@@ -367,7 +367,7 @@ class SkinnedGUI : public engine::Component {
         engine::GUI::SetDepth(5);
     }
 };
-class LaterLabel : public engine::Component {
+class ConsoleLaterLabel : public engine::Component {
   public:
     void OnGUI() override { engine::GUI::Label(engine::Rect(0, 0, 10, 10), "later"); }
 };
@@ -383,7 +383,7 @@ TEST(ConsoleWindow, TheGUIDrawnAfterItKeepsThePassSkinAndDepth) {
     tw.Step();
     tw->Create("skinned").AddComponent<SkinnedGUI>();
     SimpleConsole::init(tw.world());
-    tw->Create("later").AddComponent<LaterLabel>();
+    tw->Create("later").AddComponent<ConsoleLaterLabel>();
     tw.Step();
     SimpleConsole::Ins->SwitchConsole();
     tw.Step(2);

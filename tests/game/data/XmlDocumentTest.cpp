@@ -18,7 +18,7 @@ const char* kBookText =
     "<book><version>1</version><entry already-met=\"True\" married=\"True\"><name>Mike</name><age>24</age>"
     "</entry></book>";
 
-std::unique_ptr<XmlTreeNode> Parse(const std::string& text) {
+std::unique_ptr<XmlTreeNode> ParseXml(const std::string& text) {
     TextCharReader reader(text);
     return LightXmlParser().Parse(reader);
 }
@@ -56,7 +56,7 @@ TEST(XmlTreeNode, TheTextComesBeforeTheChildrenWhereTheParserReadsIt) {
     mixed->text = "intro";
     EXPECT_EQ(mixed->Serialize(false), "<book>intro<version>1</version></book>");
     for (bool indent : {false, true}) {
-        auto back = Parse(mixed->Serialize(indent));
+        auto back = ParseXml(mixed->Serialize(indent));
         ASSERT_TRUE(back);
         EXPECT_EQ(back->text, "intro");
         EXPECT_EQ(back->children.at(0)->text, "1");
@@ -81,7 +81,7 @@ TEST(XmlTreeNode, WhatCannotBeReadBackIsRefused) {
 }
 
 TEST(LightXmlParser, ReadsTheBook) {
-    auto book = Parse(kBookText);
+    auto book = ParseXml(kBookText);
     ASSERT_TRUE(book);
     EXPECT_EQ(book->tag, "book");
     ASSERT_EQ(book->children.size(), 2u);
@@ -97,43 +97,43 @@ TEST(LightXmlParser, ReadsTheBook) {
 }
 
 TEST(LightXmlParser, SkipsThePrologCommentsAndInstructions) {
-    auto plain = Parse(kBookText);
+    auto plain = ParseXml(kBookText);
     const std::string prolog =
         "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<!-- a comment -->\n<!DOCTYPE book [<!ENTITY e "
         "\"x\">]>\n";
-    auto withProlog = Parse(prolog + kBookText);
+    auto withProlog = ParseXml(prolog + kBookText);
     ASSERT_TRUE(withProlog);
     EXPECT_EQ(withProlog->Serialize(false), plain->Serialize(false));
-    auto inner = Parse("<a><!-- skipped --><?pi skipped?><b/></a>");
+    auto inner = ParseXml("<a><!-- skipped --><?pi skipped?><b/></a>");
     ASSERT_TRUE(inner);
     EXPECT_EQ(inner->Serialize(false), "<a><b></b></a>");
 }
 
 TEST(LightXmlParser, TrimsTextsAndReadsIndentedText) {
-    auto book = Parse(Parse(kBookText)->Serialize(true));
+    auto book = ParseXml(ParseXml(kBookText)->Serialize(true));
     ASSERT_TRUE(book);
     EXPECT_EQ(book->Serialize(false), kBookText);
-    auto spaced = Parse("<a>  two words \n</a>");
+    auto spaced = ParseXml("<a>  two words \n</a>");
     EXPECT_EQ(spaced->text, "two words");
-    auto mixed = Parse("<a>one<b/>two<c></c> three</a>");  // text after a child joins the element's text
+    auto mixed = ParseXml("<a>one<b/>two<c></c> three</a>");  // text after a child joins the element's text
     ASSERT_TRUE(mixed);
     EXPECT_EQ(mixed->text, "onetwothree");
     EXPECT_EQ(mixed->children.size(), 2u);
 }
 
 TEST(LightXmlParser, ReadsTagsAndAttributesInTheirForms) {
-    auto a = Parse("<a x='1' y=\"2\"/>");
+    auto a = ParseXml("<a x='1' y=\"2\"/>");
     ASSERT_TRUE(a);
     EXPECT_EQ(a->Serialize(false), "<a x=\"1\" y=\"2\"></a>");
-    auto tab = Parse("<a\tx=\"1\"\ny='say \"hi\"'></a>");
+    auto tab = ParseXml("<a\tx=\"1\"\ny='say \"hi\"'></a>");
     ASSERT_TRUE(tab);
     EXPECT_EQ(tab->tag, "a");
     EXPECT_EQ(*tab->FindAttribute("y"), "say \"hi\"");
-    auto repeated = Parse("<a x=\"1\" x=\"2\"></a>");
+    auto repeated = ParseXml("<a x=\"1\" x=\"2\"></a>");
     EXPECT_EQ(repeated->Serialize(false), "<a x=\"2\"></a>");
-    auto self = Parse("<a><b /><c/></a>");
+    auto self = ParseXml("<a><b /><c/></a>");
     EXPECT_EQ(self->Serialize(false), "<a><b></b><c></c></a>");
-    auto spaced = Parse("< a >< b >x</b></a>");
+    auto spaced = ParseXml("< a >< b >x</b></a>");
     ASSERT_TRUE(spaced);
     EXPECT_EQ(spaced->Serialize(false), "<a><b>x</b></a>");
 }
@@ -156,13 +156,13 @@ TEST(LightXmlParser, MalformedDocumentsGiveNothingWithTheirError) {
     };
     for (const Case& c : cases) {
         LogCapture log;
-        EXPECT_FALSE(Parse(c.text)) << c.text;
+        EXPECT_FALSE(ParseXml(c.text)) << c.text;
         EXPECT_TRUE(log.Has(c.message)) << c.text;
         EXPECT_EQ(log.Errors(), 1) << c.text;
     }
     LogCapture quiet;
-    EXPECT_FALSE(Parse(""));
-    EXPECT_FALSE(Parse(" \n\t"));
+    EXPECT_FALSE(ParseXml(""));
+    EXPECT_FALSE(ParseXml(" \n\t"));
     EXPECT_TRUE(quiet.lines.empty());
 }
 
@@ -171,7 +171,7 @@ TEST(LightXmlParser, EveryUnfinishedTextEnds) {
                              "<!DOCTYPE a [<!ENTITY", "<a><!-- open", "<a></a", "<a>text</b"}) {
         MustEnd(text, [&] {
             LogCapture log;
-            EXPECT_FALSE(Parse(text)) << text;
+            EXPECT_FALSE(ParseXml(text)) << text;
             EXPECT_EQ(log.Errors(), 1) << text;
         });
     }
@@ -182,10 +182,10 @@ TEST(LightXmlParser, DeepNestingIsRefused) {
     for (int i = 0; i < 600; ++i)
         deep += "<a>";
     LogCapture log;
-    EXPECT_FALSE(Parse(deep));
+    EXPECT_FALSE(ParseXml(deep));
     EXPECT_TRUE(log.Has("nested deeper than 512"));
     std::string declaration = "<!" + std::string(600, '<') + std::string(601, '>') + "<a/>";
-    EXPECT_FALSE(Parse(declaration));
+    EXPECT_FALSE(ParseXml(declaration));
 }
 
 }  // namespace

@@ -24,7 +24,7 @@ using game::LocalizedTextObject;
 
 namespace {
 
-constexpr int kOfficeKey = 18;
+constexpr int kEntityOfficeKey = 18;
 constexpr int kBasementKey = 17;
 constexpr int kPainkillers = 13;
 
@@ -104,7 +104,7 @@ TEST_P(InteractiveEntityLook, DescriptionThenSolve) {
 INSTANTIATE_TEST_SUITE_P(WaitBetweenSteps, InteractiveEntityLook, ::testing::Bool());
 
 TEST_F(InteractiveEntityTest, TwoItemsTheFirstKeepsTheLookTheSecondSolves) {
-    s.GiveItem(kOfficeKey, 1);
+    s.GiveItem(kEntityOfficeKey, 1);
     s.GiveItem(kBasementKey, 1);
     auto& e = Make([](InteractiveEntity& e) {
         e.descriptionMessages = {LocalizedTextObject("Two locks.")};
@@ -156,7 +156,7 @@ class InteractiveEntityWrongItem : public InteractiveEntityTest,
 TEST_P(InteractiveEntityWrongItem, ShowsTheErrorAndTakesNothing) {
     const auto& c = GetParam();
     if (c.quantity >= 0) {
-        s.GiveItem(kOfficeKey, 1);
+        s.GiveItem(kEntityOfficeKey, 1);
         if (c.quantity == 0) s.items->RemoveInventoryItemQuantity("Office Key", 1);
     }
     auto& e = Make([](InteractiveEntity& e) {
@@ -219,7 +219,7 @@ TEST_F(InteractiveEntityTest, TwoEntriesNeedingTheSameItemTakeOneUnitEach) {
 }
 
 TEST_F(InteractiveEntityTest, LinkedEntityPendingClearsTheMessageAndMutesPresses) {
-    s.GiveItem(kOfficeKey, 1);
+    s.GiveItem(kEntityOfficeKey, 1);
     auto& e = Make([](InteractiveEntity& e) {
         e.solvedMessages = {LocalizedTextObject("The drawer is open.")};
         e.linkedEntityName = "hall_floor1_room2_desk_1";
@@ -466,7 +466,7 @@ TEST_F(InteractiveEntityTest, ClueOverlaySizes) {
 TEST_F(InteractiveEntityTest, AUsedItemPlugsItsModelInAgainAfterAReload) {
     auto fuse = engine::ObjectTemplate::FromText(R"({"objects": [{"name": "Fuse"}]})", "Fuse", "test");
     ASSERT_NE(fuse, nullptr);
-    s.GiveItem(kOfficeKey, 1);
+    s.GiveItem(kEntityOfficeKey, 1);
     auto& e = Make([&](InteractiveEntity& e) {
         e.descriptionMessages = {LocalizedTextObject("A fuse box.")};
         e.usableItems = {Needs("Office Key"), Needs("Basement Key")};
@@ -508,7 +508,7 @@ TEST_F(InteractiveEntityTest, AnUnusedItemPlugsNothingInAfterAReload) {
 }
 
 TEST_F(InteractiveEntityTest, InteractionsWhileASequenceRunsAreIgnored) {
-    s.GiveItem(kOfficeKey, 1);
+    s.GiveItem(kEntityOfficeKey, 1);
     auto& e = Make([](InteractiveEntity& e) {
         e.descriptionMessages = {LocalizedTextObject("A lock.")};
         e.usableItems = {Needs("Office Key"), Needs("Basement Key")};
@@ -631,7 +631,7 @@ class InteractiveEntityPlacement : public InteractiveEntityTest,
 
 TEST_P(InteractiveEntityPlacement, MessageSitsAtItsPlace) {
     const auto& c = GetParam();
-    s.GiveItem(kOfficeKey, 1);
+    s.GiveItem(kEntityOfficeKey, 1);
     s.GiveItem(kBasementKey, 1);
     auto& e = Make(c.configure);
     if (c.used)
@@ -776,7 +776,7 @@ class InteractiveEntityReveal : public InteractiveEntityTest,
 
 TEST_P(InteractiveEntityReveal, ItemAndSolvedMessages) {
     const auto& c = GetParam();
-    s.GiveItem(kOfficeKey, 1);
+    s.GiveItem(kEntityOfficeKey, 1);
     engine::Ref<game::SpawnItem> spawner =
         &s.MakeOnDemandSpawner("hall_floor1_room1_cabinet_key", "Basement Key");
     auto& e = Make([&](InteractiveEntity& e) {
