@@ -48,6 +48,11 @@ void RegisterTypes() {
     RUN_REGISTRATION(InteractiveElevatorPanel);
     RUN_REGISTRATION(InteractiveLockpad);
     RUN_REGISTRATION(InteractiveLockpadButton);
+    RUN_REGISTRATION(InteractiveRiddleObject);
+    RUN_REGISTRATION(InteractiveRiddleSwitch);
+    RUN_REGISTRATION(InteractiveRiddle);
+    RUN_REGISTRATION(InteractivePairSwap);
+    RUN_REGISTRATION(InteractivePairSwapObject);
     RUN_REGISTRATION(TalkWhenNear);
     RUN_REGISTRATION(InteractionHelper);
     RUN_REGISTRATION(InteractiveMessage);
