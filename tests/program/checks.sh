@@ -11,3 +11,12 @@ expect() {  # name, file, fixed text
 refuse() {  # name, file, fixed text
     if grep -qF -- "$3" "$2"; then bad "$1: \"$3\" in $2"; else ok "$1"; fi
 }
+# A run of the game with the shipped files beside the scripts ($bin, $scripts), at 0.02 s a frame, with the
+# summary: output file, options...
+run() {
+    local out="$1"
+    shift
+    "$bin" --assets "$scripts/.." --fixed-dt 0.02 --summary "$@" >"$out" 2>&1
+    local rc=$?
+    [ "$rc" -eq 0 ] && ok "$(basename "$out" .txt) exits 0" || bad "$(basename "$out" .txt) exits $rc"
+}

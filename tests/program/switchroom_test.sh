@@ -9,13 +9,6 @@ work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 data="$work/data"
 . "$(dirname "$0")/checks.sh"
-run() {  # output file, options...
-    local out="$1"
-    shift
-    "$bin" --assets "$scripts/.." --fixed-dt 0.02 --summary "$@" >"$out" 2>&1
-    local rc=$?
-    [ "$rc" -eq 0 ] && ok "$(basename "$out" .txt) exits 0" || bad "$(basename "$out" .txt) exits $rc"
-}
 
 run "$work/dark.txt" --scene SwitchRoom --data-dir "$work/dark" --seconds 1.5
 expect "before the doorway: the corridor's lights and the painting's" "$work/dark.txt" \
