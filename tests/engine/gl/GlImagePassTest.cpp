@@ -141,6 +141,16 @@ TEST(GlImagePass, PassesKeywordsAndTapsReachTheProgram) {
     }
 }
 
+TEST(GlImagePass, EveryPassInTurnBeginsWithTheFirst) {
+    PassScene s;
+    auto shader =
+        s.Define("Test/FirstOnly", "void main() { if (NW_PASS > 0) discard; fragColor = vec4(0.5); }", {}, 3);
+    Material m(shader);
+    auto dst = PassScene::Filled(2, 2, Color(1));
+    Graphics::Blit(nullptr, dst.get(), &m, -1);
+    ExpectPixel(dst->Texel(1, 1), Color(0.5f), "the first pass drew, the others discarded");
+}
+
 TEST(GlImagePass, AShaderWithoutAWorkingAssetRunsItsKernels) {
     struct Case {
         const char* what;

@@ -23,7 +23,7 @@ const char* kTriangle = R"({
   "uv": [[0, 0], [0, 1], [1, 0]],
   "triangles": [0, 1, 2],
   "bindposes": [[1,0,0,0, 0,1,0,0, 0,0,1,0, 0,0,0,1], [1,0,0,0, 0,1,0,0, 0,0,1,0, 0,-1,0,1]],
-  "weights": [[[0, 2]], [[1, 1], [0, 1]], [[0, 1]]]
+  "weights": [[[0, 2]], [[1, 1], [0, 1]], [[0, 1], [1, 1], [0, 1], [1, 1]]]
 })";
 
 }  // namespace
@@ -48,6 +48,7 @@ TEST(MeshFile, ReadsVerticesTrianglesAndSkinningAndWorksOutMissingNormals) {
     EXPECT_FLOAT_EQ(mesh->boneWeights[1].weights[0], 0.5f);
     EXPECT_FLOAT_EQ(mesh->boneWeights[1].weights[1], 0.5f);
     EXPECT_FLOAT_EQ(mesh->boneWeights[1].weights[2], 0.f);
+    EXPECT_FLOAT_EQ(mesh->boneWeights[2].weights[3], 0.25f) << "four bones a vertex";
     EXPECT_EQ(tw.CountLogs(LogType::Error), 0);
 }
 
@@ -58,6 +59,7 @@ TEST(MeshFile, AMalformedFileIsReportedAndGivesNoMesh) {
     const Case cases[] = {
         {"[1, 2]", "a mesh must be a JSON object"},
         {R"({"triangles": []})", "'vertices' is missing"},
+        {R"({"vertices": []})", "'triangles' is missing"},
         {R"({"vertices": [], "triangles": {}})", "'triangles' must be an array"},
         {R"({"vertices": [[0, 0]], "triangles": []})", "vertex 0 must be an array of 3 numbers"},
         {R"({"vertices": [[0, 0, "x"]], "triangles": []})", "vertex 0 must be a number"},
@@ -74,6 +76,9 @@ TEST(MeshFile, AMalformedFileIsReportedAndGivesNoMesh) {
         {R"({"vertices": [[0, 0, 0]], "triangles": [], "weights": [[[0, 1]]]})",
          "weights of vertex 0: bone 0 is not one of the 0 bind poses"},
         {R"({"vertices": [[0, 0, 0]], "triangles": [], "weights": [[]]})",
+         "weights of vertex 0 must be 1 to 4 [bone, weight] pairs"},
+        {R"({"vertices": [[0, 0, 0]], "triangles": [], "bindposes": [[1,0,0,0,0,1,0,0,0,0,1,0,0,0,0,1]],
+            "weights": [[[0, 1], [0, 1], [0, 1], [0, 1], [0, 1]]]})",
          "weights of vertex 0 must be 1 to 4 [bone, weight] pairs"},
         {R"({"vertices": [[0, 0, 0]], "triangles": [], "bindposes": [[1,0,0,0,0,1,0,0,0,0,1,0,0,0,0,1]],
             "weights": [[[0, -1]]]})",

@@ -85,6 +85,12 @@ TEST(SkinnedMeshRenderer, VerticesFollowTheirBonesByWeightInTheRenderersSpace) {
          {0, 0, 0},
          {{0, 0, 0}, {0, 1, 0}, {0, 0.5f, 0}},
          {0, 0, 1}},
+        {"the upper bone turned a quarter round about Y",
+         {0, 1, 0},
+         {0, 90, 0},
+         {0, 0, 0},
+         {{0, 0, 0}, {0, 1, 0}, {0, 0.5f, 0}},
+         {-1, 0, 0}},
     };
     for (const Case& c : cases) {
         Rig rig;
@@ -116,6 +122,26 @@ TEST(SkinnedMeshRenderer, AMissingBoneOrMissingWeightsLeaveTheMeshAsItIs) {
         rig.renderer->sharedMesh->boneWeights.clear();
         const Mesh m = rig.Baked();
         ExpectNear(m.vertices[1], {0, 1, 0}, "no weights: the mesh as it is");
+    }
+    {
+        Rig rig;
+        rig.upper.transform().SetLocalPosition({0, 3, 0});
+        rig.renderer->sharedMesh->boneWeights[1].weights = {0, 0, 0, 0};  // weighed to nothing
+        rig.renderer->sharedMesh->boneWeights[2].bones = {7, 0, 0, 0};    // a bind pose the mesh has not
+        rig.renderer->sharedMesh->boneWeights[2].weights = {1, 0, 0, 0};
+        rig.renderer->sharedMesh->normals = {{0, 0, -1}, {0, 0, 0}, {0, 0, -1}};
+        const Mesh m = rig.Baked();
+        ExpectNear(m.vertices[1], {0, 1, 0}, "a vertex of no weight stays");
+        ExpectNear(m.vertices[2], {0, 0.5f, 0}, "a vertex weighed to a missing bind pose stays");
+        ExpectNear(m.normals[1], {0, 0, 0}, "a zero normal stays zero");
+    }
+    {
+        Rig rig;
+        rig.upper.transform().SetLocalPosition({0, 3, 0});
+        rig.renderer->sharedMesh->normals.clear();
+        const Mesh m = rig.Baked();
+        ExpectNear(m.vertices[1], {0, 3, 0}, "without normals the vertices still follow");
+        ExpectNear(m.normals[1], {0, 1, 0}, "and face up");
     }
     {
         Rig rig;
