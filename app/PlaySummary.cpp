@@ -11,6 +11,8 @@
 #include "game/core/NM.h"
 #include "game/core/SM.h"
 #include "game/enemies/EnemyBehavior.h"
+#include "game/player/PlayerHealth.h"
+#include "game/player/PlayerStates.h"
 #include "game/rendering/WaterParticleObject.h"
 #include "game/util/SaveDataPreferences.h"
 
@@ -84,6 +86,11 @@ std::vector<std::string> PlaySummary::Lines(engine::World& world) const {
     if (player) {
         engine::Vec3 p = player->transform().position();
         lines.push_back("player at " + Fixed(p.x) + " " + Fixed(p.y) + " " + Fixed(p.z));
+        auto* states = player->GetComponent<game::PlayerStates>();
+        auto* health = player->GetComponent<game::PlayerHealth>();
+        if (states && health)
+            lines.push_back(std::string("player state ") + game::ToString(states->playerState) + ", energy " +
+                            std::to_string(health->energy) + ", stamina " + std::to_string(health->stamina));
     } else {
         lines.push_back("player: none in the scene");
     }

@@ -160,6 +160,8 @@ void RegisterTypes() {
     RUN_REGISTRATION(FriendBehavior);
     RUN_REGISTRATION(EnemyBehavior);
     RUN_REGISTRATION(SpawnEnemy);
+    RUN_REGISTRATION(EnemyRandomWarp);
+    RUN_REGISTRATION(EnemyRandomSpeed);
     RUN_REGISTRATION(EnemyTriggerSpawn);
     RUN_REGISTRATION(EnemySpawnBehavior);
     RUN_REGISTRATION(NavmeshPosition);

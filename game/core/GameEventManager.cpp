@@ -196,6 +196,7 @@ void GameEventManager::SetDangerFlash(bool on) {
 }
 
 void GameEventManager::SetPlayerGrabbed(bool value) {
+    const bool grabbed = value && !state_.isPlayerGrabbed;
     if (value) {
         state_.grabFlashPending = true;
         state_.grabFlashTime = 0.f;
@@ -203,6 +204,7 @@ void GameEventManager::SetPlayerGrabbed(bool value) {
         SetDangerFlash(false);
     }
     state_.isPlayerGrabbed = value;
+    if (grabbed) OnPlayerGrabEvent.Raise();
 }
 
 void GameEventManager::SetIsPlayerDeath(bool value) {

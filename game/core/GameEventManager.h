@@ -34,7 +34,7 @@ class GameEventManager : public engine::Component, public engine::Singleton<Game
     static inline engine::Event<const std::string&, const std::string&> OnPlayerInteractEvent;
     static inline engine::Event<> OnPlayerAttackEvent;
     static inline engine::Event<> OnPlayerHideEvent;
-    static inline engine::Event<> OnPlayerGrabEvent;
+    static inline engine::Event<> OnPlayerGrabEvent;  // an enemy grabbed the player
     static inline engine::Event<> OnPlayerReloadEvent;
 
     // HUD references wired in the scene.
@@ -84,6 +84,7 @@ class GameEventManager : public engine::Component, public engine::Singleton<Game
     bool CanTheCameraBeCentered() const { return true; }
 
     // Player status.
+    // Setting it raises OnPlayerGrabEvent when the player was not held yet (an enemy grabbed them).
     void SetPlayerGrabbed(bool value);
     bool IsPlayerGrabbed() const { return state_.isPlayerGrabbed; }
     void SetIsPlayerDeath(bool value);

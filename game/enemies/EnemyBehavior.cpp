@@ -14,6 +14,8 @@
 #include "game/core/GameDataManager.h"
 #include "game/core/GameEventManager.h"
 #include "game/core/SoundManager.h"
+#include "game/enemies/EnemyRandomWarp.h"
+#include "game/interaction/InteractiveDoor.h"
 #include "game/player/FlashlightBehavior.h"
 #include "game/player/PlayerHealth.h"
 #include "game/player/PlayerIK.h"
@@ -38,6 +40,7 @@ const char* ToString(AIState state) {
 void EnemyBehavior::Awake() {
     animationCached = GetComponent<engine::Animation>();
     mAgent = GetComponent<engine::NavMeshAgent>();
+    enemyRandomWarp = GetComponent<EnemyRandomWarp>();
     // A scene's mesh is built once its objects exist: an enemy placed in a scene file is checked at its
     // start.
     if (engine::NavMesh::Current() && !CheckOnNavMesh()) return;
@@ -188,9 +191,21 @@ void EnemyBehavior::RunState() {
         case AIState::Inactive:
             return Inactive();
         case AIState::Spot:
-            return AlertNearbySpawners();
+            return Spot();
+        case AIState::Chase:
+            return Chase();
+        case AIState::Strafe:
+            return Strafe();
+        case AIState::Attack:
+            return Attack();
+        case AIState::PreAttackIdle:
+            return PreAttackIdle();
+        case AIState::PostAttackIdle:
+            return PostAttackIdle();
+        case AIState::Grab:
+            return Grab();
         default:
-            return;  // the combat states and the two without behaviour
+            return;  // the hit and death states, and the two without behaviour
     }
 }
 
@@ -368,8 +383,14 @@ void EnemyBehavior::ChangeLayersRecursively(engine::Transform& trans, const std:
 
 // ---- clips
 
-void EnemyBehavior::CrossFade(const std::string& clip) {
-    if (animationCached && animationCached->GetState(clip)) animationCached->CrossFade(clip);
+void EnemyBehavior::CrossFade(const std::string& clip, float fade) {
+    if (animationCached && animationCached->GetState(clip)) animationCached->CrossFade(clip, fade);
+}
+
+void EnemyBehavior::ReplayClip(const std::string& clip, float fade) {
+    if (!animationCached || !animationCached->GetState(clip)) return;
+    animationCached->Rewind(clip);
+    animationCached->CrossFade(clip, fade);
 }
 
 float EnemyBehavior::ClipLength(const std::string& clip) const {
@@ -518,6 +539,8 @@ REGISTER_COMPONENT(EnemyBehavior,
                        .Field("shockAmount", &EnemyBehavior::shockAmount)
                        .Field("fearShockRate", &EnemyBehavior::fearShockRate)
                        .Field("maxFearDistance", &EnemyBehavior::maxFearDistance)
+                       .Field("doorsToLock", &EnemyBehavior::doorsToLock)
+                       .Field("doorsToUnlock", &EnemyBehavior::doorsToUnlock)
                        .Field("interactiveCutToLaunch", &EnemyBehavior::interactiveCutToLaunch)
                        .Field("itemSpawnerReward", &EnemyBehavior::itemSpawnerReward)
                        .Field("bloodParticle", &EnemyBehavior::bloodParticle)
@@ -547,6 +570,9 @@ REGISTER_COMPONENT(EnemyBehavior,
                        .Message("OnInactive", &EnemyBehavior::OnInactive)
                        .Message("OnActive", &EnemyBehavior::OnActive)
                        .Message("ScareThePlayer", &EnemyBehavior::ScareThePlayer)
+                       .Message("RemoveEnergyToPlayer", &EnemyBehavior::RemoveEnergyToPlayer)
+                       .Message("RemoveEnergyToPlayerInGrabMode",
+                                &EnemyBehavior::RemoveEnergyToPlayerInGrabMode)
                        .Message("PlayWalkSound", &EnemyBehavior::PlayWalkSound)
                        .Message("PlayAttackSound", &EnemyBehavior::PlayAttackSound)
                        .Message("PlayGrabStartSound", &EnemyBehavior::PlayGrabStartSound)

@@ -16,12 +16,15 @@
 #include "game/core/AchievementData.h"
 #include "game/enemies/AudioClipData.h"
 #include "game/enemies/SpawnEnemy.h"
+#include "game/player/PlayerState.h"
 #include "game/player/SpottingEnemy.h"
 
 namespace game {
 
+class EnemyRandomWarp;
 class FlashlightBehavior;
 class GameEventManager;
+class InteractiveDoor;
 class PlayerHealth;
 class PlayerIK;
 class PlayerStates;
@@ -138,6 +141,8 @@ class EnemyBehavior : public engine::Component, public SpottingEnemy {
     int shockAmount = 10;
     float fearShockRate = 1.f;
     float maxFearDistance = 10.f;
+    std::vector<engine::Ref<InteractiveDoor>> doorsToLock;    // locked when the enemy spots the player
+    std::vector<engine::Ref<InteractiveDoor>> doorsToUnlock;  // unlocked when it dies
     engine::Ref<engine::SceneObject> interactiveCutToLaunch;
     engine::Ref<engine::SceneObject> itemSpawnerReward;
     std::shared_ptr<engine::ObjectTemplate> bloodParticle;
@@ -165,7 +170,8 @@ class EnemyBehavior : public engine::Component, public SpottingEnemy {
     engine::Ref<engine::NavMeshAgent> mAgent;
     engine::Ref<SoundManager> soundManager;
     engine::Ref<GameEventManager> gameEventManager;
-    AIState AIDeltaState = AIState::Inactive;  // the calm state the enemy came from
+    engine::Ref<EnemyRandomWarp> enemyRandomWarp;  // may be absent
+    AIState AIDeltaState = AIState::Inactive;      // the calm state the enemy came from
     bool isEasyMode = false;
     bool isHardMode = false;
     bool isReady = false;
@@ -269,6 +275,28 @@ class EnemyBehavior : public engine::Component, public SpottingEnemy {
     // Sets the layer of every descendant of the transform (the transform itself excluded).
     static void ChangeLayersRecursively(engine::Transform& trans, const std::string& layerName);
 
+    // ---- pursuit and attacks
+    void Spot();
+    void Chase();
+    void Strafe();
+    void Attack();
+    void PreAttackIdle();
+    void PostAttackIdle();
+    void LockDoors();
+    // The attack clips' event at the frame the blow lands.
+    void RemoveEnergyToPlayer();
+    // The angle in degrees of the enemy off the player's facing: positive to the player's right.
+    float EulerAngleToPlayer() const;
+    // 0 front, 1 left, 2 right, 3 back for an angle of EulerAngleToPlayer.
+    static IncomingDirection AttackDirectionCode(float angle);
+    // The damage of a blow on the difficulty: half on easy, half as much again on hard, rounded up.
+    static int ScaledDamage(int damage, bool easy, bool hard);
+
+    // ---- the grab
+    void Grab();
+    // The holding clips' event; nothing unless the enemy is holding the player.
+    void RemoveEnergyToPlayerInGrabMode();
+
     // ---- senses
     void AI_Senses();
     void Flashlight_Senses();
@@ -308,7 +336,20 @@ class EnemyBehavior : public engine::Component, public SpottingEnemy {
     void RunState();
     bool SpawnAnimationRunning();  // starts the spawn clip once; true while it plays
     void StopAgent();
-    void CrossFade(const std::string& clip);
+    void TurnToSteeringTarget();
+    bool PlayerDead() const;
+    bool TryGrab(float distance);  // the grab roll of the chase; true when the state changed
+    void ChaseMove();
+    void StrafeDecision();
+    void ZoomCameraOnMe();
+    // The miss or the push: its clip, the cool-downs (the post-attack one longer by the extra) and the chase
+    // after the clip.
+    void EndGrab(const char* clip, float extraCoolDown);
+    static constexpr float kDefaultFade = 0.3f;
+    static constexpr float kTimedReturnEarly =
+        0.15f;  // clip states return to the chase this long before the end
+    void ReplayClip(const std::string& clip, float fade = kDefaultFade);  // rewinds, then cross-fades
+    void CrossFade(const std::string& clip, float fade = kDefaultFade);
     float ClipLength(const std::string& clip) const;
     // Plays one random entry of the list; the clip's length, or 0 when nothing played.
     float PlayRandom(const AudioClipList& list);

@@ -10,6 +10,7 @@
 #include "game/core/IM.h"
 #include "game/core/SM.h"
 #include "game/enemies/EnemyBehavior.h"
+#include "game/interaction/InteractiveDoor.h"
 #include "game/interaction/InteractiveInfo.h"
 #include "game/player/PlayerHealth.h"
 
@@ -46,6 +47,8 @@ REGISTER_COMPONENT(SpawnEnemy,
                        .Field("patrolingIdleTime", &SpawnEnemy::patrolingIdleTime)
                        .Field("patrolingIdleChances", &SpawnEnemy::patrolingIdleChances)
                        .Field("patrolingStopingDistance", &SpawnEnemy::patrolingStopingDistance)
+                       .Field("doorsToLock", &SpawnEnemy::doorsToLock)
+                       .Field("doorsToUnlock", &SpawnEnemy::doorsToUnlock)
                        .Field("interactiveCutToLaunch", &SpawnEnemy::interactiveCutToLaunch)
                        .Field("itemSpawnerReward", &SpawnEnemy::itemSpawnerReward)
                        .Field("achievementsToComplete", &SpawnEnemy::achievementsToComplete)
@@ -194,6 +197,8 @@ void SpawnEnemy::CopySettings(EnemyBehavior& e) const {
     e.patrolingIdleTime = patrolingIdleTime;
     e.patrolingIdleChances = patrolingIdleChances;
     e.patrolingStopingDistance = patrolingStopingDistance;
+    e.doorsToLock = doorsToLock;
+    e.doorsToUnlock = doorsToUnlock;
     e.interactiveCutToLaunch = interactiveCutToLaunch;
     e.itemSpawnerReward = itemSpawnerReward;
     e.achievementsToComplete = achievementsToComplete;

@@ -19,6 +19,7 @@ class Transform;
 namespace game {
 
 class EnemyBehavior;
+class InteractiveDoor;
 class InteractiveInfo;
 class PlayerHealth;
 struct SpawnRecord;
@@ -66,6 +67,8 @@ class SpawnEnemy : public engine::Component, public ConditionSet {
     float patrolingIdleTime = 4.f;
     int patrolingIdleChances = 50;
     float patrolingStopingDistance = 0.2f;
+    std::vector<engine::Ref<InteractiveDoor>> doorsToLock;
+    std::vector<engine::Ref<InteractiveDoor>> doorsToUnlock;
     engine::Ref<engine::SceneObject> interactiveCutToLaunch;
     engine::Ref<engine::SceneObject> itemSpawnerReward;
     std::vector<AchievementData> achievementsToComplete;

@@ -18,6 +18,8 @@ enum class PlayerState {
     UsingPanel = 11,
 };
 
+const char* ToString(PlayerState state);
+
 // Where an attack or a scare comes from, and the dodge direction.
 enum class IncomingDirection {
     Front = 0,

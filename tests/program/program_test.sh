@@ -81,6 +81,17 @@ check_re "enemy room: turns to the flashlight" "enemy Enemy: IdleAwareness at .*
     enemy_room 4.5
 check_re "enemy room: hears the player run" "enemy Enemy: Spot at " enemy_room 8
 check_re "enemy room: does not hear a walk" "enemy Enemy: Patrol at " enemy_room 6.9
+# The enemy room again: the enemy that hears the run spots, chases and grabs the player, whom taps set free.
+enemy_grab() {  # seconds
+    rm -rf "$work/grab"
+    "$bin" --scene EnemyRoom --seconds "$1" --fixed-dt 0.02 --data-dir "$work/grab" --summary --no-render \
+        --script "$(dirname "$0")/../../assets/scripts/enemyroom-grab.txt"
+}
+check "enemy room: chases the player" 0 "enemy Enemy: Chase at" enemy_grab 9
+check "enemy room: grabs the player" 0 "player state Grabbed, energy 100" enemy_grab 10.9
+check "enemy room: the hold's blows" 0 "player state Grabbed, energy 95" enemy_grab 12
+check "enemy room: taps break the hold" 0 "player state StruggleEscape, energy 95" enemy_grab 12.6
+check "enemy room: the player free, the enemy chasing" 0 "player state Normal, energy 95" enemy_grab 13.5
 # The spawner hall: the doorway zone brings the first enemy in, its hearing the run alerts the second spawner,
 # and the save keeps both spawners' records, which a load of that save reads back.
 spawner_room() {  # seconds
@@ -91,7 +102,7 @@ spawner_room() {  # seconds
 check_re "spawner hall: nothing before the doorway" "spawners: none" spawner_room 0.9
 check_re "spawner hall: the zone brings the first enemy in" \
     "spawners: floor_1_hall_monster_1 \(may spawn, 1 life\)$" spawner_room 3.5
-check_re "spawner hall: the second comes in spotting" "enemy Enemy: Spot at 3\.00 0\.00 5\.00" spawner_room 8
+check_re "spawner hall: the second comes in spotting" "enemy Enemy: Spot at 3\.00 0\.00 5\.00" spawner_room 5.5
 check "spawner hall: the save holds both records" 0 "floor_1_hall_monster_1 floor_1_hall_monster_2 " \
     bash -c "grep -o 'floor_1_hall_monster_[0-9]' '$work/spawners/GameData/DataSave/spawners.xml' | sort -u | tr '\n' ' '"
 check "spawner hall: a load reads both back" 0 \

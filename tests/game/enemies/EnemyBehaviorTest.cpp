@@ -10,17 +10,6 @@ using engine::Vec3;
 using game::AIState;
 using game::EnemyBehavior;
 
-namespace {
-
-// Far from the player and blind: the calm states run without the senses ending them.
-void Blind(EnemyBehavior& e) {
-    e.visionDistance = 0.f;
-    e.playerLookAtMeRadius = 0.f;
-    e.isSensibleToLight = false;
-}
-
-}  // namespace
-
 TEST(EnemyBehaviorTest, InitTakesThePlayerAndSwitchesTheAgentsOwnUpdatesOff) {
     EnemyTestWorld w;
     w.data->gameDifficulty = 4;
@@ -87,7 +76,7 @@ TEST(EnemyBehaviorTest, TimeScaleFreezesBelowHalfAndScalesTimersTwice) {
     };
     for (const Case& c : {Case{1.f, true}, Case{0.5f, true}, Case{0.3f, false}, Case{1e-5f, false}}) {
         EnemyTestWorld w;
-        EnemyBehavior& e = w.Spawn({5.f, 0.f, 5.f}, 0.f, Blind);
+        EnemyBehavior& e = w.Spawn({5.f, 0.f, 5.f}, 0.f, EnemyTestWorld::Blind);
         e.idleSoundTime = 100.f;
         e.nextAttack = 0.f;
         engine::Time::SetTimeScale(c.scale);
@@ -103,7 +92,7 @@ TEST(EnemyBehaviorTest, TimeScaleFreezesBelowHalfAndScalesTimersTwice) {
 TEST(EnemyBehaviorTest, SwitchStateTimedWaitsScaledTimeOnce) {
     for (float scale : {1.f, 0.5f, 0.3f, 1e-5f}) {
         EnemyTestWorld w;
-        EnemyBehavior& e = w.Spawn({5.f, 0.f, 5.f}, 0.f, Blind);
+        EnemyBehavior& e = w.Spawn({5.f, 0.f, 5.f}, 0.f, EnemyTestWorld::Blind);
         engine::Time::SetTimeScale(scale);
         e.StartRoutine(e.SwitchStateTimed(AIState::Chase, 1.f));
         const float realSeconds = std::min(1.f / scale, 100.f);
@@ -125,7 +114,7 @@ TEST(EnemyBehaviorTest, SwitchStateTimedResetsAndRespectsDyingAndBeingHit) {
          {Case{AIState::Attack, AIState::Chase, true}, Case{AIState::GetHit, AIState::GetHit, true},
           Case{AIState::Die, AIState::Die, false}, Case{AIState::Inactive, AIState::Inactive, false}}) {
         EnemyTestWorld w;
-        EnemyBehavior& e = w.Spawn({5.f, 0.f, 5.f}, 0.f, Blind);
+        EnemyBehavior& e = w.Spawn({5.f, 0.f, 5.f}, 0.f, EnemyTestWorld::Blind);
         e.AICurrentState = c.during;
         e.grabState = EnemyBehavior::GrabState::GrabLoop;
         e.isCurrentStateFinished = false;
@@ -143,7 +132,7 @@ TEST(EnemyBehaviorTest, SwitchStateTimedResetsAndRespectsDyingAndBeingHit) {
 
 TEST(EnemyBehaviorTest, StoppingAllRoutinesCancelsAPendingSwitch) {
     EnemyTestWorld w;
-    EnemyBehavior& e = w.Spawn({5.f, 0.f, 5.f}, 0.f, Blind);
+    EnemyBehavior& e = w.Spawn({5.f, 0.f, 5.f}, 0.f, EnemyTestWorld::Blind);
     e.AICurrentState = AIState::Attack;
     e.StartRoutine(e.SwitchStateTimed(AIState::Chase, 0.2f));
     e.StopAllRoutines();
@@ -156,7 +145,7 @@ TEST(EnemyBehaviorTest, PatrolPausesFirstThenWalksThePointsInOrderAndWraps) {
     std::vector<engine::Transform*> points = {&w.Point({5.f, 0.f, 5.f}), &w.Point({8.f, 0.f, 5.f}),
                                               &w.Point({8.f, 0.f, 8.f})};
     EnemyBehavior& e = w.Spawn({3.f, 0.f, 3.f}, 0.f, [&](EnemyBehavior& e) {
-        Blind(e);
+        EnemyTestWorld::Blind(e);
         e.AICurrentState = AIState::Patrol;
         for (auto* p : points)
             e.patrolingPoints.emplace_back(p);
@@ -191,7 +180,7 @@ TEST(EnemyBehaviorTest, PatrolPausesFirstThenWalksThePointsInOrderAndWraps) {
 TEST(EnemyBehaviorTest, PatrolRollsPauseOrPointAndRandomPicks) {
     EnemyTestWorld w;
     EnemyBehavior& e = w.Spawn({5.f, 0.f, 5.f}, 0.f, [&](EnemyBehavior& e) {
-        Blind(e);
+        EnemyTestWorld::Blind(e);
         e.AICurrentState = AIState::Patrol;
         e.patrolingPoints = {&w.Point({5.f, 0.f, -5.f}), &w.Point({-5.f, 0.f, 5.f}),
                              &w.Point({-5.f, 0.f, -5.f})};
@@ -214,7 +203,7 @@ TEST(EnemyBehaviorTest, PatrolRollsPauseOrPointAndRandomPicks) {
 TEST(EnemyBehaviorTest, PatrolWithoutPointsWarnsOnceAndIdles) {
     EnemyTestWorld w;
     EnemyBehavior& e = w.Spawn({5.f, 0.f, 5.f}, 0.f, [](EnemyBehavior& e) {
-        Blind(e);
+        EnemyTestWorld::Blind(e);
         e.AICurrentState = AIState::Patrol;
     });
     w.Step(30);
@@ -228,7 +217,7 @@ TEST(EnemyBehaviorTest, PatrolWithoutPointsWarnsOnceAndIdles) {
 // The idle clip plays; the agent is stopped but keeps its destination on the player (a patrol does not).
 TEST(EnemyBehaviorTest, IdleStandsAndKeepsTrackingThePlayer) {
     EnemyTestWorld w;
-    EnemyBehavior& e = w.Spawn({5.f, 0.f, 5.f}, 0.f, Blind);
+    EnemyBehavior& e = w.Spawn({5.f, 0.f, 5.f}, 0.f, EnemyTestWorld::Blind);
     w.PlacePlayer({-6.f, 0.f, -6.f});
     w.Step(3);
     EXPECT_TRUE(e.animationCached->IsPlaying("clip_idle_stand"));
@@ -241,7 +230,7 @@ TEST(EnemyBehaviorTest, IdleStandsAndKeepsTrackingThePlayer) {
 TEST(EnemyBehaviorTest, IdleOnTheFloorAndTheShortIdleClipSwitchesTheAnimationOff) {
     EnemyTestWorld w;
     EnemyBehavior& e = w.Spawn({5.f, 0.f, 5.f}, 0.f, [](EnemyBehavior& e) {
-        Blind(e);
+        EnemyTestWorld::Blind(e);
         e.idleAnimation = game::SpawnEnemy::IdleAnimation::Floor;
         e.animationCached->AddClip(engine::AnimationClip::Create("short", 0.3f), "clip_idle_floor");
     });
@@ -271,7 +260,7 @@ TEST(EnemyBehaviorTest, AWallSpawnPlaysItsClipOnceAndIgnoresEverythingMeanwhile)
 TEST(EnemyBehaviorTest, TooLittleEnergyKillsInAnyStateButInactive) {
     for (AIState s : {AIState::Idle, AIState::Patrol, AIState::Chase, AIState::Inactive}) {
         EnemyTestWorld w;
-        EnemyBehavior& e = w.Spawn({5.f, 0.f, 5.f}, 0.f, Blind);
+        EnemyBehavior& e = w.Spawn({5.f, 0.f, 5.f}, 0.f, EnemyTestWorld::Blind);
         e.AICurrentState = s;
         e.energy = -3;
         w.Step();
@@ -282,7 +271,7 @@ TEST(EnemyBehaviorTest, TooLittleEnergyKillsInAnyStateButInactive) {
 
 TEST(EnemyBehaviorTest, MessagesSetLightZoneAndInactive) {
     EnemyTestWorld w;
-    EnemyBehavior& e = w.Spawn({5.f, 0.f, 5.f}, 0.f, Blind);
+    EnemyBehavior& e = w.Spawn({5.f, 0.f, 5.f}, 0.f, EnemyTestWorld::Blind);
     e.gameObject().SendMessage("SetInLightZone", true);
     EXPECT_TRUE(e.IsInLightZone());
     e.gameObject().SendMessage("OnInactive");
@@ -295,7 +284,7 @@ TEST(EnemyBehaviorTest, MessagesSetLightZoneAndInactive) {
 TEST(EnemyBehaviorTest, IdleSoundsWaitTheirPauseAndAddTheClipLength) {
     EnemyTestWorld w;
     EnemyBehavior& e = w.Spawn({5.f, 0.f, 5.f}, 0.f, [](EnemyBehavior& e) {
-        Blind(e);
+        EnemyTestWorld::Blind(e);
         e.idleSounds = {{engine::AudioClip::OfLength("growl", 1.5f), 0.7f}};
         e.idleSoundTimeMin = e.idleSoundTimeMax = 4.f;
     });
@@ -309,7 +298,7 @@ TEST(EnemyBehaviorTest, IdleSoundsWaitTheirPauseAndAddTheClipLength) {
 
 TEST(EnemyBehaviorTest, SoundListsPlayOneEntryAtItsVolumeAndNothingWhenEmpty) {
     EnemyTestWorld w;
-    EnemyBehavior& e = w.Spawn({5.f, 0.f, 5.f}, 0.f, Blind);
+    EnemyBehavior& e = w.Spawn({5.f, 0.f, 5.f}, 0.f, EnemyTestWorld::Blind);
     e.chaseSounds = {{engine::AudioClip::OfLength("a", 0.5f), 0.3f}, {nullptr, 1.f}};
     e.minNextChaseTime = e.maxNextChaseTime = 2.f;
     engine::Random::Script({0});
@@ -328,7 +317,7 @@ TEST(EnemyBehaviorTest, SoundListsPlayOneEntryAtItsVolumeAndNothingWhenEmpty) {
 TEST(EnemyBehaviorTest, ClipEventsPlayTheWalkSounds) {
     EnemyTestWorld w;
     EnemyBehavior& e = w.Spawn({5.f, 0.f, 5.f}, 0.f, [&](EnemyBehavior& e) {
-        Blind(e);
+        EnemyTestWorld::Blind(e);
         e.AICurrentState = AIState::Patrol;
         e.patrolingPoints = {&w.Point({5.f, 0.f, -8.f})};
         e.isFirstPatrol = false;
@@ -342,7 +331,7 @@ TEST(EnemyBehaviorTest, ClipEventsPlayTheWalkSounds) {
 
 TEST(EnemyBehaviorTest, TurningTowardItsOwnPlaceLeavesTheFacing) {
     EnemyTestWorld w;
-    EnemyBehavior& e = w.Spawn({5.f, 0.f, 5.f}, 30.f, Blind);
+    EnemyBehavior& e = w.Spawn({5.f, 0.f, 5.f}, 30.f, EnemyTestWorld::Blind);
     e.deltaTime = 0.1f;
     e.TurnToward(e.transform().position());
     EXPECT_NEAR(w.Yaw(e), 30.f, 1e-3f);
@@ -352,7 +341,7 @@ TEST(EnemyBehaviorTest, TurningTowardItsOwnPlaceLeavesTheFacing) {
 
 TEST(EnemyBehaviorTest, ChangeLayersRecursivelySetsEveryDescendantButTheRoot) {
     EnemyTestWorld w;
-    EnemyBehavior& e = w.Spawn({5.f, 0.f, 5.f}, 0.f, Blind);
+    EnemyBehavior& e = w.Spawn({5.f, 0.f, 5.f}, 0.f, EnemyTestWorld::Blind);
     engine::LayerMask::SetLayerName(10, "Enemy");
     EnemyBehavior::ChangeLayersRecursively(e.transform(), "Enemy");
     EXPECT_EQ(e.gameObject().layer(), 0);

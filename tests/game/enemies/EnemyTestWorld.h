@@ -112,6 +112,21 @@ class EnemyTestWorld : public CharacterScene {
         return o.transform();
     }
 
+    // Far from the player's notice: the senses cannot end a state the test sets.
+    static void Blind(game::EnemyBehavior& e) {
+        e.visionDistance = 0.f;
+        e.playerLookAtMeRadius = 0.f;
+        e.isSensibleToLight = false;
+    }
+    // Blind and chasing from its first frame, without grabs, the first shock or the camera's turn to it.
+    static void Chasing(game::EnemyBehavior& e) {
+        Blind(e);
+        e.grabbingChances = 0;
+        e.canShockThePlayer = false;
+        e.zoomCamera = false;
+        e.AICurrentState = game::AIState::Chase;
+    }
+
     float Yaw(const game::EnemyBehavior& e) const { return e.transform().eulerAngles().y; }
     std::vector<std::string> EnemySounds(const game::EnemyBehavior& e) {
         return testing_support::SoundingClips(*e.sourceHead);

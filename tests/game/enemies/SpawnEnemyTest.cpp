@@ -255,6 +255,8 @@ TEST_F(Spawners, ASpottingEnemyAlertsItsListedSpawnersOnceAndTheZoneSpawnsThroug
 
     // One spawned at start that then spots passes its alert on, within its radius.
     first.enemy->canAlertNearbyEnemies = true;
+    first.enemy->isCurrentStateFinished = true;
+    first.enemy->AICurrentState = AIState::Spot;
     s.StepSeconds(1.f);
     ASSERT_TRUE(second.enemy);
     EXPECT_EQ(second.enemy->AICurrentState, AIState::Spot);
