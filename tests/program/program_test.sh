@@ -92,6 +92,16 @@ check "enemy room: grabs the player" 0 "player state Grabbed, energy 100" enemy_
 check "enemy room: the hold's blows" 0 "player state Grabbed, energy 95" enemy_grab 12
 check "enemy room: taps break the hold" 0 "player state StruggleEscape, energy 95" enemy_grab 12.6
 check "enemy room: the player free, the enemy chasing" 0 "player state Normal, energy 95" enemy_grab 13.5
+# The chase hall: the run is heard from the far end; a second into the chase the enemy stands two steps ahead
+# of the player (at z -4.55), facing them.
+chase_hall() {  # seconds
+    rm -rf "$work/chase"
+    "$bin" --scene ChaseHall --seconds "$1" --fixed-dt 0.02 --data-dir "$work/chase" --summary --no-render \
+        --script "$(dirname "$0")/../../assets/scripts/chasehall.txt"
+}
+check_re "chase hall: chases from the far end" "enemy Enemy: Chase at 0\.00 0\.04 4\.[0-9]+," chase_hall 3.6
+check_re "chase hall: warps ahead of the player" \
+    "enemy Enemy: Chase at 0\.00 0\.04 -2\.[56][0-9], the player 0 degrees off its facing" chase_hall 3.7
 # The spawner hall: the doorway zone brings the first enemy in, its hearing the run alerts the second spawner,
 # and the save keeps both spawners' records, which a load of that save reads back.
 spawner_room() {  # seconds
@@ -103,6 +113,7 @@ check_re "spawner hall: nothing before the doorway" "spawners: none" spawner_roo
 check_re "spawner hall: the zone brings the first enemy in" \
     "spawners: floor_1_hall_monster_1 \(may spawn, 1 life\)$" spawner_room 3.5
 check_re "spawner hall: the second comes in spotting" "enemy Enemy: Spot at 3\.00 0\.00 5\.00" spawner_room 5.5
+check "spawner hall: saved at seven seconds" 0 "saved during the run: yes" spawner_room 8
 check "spawner hall: the save holds both records" 0 "floor_1_hall_monster_1 floor_1_hall_monster_2 " \
     bash -c "grep -o 'floor_1_hall_monster_[0-9]' '$work/spawners/GameData/DataSave/spawners.xml' | sort -u | tr '\n' ' '"
 check "spawner hall: a load reads both back" 0 \

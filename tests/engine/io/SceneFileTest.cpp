@@ -57,10 +57,10 @@ TEST(SceneFile, TheExampleSceneLoadsFromTheBuildList) {
     ShippedScene s;
     InstallSceneFiles(s.tw.world());
     // The shipped list keeps the menu indices free (empty names) and starts the levels at 5.
-    EXPECT_EQ(
-        s.tw->scenes().buildList(),
-        (std::vector<std::string>{"Boot", "", "", "", "", "Prologue", "HudRoom", "StoreRoom", "DataExamples",
-                                  "AchievementRoom", "EnemyRoom", "SwitchRoom", "Archive", "SpawnerRoom"}));
+    EXPECT_EQ(s.tw->scenes().buildList(),
+              (std::vector<std::string>{"Boot", "", "", "", "", "Prologue", "HudRoom", "StoreRoom",
+                                        "DataExamples", "AchievementRoom", "EnemyRoom", "SwitchRoom",
+                                        "Archive", "SpawnerRoom", "ChaseHall"}));
     EXPECT_FALSE(s.tw->scenes().CanLoad(""));
     s.Write("scenes/build.json", R"({"scenes": ["Boot", "Example"]})");
     InstallSceneFiles(s.tw.world());
