@@ -80,6 +80,7 @@ void RegisterTypes() {
     RUN_REGISTRATION(ShadowMapFlashlightRender);
     RUN_REGISTRATION(PlayerEnemyDetector);
     RUN_REGISTRATION(ThirdPersonCameraSHO);
+    RUN_REGISTRATION(SmoothFollowCollision);
     RUN_REGISTRATION(MouseLookZK);
     RUN_REGISTRATION(ThirdPersonControllerFPS);
     RUN_REGISTRATION(PlayerIK);
@@ -166,7 +167,7 @@ void RegisterTypes() {
     RUN_REGISTRATION(EnemySpawnBehavior);
     RUN_REGISTRATION(NavmeshPosition);
     // cutscenes
-    RUN_REGISTRATION(SmoothFollowCollision);
+    RUN_REGISTRATION(SkipVideoTextBehavior);
     RUN_REGISTRATION(InteractiveCutVideo);
     // hub
     RUN_REGISTRATION(GameEventControls);

@@ -77,9 +77,18 @@ void RoutineScheduler::Step(Entry& e) {
         auto child = promise.pendingChild.handle;
         if (!child) break;
         promise.pendingChild.handle = nullptr;
-        promise.wait.child = Launch(*e.owner, child, e.id);
-        const Entry* c = FindEntry(promise.wait.child);
-        if (e.done || (c && !c->done)) break;
+        // The child runs at once; if it stops this routine (deactivating their object), the frame is kept
+        // until the child has returned.
+        e.launching = true;
+        const uint64_t childId = Launch(*e.owner, child, e.id);
+        e.launching = false;
+        if (e.done) {
+            Finish(e);
+            break;
+        }
+        promise.wait.child = childId;
+        const Entry* c = FindEntry(childId);
+        if (c && !c->done) break;
         // The child ended at once: the parent goes on in the same frame.
     }
     e.stepping = false;
@@ -146,7 +155,7 @@ void RoutineScheduler::Finish(Entry& e) {
             if (child) Stop(RoutineHandle{child});
         }
     }
-    if (!e.running && e.handle) {
+    if (!e.running && !e.launching && e.handle) {
         e.handle.destroy();
         e.handle = nullptr;
     }

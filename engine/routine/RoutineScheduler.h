@@ -45,9 +45,10 @@ class RoutineScheduler {
         uint64_t parent = 0;
         long suspendedFrame = 0;
         bool done = false;
-        bool running = false;   // inside resume()
-        bool stepping = false;  // inside Step(), which also launches the awaited child
-        bool moved = false;     // suspended during the current pass
+        bool running = false;    // inside resume()
+        bool stepping = false;   // inside Step(), which also launches the awaited child
+        bool launching = false;  // its awaited child is running its first step
+        bool moved = false;      // suspended during the current pass
         size_t movedIndex = 0;
     };
     uint64_t Launch(Component& owner, Routine::Handle h, uint64_t parent);

@@ -16,7 +16,7 @@
 #include "game/core/EM.h"
 #include "game/core/GameEventManager.h"
 #include "game/core/IM.h"
-#include "game/cutscenes/InteractiveCutVideo.h"
+#include "game/core/VideoCut.h"
 #include "game/interaction/EntityStateHelper.h"
 #include "game/interaction/InteractInput.h"
 #include "game/interaction/InteractionActions.h"
@@ -190,7 +190,7 @@ void InteractiveEntity::OnTriggerStay(engine::Collider& other) {
     bool canUseItem = facing;
     if (isSolved) {
         // Only a cut launched in this session is waited for: a reloaded entity never sees its cut again.
-        if (cutPending_ && interactiveCutToLaunch && !interactiveCutToLaunch->isMovieFinished) return;
+        if (cutPending_ && interactiveCutToLaunch && !interactiveCutToLaunch->isMovieFinished()) return;
         if (isExhausted && solvedMessages.empty() && !SpawnedItemWaiting()) {
             Leave();
             SwitchOff();
@@ -313,15 +313,15 @@ engine::Routine InteractiveEntity::LookStage() {
     isBusy = false;
 }
 
-engine::Routine InteractiveEntity::LaunchCut(InteractiveCutVideo* cut) {
+engine::Routine InteractiveEntity::LaunchCut(VideoCut* cut) {
     cut->TriggerTheCut();
     cutPending_ = true;
     if (skipWaitForCut) {
         Withdraw();
         co_return;
     }
-    engine::Ref<InteractiveCutVideo> handle = cut;
-    co_await engine::Until{[handle] { return !handle || handle->isMovieFinished; }};
+    engine::Ref<VideoCut> handle = cut;
+    co_await engine::Until{[handle] { return !handle || handle->isMovieFinished(); }};
     Show("", false, false);
 }
 
@@ -424,9 +424,9 @@ engine::Routine InteractiveEntity::ItemUseSequence(std::string itemName, std::st
                 co_await InteractInput::WaitForInteractPress();
             }
             Show("", false, false);
-            if (engine::Ref<InteractiveCutVideo> cut = usableItems[index].interactiveCutToLaunch) {
+            if (engine::Ref<VideoCut> cut = usableItems[index].interactiveCutToLaunch) {
                 cut->TriggerTheCut();
-                co_await engine::Until{[cut] { return !cut || cut->isMovieFinished; }};
+                co_await engine::Until{[cut] { return !cut || cut->isMovieFinished(); }};
             }
         }
         allUsed = std::all_of(usableItems.begin(), usableItems.end(),

@@ -28,7 +28,7 @@ class UITexture;
 namespace game {
 
 class GameEventManager;
-class InteractiveCutVideo;
+class VideoCut;
 class SpawnItem;
 struct EntityStateData;
 
@@ -64,7 +64,7 @@ class InteractiveEntity : public InteractivePoint<InteractiveEntity> {
     std::vector<InteractiveEntityItem> usableItems;
     std::string linkedEntityName;
     bool cutAfterSolvedEffects = false;
-    engine::Ref<InteractiveCutVideo> interactiveCutToLaunch;
+    engine::Ref<VideoCut> interactiveCutToLaunch;
     engine::Ref<SpawnItem> spawnItem;
     std::vector<engine::Ref<engine::Transform>> objectsToAlert;
     std::vector<engine::Ref<engine::SceneObject>> objectsWhileUnsolved;
@@ -111,7 +111,7 @@ class InteractiveEntity : public InteractivePoint<InteractiveEntity> {
     engine::Routine LookStage();
     engine::Routine SolveStage();
     engine::Routine SolvedStage();
-    engine::Routine LaunchCut(InteractiveCutVideo* cut);
+    engine::Routine LaunchCut(VideoCut* cut);
     engine::Routine ItemUseSequence(std::string itemName, std::string itemTitle);
     engine::Routine WrongItemSequence(std::string itemName, std::string itemTitle);
     engine::Routine DescriptionSequence();

@@ -4,7 +4,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "game/core/EM.h"
-#include "game/cutscenes/InteractiveCutVideo.h"
+#include "game/core/VideoCut.h"
 #include "game/interaction/EntityStateHelper.h"
 
 namespace game {

@@ -15,7 +15,7 @@ class SceneObject;
 
 namespace game {
 
-class InteractiveCutVideo;
+class VideoCut;
 struct EntityStateData;
 
 // One inventory item an interactive entity needs. Its own entity-store record ("<entity>_<index>") remembers
@@ -28,7 +28,7 @@ class InteractiveEntityItem {
     std::shared_ptr<engine::AudioClip> itemSuccessSound;
     std::shared_ptr<engine::ObjectTemplate> itemPrefabToPlugIn;  // created when used, and at load once used
     engine::Ref<engine::SceneObject> itemParentToAttach;         // the entity when none
-    engine::Ref<InteractiveCutVideo> interactiveCutToLaunch;
+    engine::Ref<VideoCut> interactiveCutToLaunch;
 
     // Takes its record (made when missing); a used item shows its plug-in again.
     void Init(const std::string& name, engine::SceneObject* parent);

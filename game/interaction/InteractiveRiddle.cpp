@@ -3,7 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Registry.h"
 #include "engine/render/Renderer.h"
-#include "game/cutscenes/InteractiveCutVideo.h"
+#include "game/core/VideoCut.h"
 #include "game/interaction/EntityStateHelper.h"
 #include "game/interaction/InteractionActions.h"
 #include "game/interaction/InteractiveRiddleObject.h"
@@ -104,12 +104,12 @@ engine::Routine InteractiveRiddle::RiddleSolvedRoutine() {
     EntityStateHelper::SetSolved(entityName, true);
     engine::Log::Info("Riddle " + gameObject().name + ": solved");
     if (spawnTarget) spawnTarget->SendMessage("SpawnMe");
-    if (engine::Ref<InteractiveCutVideo> cut = cutToPlay) {
+    if (engine::Ref<VideoCut> cut = cutToPlay) {
         cut->TriggerTheCut();
         // A cut that is switched off or gone cannot end, so it is not waited for.
-        if (!cut->isMovieFinished)
+        if (!cut->isMovieFinished())
             co_await engine::Until{
-                [cut] { return !cut || !cut->isActiveAndEnabled() || cut->isMovieFinished; }};
+                [cut] { return !cut || !cut->isActiveAndEnabled() || cut->isMovieFinished(); }};
     }
     OpenTheWay();
     InteractionActions::UpdateAchievements(achievementsToComplete, achievementsToFail);

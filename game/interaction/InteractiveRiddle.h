@@ -20,7 +20,7 @@ class Renderer;
 
 namespace game {
 
-class InteractiveCutVideo;
+class VideoCut;
 class InteractiveRiddleObject;
 class InteractiveRiddleSwitch;
 
@@ -38,7 +38,7 @@ class InteractiveRiddle : public engine::Component {
     std::vector<engine::Ref<InteractiveRiddleObject>> riddleObjects;
     std::vector<engine::Ref<engine::SceneObject>> objectsToEnable;
     std::vector<engine::Ref<engine::SceneObject>> objectsToDisable;
-    engine::Ref<InteractiveCutVideo> cutToPlay;
+    engine::Ref<VideoCut> cutToPlay;
     engine::Ref<engine::SceneObject> spawnTarget;
     std::vector<AchievementData> achievementsToComplete;
     std::vector<AchievementData> achievementsToFail;

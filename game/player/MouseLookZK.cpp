@@ -4,8 +4,8 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Rigidbody.h"
-#include "game/cutscenes/SmoothFollowCollision.h"
 #include "game/player/OrbitCollision.h"
+#include "game/player/SmoothFollowCollision.h"
 
 namespace game {
 

@@ -120,6 +120,27 @@ check "spawner hall: a load reads both back" 0 \
     "spawners: floor_1_hall_monster_1 (may spawn, 1 life), floor_1_hall_monster_2 (may spawn, 1 life)" \
     "$bin" --seconds 3 --fixed-dt 0.02 --data-dir "$work/spawners" --summary --no-render \
     --script "$(dirname "$0")/../../assets/scripts/spawnerroom-resume.txt"
+# The cellar landing: the stairwell zone starts the video cut, its subtitles show in order, three presses
+# skip it and it counts as played; a load of the save made afterwards does not play it again.
+cut_room() {  # seconds
+    rm -rf "$work/cut"
+    "$bin" --scene CutRoom --seconds "$1" --fixed-dt 0.02 --data-dir "$work/cut" --summary --no-render \
+        --script "$(dirname "$0")/../../assets/scripts/cutroom.txt" | tr '\n' '|'
+}
+check_re "cut room: nothing before the zone" "entities solved: none" cut_room 1
+check_re "cut room: the video plays with its subtitles, is skipped and counts as played" \
+    "video ZK_CellarStairs.mp4 plays.*subtitle \"Something is breathing down there.\".*subtitle \"Don't go down alone.\".*the video is skipped.*the cut has played.*entities solved: cellar_stairwell_cut" \
+    cut_room 8
+resumed="$("$bin" --seconds 3 --fixed-dt 0.02 --data-dir "$work/cut" --summary --no-render \
+    --script "$(dirname "$0")/../../assets/scripts/cutroom-resume.txt" 2>&1)"
+if grep -q "Summary: scene CutRoom" <<<"$resumed" && grep -q "entities solved: cellar_stairwell_cut" <<<"$resumed" &&
+    ! grep -q "cellar_stairwell_cut: the video" <<<"$resumed"; then
+    echo "ok cut room: a loaded save does not play the cut again"
+else
+    echo "FAIL cut room: a loaded save does not play the cut again: output:"
+    echo "$resumed"
+    fail=1
+fi
 check "unknown option" 2 "--bogus" "$bin" --bogus
 check "help" 0 "--script" "$bin" --help
 check "seconds count whole frames" 0 "Stopped after 250 frames" "$bin" --seconds 5 --fixed-dt 0.02 --data-dir "$work/data"

@@ -49,6 +49,19 @@ class Runner : public Component {
         co_await op;
         steps.push_back("op done");
     }
+    // A child that switches its object off while it first runs: both end, and nothing after runs.
+    Routine SwitchesOff() {
+        steps.push_back("child");
+        gameObject().SetActive(false);
+        steps.push_back("child after");
+        co_await NextFrame{};
+        steps.push_back("never");
+    }
+    Routine AwaitsSwitchOff() {
+        co_await NextFrame{};
+        co_await SwitchesOff();
+        steps.push_back("parent after");
+    }
     Routine StopsItself() {
         co_await NextFrame{};
         StopAllRoutines();
@@ -302,6 +315,17 @@ TEST(Routines, StoppingItselfEndsAtNextWait) {
     r.StartRoutine(r.StopsItself());
     tw.Step(3);
     EXPECT_EQ(r.steps, (std::vector<std::string>{"after stop"}));
+}
+
+TEST(Routines, AChildThatDeactivatesItsObjectEndsItsParentToo) {
+    TestWorld tw;
+    auto& r = MakeRunner(tw);
+    r.StartRoutine(r.AwaitsSwitchOff());
+    tw.Step(3);
+    EXPECT_EQ(r.steps, (std::vector<std::string>{"child", "child after"}));
+    r.gameObject().SetActive(true);
+    tw.Step(2);
+    EXPECT_EQ(r.steps.size(), 2u);
 }
 
 TEST(Routines, NotStartedOnInactiveObject) {

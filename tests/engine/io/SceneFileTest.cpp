@@ -60,7 +60,7 @@ TEST(SceneFile, TheExampleSceneLoadsFromTheBuildList) {
     EXPECT_EQ(s.tw->scenes().buildList(),
               (std::vector<std::string>{"Boot", "", "", "", "", "Prologue", "HudRoom", "StoreRoom",
                                         "DataExamples", "AchievementRoom", "EnemyRoom", "SwitchRoom",
-                                        "Archive", "SpawnerRoom", "ChaseHall"}));
+                                        "Archive", "SpawnerRoom", "ChaseHall", "CutRoom"}));
     EXPECT_FALSE(s.tw->scenes().CanLoad(""));
     s.Write("scenes/build.json", R"({"scenes": ["Boot", "Example"]})");
     InstallSceneFiles(s.tw.world());

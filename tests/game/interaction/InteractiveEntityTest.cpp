@@ -11,7 +11,7 @@
 #include "engine/render/Screen.h"
 #include "engine/texture/Texture2D.h"
 #include "engine/ui/UIWidget.h"
-#include "game/cutscenes/InteractiveCutVideo.h"
+#include "game/core/VideoCut.h"
 #include "game/interaction/EntityScene.h"
 #include "game/interaction/InteractiveEntity.h"
 #include "game/interaction/ItemObject.h"
@@ -23,6 +23,13 @@ using game::InteractiveEntityItem;
 using game::LocalizedTextObject;
 
 namespace {
+
+// A cut that ends when the test says so.
+class TestCut : public game::VideoCut {
+  public:
+    void Finish() { movieFinished_ = true; }
+};
+REGISTER_COMPONENT_AT_STARTUP(TestCut, );
 
 constexpr int kEntityOfficeKey = 18;
 constexpr int kBasementKey = 17;
@@ -316,7 +323,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, InteractiveEntityReload,
 
 TEST_F(InteractiveEntityTest, ReloadedEntityWithACutStillHandsOverItsItem) {
     s.MarkSolved("hall_floor1_room1_cabinet_1");
-    auto& cut = s->Create("cut_cabinet").AddComponent<game::InteractiveCutVideo>();
+    auto& cut = s->Create("cut_cabinet").AddComponent<TestCut>();
     engine::Ref<game::SpawnItem> spawner =
         &s.MakeOnDemandSpawner("hall_floor1_room1_cabinet_key", "Office Key");
     auto& e = Make([&](InteractiveEntity& e) {
@@ -324,7 +331,7 @@ TEST_F(InteractiveEntityTest, ReloadedEntityWithACutStillHandsOverItsItem) {
         e.spawnItem = spawner;
         e.interactiveCutToLaunch = &cut;
     });
-    ASSERT_FALSE(cut.isMovieFinished);
+    ASSERT_FALSE(cut.isMovieFinished());
     ASSERT_TRUE(s.StepUntil([&] { return s.hub->state().canInteract; }, 10))
         << "the cut of an earlier session is not waited for";
     EXPECT_FALSE(s.hub->state().canUseItem) << "no items while the revealed one waits";
@@ -341,7 +348,7 @@ TEST_F(InteractiveEntityTest, ReloadedEntityWithACutStillHandsOverItsItem) {
 }
 
 TEST_F(InteractiveEntityTest, TheSolveWaitsForItsCutAndThePromptIsLeftAlone) {
-    auto& cut = s->Create("cut_cabinet").AddComponent<game::InteractiveCutVideo>();
+    auto& cut = s->Create("cut_cabinet").AddComponent<TestCut>();
     auto& e = Make([&](InteractiveEntity& e) { e.interactiveCutToLaunch = &cut; });
     ASSERT_TRUE(s.StepUntil([&] { return s.hub->state().canInteract; }, 10));
     Press(e);
@@ -349,7 +356,7 @@ TEST_F(InteractiveEntityTest, TheSolveWaitsForItsCutAndThePromptIsLeftAlone) {
     s.Step(10);
     EXPECT_TRUE(e.isBusy);
     EXPECT_TRUE(s.hub->state().canInteract) << "the stay step does not touch the prompt while the cut plays";
-    cut.isMovieFinished = true;
+    cut.Finish();
     s.Step(4);
     EXPECT_FALSE(e.isBusy);
     EXPECT_FALSE(s.Showing());
@@ -724,7 +731,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, InteractiveEntityMoreToGive,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(InteractiveEntityTest, SkippingTheWaitForTheCutWithdrawsThePromptUntilTheMovieEnds) {
-    auto& cut = s->Create("cut_cabinet").AddComponent<game::InteractiveCutVideo>();
+    auto& cut = s->Create("cut_cabinet").AddComponent<TestCut>();
     auto& e = Make([&](InteractiveEntity& e) {
         e.interactiveCutToLaunch = &cut;
         e.skipWaitForCut = true;
@@ -740,7 +747,7 @@ TEST_F(InteractiveEntityTest, SkippingTheWaitForTheCutWithdrawsThePromptUntilThe
     EXPECT_FALSE(e.isBusy);
     EXPECT_FALSE(s.Showing());
     EXPECT_FALSE(s.hub->state().canInteract) << "no prompt while the movie plays";
-    cut.isMovieFinished = true;
+    cut.Finish();
     EXPECT_TRUE(s.StepUntil([&] { return s.hub->state().canInteract; }, 10));
     EXPECT_TRUE(e.enabled()) << "its solved messages are still to show";
 }

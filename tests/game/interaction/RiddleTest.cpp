@@ -7,7 +7,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/input/KeyCode.h"
-#include "game/cutscenes/InteractiveCutVideo.h"
+#include "game/core/VideoCut.h"
 #include "game/interaction/EntityScene.h"
 #include "game/interaction/InteractiveRiddle.h"
 #include "game/interaction/InteractiveRiddleObject.h"
@@ -25,6 +25,13 @@ constexpr RiddleState S1 = RiddleState::STATE_1;
 constexpr RiddleState S2 = RiddleState::STATE_2;
 
 namespace {
+
+// The riddle's cut, ended when the test says so.
+class RiddleCut : public game::VideoCut {
+  public:
+    void Finish() { movieFinished_ = true; }
+};
+REGISTER_COMPONENT_AT_STARTUP(RiddleCut, );
 
 std::shared_ptr<engine::AnimationClip> Clip(const std::string& name, float length) {
     return engine::AnimationClip::Create(name, length);
@@ -61,7 +68,7 @@ struct RiddleScene : EntityScene {
     engine::SceneObject* lamp = nullptr;
     engine::SceneObject* wall = nullptr;
     SpawnCounter* spawner = nullptr;
-    game::InteractiveCutVideo* cut = nullptr;
+    RiddleCut* cut = nullptr;
 
     explicit RiddleScene(RiddleObjectType leverType = RiddleObjectType::TRANSITIONS_ONLY,
                          bool solvedBefore = false, bool withCut = false) {
@@ -96,7 +103,7 @@ struct RiddleScene : EntityScene {
         riddle->spawnTarget = &spawn;
         riddle->note.noteTitleLocalized = game::LocalizedTextObject("Valves");
         if (withCut) {
-            cut = &world().Create("cut").AddComponent<game::InteractiveCutVideo>();
+            cut = &world().Create("cut").AddComponent<RiddleCut>();
             riddle->cutToPlay = cut;
         }
         world().ResumeAwake();
@@ -236,7 +243,7 @@ TEST(InteractiveRiddle, TheWayOpensAfterTheCut) {
         EXPECT_TRUE(s.cut->calledFromOutside);
         EXPECT_EQ(s.lamp->activeSelf(), cutOff);
         if (cutOff) continue;
-        s.cut->isMovieFinished = true;
+        s.cut->Finish();
         s.Step();
         EXPECT_TRUE(s.lamp->activeSelf());
         EXPECT_EQ(s.gate->animState, RiddleAnimState::TO_STATE_2);

@@ -1,4 +1,4 @@
-#include "game/cutscenes/SmoothFollowCollision.h"
+#include "game/player/SmoothFollowCollision.h"
 
 #include "engine/core/Registry.h"
 
