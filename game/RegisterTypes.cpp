@@ -169,6 +169,7 @@ void RegisterTypes() {
     // cutscenes
     RUN_REGISTRATION(SkipVideoTextBehavior);
     RUN_REGISTRATION(InteractiveCutVideo);
+    RUN_REGISTRATION(InteractiveCutRealTime);
     // hub
     RUN_REGISTRATION(GameEventControls);
     // data

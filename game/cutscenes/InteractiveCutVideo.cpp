@@ -66,12 +66,7 @@ REGISTER_COMPONENT(InteractiveCutVideo,
                        .Field("playerStaminaAfter", &InteractiveCutVideo::playerStaminaAfter)
                        .Field("flashlightChargeAfter", &InteractiveCutVideo::flashlightChargeAfter)
                        .Field("shineRenderers", &InteractiveCutVideo::shineRenderers)
-                       .Field("disableBeforeCut", &InteractiveCutVideo::disableBeforeCut)
-                       .Field("enableBeforeCut", &InteractiveCutVideo::enableBeforeCut)
-                       .Field("enableOnCut", &InteractiveCutVideo::enableOnCut)
-                       .Field("disableOnCut", &InteractiveCutVideo::disableOnCut)
-                       .Field("enableAfterCut", &InteractiveCutVideo::enableAfterCut)
-                       .Field("disableAfterCut", &InteractiveCutVideo::disableAfterCut)
+                       .With(CutObjectLists::Fields<InteractiveCutVideo>)
                        .Message("TriggerTheCut", &InteractiveCutVideo::TriggerTheCut));
 
 namespace {
@@ -112,7 +107,7 @@ engine::Routine InteractiveCutVideo::SetUpRoutine() {
     EntityStateHelper::GetOrCreateEntityState(entityName);
     if (EntityStateHelper::IsSolved(entityName)) {
         skipPressCount_ = -1;
-        ApplyAfterCutLists();
+        SwitchAfterCut();
         InteractionActions::HighlightOff(shineRenderers);
         armed_ = false;
         // Whoever waits on this cut goes on: it will not play again.
@@ -123,8 +118,7 @@ engine::Routine InteractiveCutVideo::SetUpRoutine() {
     skipPressCount_ = 0;
     engine::SceneObject* gui = CameraGui(world());
     skipText_ = gui ? gui->GetComponent<SkipVideoTextBehavior>() : nullptr;
-    InteractionActions::SetActive(disableBeforeCut, false);
-    InteractionActions::SetActive(enableBeforeCut, true);
+    SwitchBeforeCut();
     if (endPicture) {
         engine::SceneObject& picture =
             InteractionActions::CreateGuiObject(world(), gameObject().name + "_messageGUItex");
@@ -199,9 +193,8 @@ engine::Routine InteractiveCutVideo::PlayCutRoutine() {
     if (fadeOutBefore) {
         if (ScreenFadeManager::Ins) ScreenFadeManager::Ins->ScreenFadeToColor(fadeOutTime, fadeOutColor);
         co_await engine::RealSeconds{fadeOutTime};
-        ApplyAfterCutLists();
-        InteractionActions::SetActive(enableOnCut, true);
-        InteractionActions::SetActive(disableOnCut, false);
+        SwitchAfterCut();
+        SwitchOnCut();
     }
     if (hasVideo) co_await VideoSteps();
     ApplyConsequences();
@@ -274,9 +267,8 @@ engine::Routine InteractiveCutVideo::CloseInLevel() {
     if (!pauseBeforeFade) InteractivePause(false);
     PlacePlayer();
     if (alertTarget) InteractionActions::AlertObjects({alertTarget}, transform().position());
-    ApplyAfterCutLists();
-    InteractionActions::SetActive(enableOnCut, true);
-    InteractionActions::SetActive(disableOnCut, false);
+    SwitchAfterCut();
+    SwitchOnCut();
     InteractionActions::HighlightOff(shineRenderers);
     if (fadeInAfter) {
         co_await engine::RealSeconds{0.1f};
@@ -377,11 +369,6 @@ void InteractiveCutVideo::LeaveVideoEvents() {
     videoPlayer_->prepareCompleted.Remove(this, &InteractiveCutVideo::OnVideoPrepared);
     videoPlayer_->loopPointReached.Remove(this, &InteractiveCutVideo::OnVideoEnded);
     videoPlayer_->errorReceived.Remove(this, &InteractiveCutVideo::OnVideoError);
-}
-
-void InteractiveCutVideo::ApplyAfterCutLists() {
-    InteractionActions::SetActive(enableAfterCut, true);
-    InteractionActions::SetActive(disableAfterCut, false);
 }
 
 void InteractiveCutVideo::ApplyConsequences() {

@@ -11,6 +11,7 @@
 #include "game/core/ConditionSet.h"
 #include "game/core/LocalizedTextObject.h"
 #include "game/core/VideoCut.h"
+#include "game/cutscenes/CutSceneSteps.h"
 #include "game/interaction/InteractionNoteData.h"
 #include "game/interaction/InteractionReady.h"
 #include "game/interaction/InteractiveMessageSubTitle.h"
@@ -42,7 +43,7 @@ enum class CutVideoTrigger : int32_t {
 // pauses play, shows the video of the "CameraGUI" object's player with timed subtitles, skips on the third
 // key press, then applies its consequences: note, achievements, player values and placement, an alert,
 // object lists, and a next scene or a closing message with a picture. Every wait is in real time.
-class InteractiveCutVideo : public VideoCut, public ConditionSet {
+class InteractiveCutVideo : public VideoCut, public ConditionSet, public CutObjectLists {
   public:
     static constexpr const char* kVideoFolder = "/Videos/ZK_VQ/";
     static constexpr float kSkipCooldown = 0.15f;  // real seconds between two counted skip presses
@@ -76,12 +77,6 @@ class InteractiveCutVideo : public VideoCut, public ConditionSet {
     int playerStaminaAfter = 0;         // applied when at least 1
     float flashlightChargeAfter = 0.f;  // applied when above 0
     std::vector<engine::Ref<engine::Renderer>> shineRenderers;
-    std::vector<engine::Ref<engine::SceneObject>> disableBeforeCut;
-    std::vector<engine::Ref<engine::SceneObject>> enableBeforeCut;
-    std::vector<engine::Ref<engine::SceneObject>> enableOnCut;
-    std::vector<engine::Ref<engine::SceneObject>> disableOnCut;
-    std::vector<engine::Ref<engine::SceneObject>> enableAfterCut;
-    std::vector<engine::Ref<engine::SceneObject>> disableAfterCut;
 
     std::string entityName;  // the object's name, taken when created
 
@@ -118,7 +113,6 @@ class InteractiveCutVideo : public VideoCut, public ConditionSet {
     // Logs the error and ends the wait for the video; callers waiting on the cut go on.
     void FailVideo(const std::string& message);
     void LeaveVideoEvents();
-    void ApplyAfterCutLists();
     void ApplyConsequences();
     void PlacePlayer();
     void InteractivePause(bool on);

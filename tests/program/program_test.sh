@@ -121,7 +121,8 @@ check "spawner hall: a load reads both back" 0 \
     "$bin" --seconds 3 --fixed-dt 0.02 --data-dir "$work/spawners" --summary --no-render \
     --script "$(dirname "$0")/../../assets/scripts/spawnerroom-resume.txt"
 # The cellar landing: the stairwell zone starts the video cut, its subtitles show in order, three presses
-# skip it and it counts as played; a load of the save made afterwards does not play it again.
+# skip it and it counts as played; further on the warden's cut plays its cast and subtitles; a load of the
+# save made afterwards plays neither again.
 cut_room() {  # seconds
     rm -rf "$work/cut"
     "$bin" --scene CutRoom --seconds "$1" --fixed-dt 0.02 --data-dir "$work/cut" --summary --no-render \
@@ -131,13 +132,16 @@ check_re "cut room: nothing before the zone" "entities solved: none" cut_room 1
 check_re "cut room: the video plays with its subtitles, is skipped and counts as played" \
     "video ZK_CellarStairs.mp4 plays.*subtitle \"Something is breathing down there.\".*subtitle \"Don't go down alone.\".*the video is skipped.*the cut has played.*entities solved: cellar_stairwell_cut" \
     cut_room 8
+check_re "cut room: the warden's cut plays its actors and subtitles, then counts as played" \
+    "cellar_warden_cut: the cut plays.*Warden plays warden_beckon.*Player plays clip_cut_look_back.*cellar_warden_cut: subtitle \"Down here. Quickly.\".*Warden plays warden_turn_away.*cellar_warden_cut: the cut has played.*entities solved: cellar_stairwell_cut, cellar_warden_cut" \
+    cut_room 15
 resumed="$("$bin" --seconds 3 --fixed-dt 0.02 --data-dir "$work/cut" --summary --no-render \
     --script "$(dirname "$0")/../../assets/scripts/cutroom-resume.txt" 2>&1)"
-if grep -q "Summary: scene CutRoom" <<<"$resumed" && grep -q "entities solved: cellar_stairwell_cut" <<<"$resumed" &&
-    ! grep -q "cellar_stairwell_cut: the video" <<<"$resumed"; then
-    echo "ok cut room: a loaded save does not play the cut again"
+if grep -q "Summary: scene CutRoom" <<<"$resumed" && grep -q "entities solved: cellar_stairwell_cut, cellar_warden_cut" <<<"$resumed" &&
+    ! grep -qE "cellar_stairwell_cut: the video|cellar_warden_cut: the cut plays" <<<"$resumed"; then
+    echo "ok cut room: a loaded save plays neither cut again"
 else
-    echo "FAIL cut room: a loaded save does not play the cut again: output:"
+    echo "FAIL cut room: a loaded save plays neither cut again: output:"
     echo "$resumed"
     fail=1
 fi
