@@ -118,6 +118,7 @@ void RegisterTypes() {
     RUN_REGISTRATION(Typewriter);
     RUN_REGISTRATION(AccelerateTyping);
     RUN_REGISTRATION(DynamicHudOptionsButton);
+    RUN_REGISTRATION(GameRankingSystem);
     // rendering
     RUN_REGISTRATION(PostEffectsManager);
     RUN_REGISTRATION(Desaturate);
@@ -170,6 +171,8 @@ void RegisterTypes() {
     RUN_REGISTRATION(SkipVideoTextBehavior);
     RUN_REGISTRATION(InteractiveCutVideo);
     RUN_REGISTRATION(InteractiveCutRealTime);
+    RUN_REGISTRATION(AnimatedCredits);
+    RUN_REGISTRATION(EndCreditsUnlockMessageCheck);
     // hub
     RUN_REGISTRATION(GameEventControls);
     // data

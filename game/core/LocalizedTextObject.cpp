@@ -21,22 +21,7 @@ LocalizedTextObject::LocalizedTextObject(std::string english, std::string french
 }
 
 const std::string& LocalizedTextObject::TextOf(int languageIndex) const {
-    switch (languageIndex) {
-        case 1:
-            return frenchText.textToDisplay;
-        case 2:
-            return japaneseText.textToDisplay;
-        case 3:
-            return russianText.textToDisplay;
-        case 4:
-            return spanishText.textToDisplay;
-        case 5:
-            return chineseText.textToDisplay;
-        case 6:
-            return germanText.textToDisplay;
-        default:
-            return englishText.textToDisplay;
-    }
+    return LanguageSlot(*this, languageIndex).textToDisplay;
 }
 
 const std::string& LocalizedTextObject::LocalizedText() const {

@@ -18,6 +18,39 @@ struct LocalizedTextData {
     }
 };
 
+// The entry of a language index in an object with the seven language slots: English for 0 and any index
+// outside 1 to 6.
+template <class Slots>
+const auto& LanguageSlot(const Slots& o, int languageIndex) {
+    switch (languageIndex) {
+        case 1:
+            return o.frenchText;
+        case 2:
+            return o.japaneseText;
+        case 3:
+            return o.russianText;
+        case 4:
+            return o.spanishText;
+        case 5:
+            return o.chineseText;
+        case 6:
+            return o.germanText;
+        default:
+            return o.englishText;
+    }
+}
+
+// Reflects one language slot so that it is written with the language of its slot.
+template <class Slots, class Entry>
+void ReflectLanguageSlot(engine::FieldList<Slots>& f, const char* name, Entry Slots::*member,
+                         Language language) {
+    f.FieldWrittenAs(name, member, [member, language](const Slots& o) {
+        Entry entry = o.*member;
+        entry.language = language;
+        return entry;
+    });
+}
+
 // One short text in the seven languages; the text shown is chosen when it is shown.
 class LocalizedTextObject {
   public:
@@ -44,23 +77,13 @@ class LocalizedTextObject {
     // Each entry is written with the language of its slot; reading takes the entries as they are.
     static void Reflect(engine::FieldList<LocalizedTextObject>& f) {
         f.Field("centered", &LocalizedTextObject::centered);
-        Slot(f, "englishText", &LocalizedTextObject::englishText, Language::English);
-        Slot(f, "frenchText", &LocalizedTextObject::frenchText, Language::French);
-        Slot(f, "japaneseText", &LocalizedTextObject::japaneseText, Language::Japanese);
-        Slot(f, "russianText", &LocalizedTextObject::russianText, Language::Russian);
-        Slot(f, "spanishText", &LocalizedTextObject::spanishText, Language::Spanish);
-        Slot(f, "chineseText", &LocalizedTextObject::chineseText, Language::Chinese);
-        Slot(f, "germanText", &LocalizedTextObject::germanText, Language::German);
-    }
-
-  private:
-    static void Slot(engine::FieldList<LocalizedTextObject>& f, const char* name,
-                     LocalizedTextData LocalizedTextObject::*member, Language language) {
-        f.FieldWrittenAs(name, member, [member, language](const LocalizedTextObject& o) {
-            LocalizedTextData entry = o.*member;
-            entry.language = language;
-            return entry;
-        });
+        ReflectLanguageSlot(f, "englishText", &LocalizedTextObject::englishText, Language::English);
+        ReflectLanguageSlot(f, "frenchText", &LocalizedTextObject::frenchText, Language::French);
+        ReflectLanguageSlot(f, "japaneseText", &LocalizedTextObject::japaneseText, Language::Japanese);
+        ReflectLanguageSlot(f, "russianText", &LocalizedTextObject::russianText, Language::Russian);
+        ReflectLanguageSlot(f, "spanishText", &LocalizedTextObject::spanishText, Language::Spanish);
+        ReflectLanguageSlot(f, "chineseText", &LocalizedTextObject::chineseText, Language::Chinese);
+        ReflectLanguageSlot(f, "germanText", &LocalizedTextObject::germanText, Language::German);
     }
 };
 

@@ -45,6 +45,7 @@ inline constexpr const char* kSavesCounter = "gamerankingsystemsaves";
 inline constexpr const char* kRankingAdrenaline = "gamerankingsystemadrenaline";
 inline constexpr const char* kRankingHealKits = "gamerankingsystemhealkits";
 inline constexpr const char* kItemsCounter = "gamerankingsystemitems";
+inline constexpr const char* kRankingEnemies = "gamerankingsystemenemies";
 
 // Global: options.
 inline constexpr const char* kGameLanguage = "GameLanguage";
