@@ -119,6 +119,16 @@ void RegisterTypes() {
     RUN_REGISTRATION(AccelerateTyping);
     RUN_REGISTRATION(DynamicHudOptionsButton);
     RUN_REGISTRATION(GameRankingSystem);
+    RUN_REGISTRATION(HudLocalization);
+    RUN_REGISTRATION(LanguageChange);
+    RUN_REGISTRATION(LanguageChangeButton);
+    RUN_REGISTRATION(MainMenuTouchToStart);
+    RUN_REGISTRATION(MainMenuNewGame);
+    RUN_REGISTRATION(MainMenuContinue);
+    RUN_REGISTRATION(MainMenuAchievements);
+    RUN_REGISTRATION(MainMenuToggleObjects);
+    RUN_REGISTRATION(MainMenuBackButtonGamepad);
+    RUN_REGISTRATION(MainMenuOpenWebsite);
     // rendering
     RUN_REGISTRATION(PostEffectsManager);
     RUN_REGISTRATION(Desaturate);

@@ -20,6 +20,7 @@
 #include "game/interaction/InteractInput.h"
 #include "game/interaction/InteractionNoteData.h"
 #include "game/player/FlashlightBehavior.h"
+#include "game/util/ObjectList.h"
 
 namespace game {
 
@@ -45,8 +46,7 @@ void InteractionActions::HighlightOn(const std::vector<engine::Ref<engine::Rende
 
 void InteractionActions::SetActive(const std::vector<engine::Ref<engine::SceneObject>>& objects,
                                    bool active) {
-    for (const auto& o : objects)
-        if (o) o->SetActive(active);
+    SetObjectsActive(objects, active);
 }
 
 void InteractionActions::AddNote(const engine::SceneObject& object, const InteractionNoteData& note) {

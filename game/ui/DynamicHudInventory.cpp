@@ -4,6 +4,7 @@
 #include "game/core/GameEventManager.h"
 #include "game/core/LevelManager.h"
 #include "game/ui/DynamicHudManager.h"
+#include "game/util/ObjectList.h"
 
 namespace game {
 
@@ -14,13 +15,6 @@ REGISTER_COMPONENT(DynamicHudInventory,
                        .Field("openVersions", &DynamicHudInventory::openVersions)
                        .Field("closedVersions", &DynamicHudInventory::closedVersions)
                        .Message("SwitchInventory", &DynamicHudInventory::SwitchInventory));
-
-namespace {
-void SetActive(const std::vector<engine::Ref<engine::SceneObject>>& objects, bool active) {
-    for (const auto& o : objects)
-        if (o) o->SetActive(active);
-}
-}  // namespace
 
 void DynamicHudInventory::OnEnable() {
     GameEventManager::OnPlayerGrabEvent.Add(this, &DynamicHudInventory::CloseInventory);
@@ -41,8 +35,8 @@ void DynamicHudInventory::SwitchInventory() {
         from->SetActive(false);
     }
     if (LevelManager::Ins) LevelManager::Ins->isSlowed = open;
-    SetActive(objectsWhenOpen, open);
-    SetActive(objectsWhenClosed, !open);
+    SetObjectsActive(objectsWhenOpen, open);
+    SetObjectsActive(objectsWhenClosed, !open);
     if (open && DynamicHudManager::Ins) StartRoutine(DynamicHudManager::Ins->RefreshInteractiveItemList());
     if (GameEventManager::Ins) GameEventManager::Ins->SetInventoryFromHud(open);
 }

@@ -57,10 +57,11 @@ TEST(SceneFile, TheExampleSceneLoadsFromTheBuildList) {
     ShippedScene s;
     InstallSceneFiles(s.tw.world());
     // The shipped list holds the menus below 5 (free indices have empty names) and starts the levels at 5.
-    EXPECT_EQ(s.tw->scenes().buildList(),
-              (std::vector<std::string>{"Boot", "", "EndCredits", "Ranking", "", "Prologue", "HudRoom",
-                                        "StoreRoom", "DataExamples", "AchievementRoom", "EnemyRoom",
-                                        "SwitchRoom", "Archive", "SpawnerRoom", "ChaseHall", "CutRoom"}));
+    EXPECT_EQ(
+        s.tw->scenes().buildList(),
+        (std::vector<std::string>{"Boot", "MainMenu", "EndCredits", "Ranking", "", "Prologue", "HudRoom",
+                                  "StoreRoom", "DataExamples", "AchievementRoom", "EnemyRoom", "SwitchRoom",
+                                  "Archive", "SpawnerRoom", "ChaseHall", "CutRoom"}));
     EXPECT_FALSE(s.tw->scenes().CanLoad(""));
     s.Write("scenes/build.json", R"({"scenes": ["Boot", "Example"]})");
     InstallSceneFiles(s.tw.world());
