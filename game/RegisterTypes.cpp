@@ -113,6 +113,7 @@ void RegisterTypes() {
     RUN_REGISTRATION(HUDFPS);
     RUN_REGISTRATION(ScreenStatsOverlay);
     RUN_REGISTRATION(LoadingTextBehavior);
+    RUN_REGISTRATION(GUITextSceneLoading);
     RUN_REGISTRATION(ScreenFadeManager);
     RUN_REGISTRATION(MessageBox);
     RUN_REGISTRATION(Typewriter);

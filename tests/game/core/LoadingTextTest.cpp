@@ -2,11 +2,14 @@
 
 #include <cmath>
 
+#include "engine/core/World.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/GUI.h"
 #include "engine/ui/GUISystem.h"
+#include "engine/ui/GUIText.h"
 #include "game/BootScene.h"
 #include "game/GameTestWorld.h"
+#include "game/core/GUITextSceneLoading.h"
 #include "game/core/LoadingTextBehavior.h"
 #include "game/core/LocalizedTextObject.h"
 #include "game/util/GlobalDataPreferences.h"
@@ -154,4 +157,42 @@ TEST(LoadingText, AScaleOutsideTheIntegerRangeKeepsThePlainSize) {
         loading.textScale = scale;
         EXPECT_EQ(loading.labelFontSize(), size) << scale;
     }
+}
+
+// The menu's loading label outlives the menu once: every later visit of the menu keeps the first one. It
+// waits off at the lower right, sized by the screen, until asked to show; elsewhere it stays with its scene.
+TEST(LoadingText, TheMenusLabelIsKeptOnceOverSeveralVisits) {
+    GameTestWorld tw;
+    engine::Screen::SetResolution(1920, 1080, false);
+    MakeScenes(tw);
+    tw->scenes().RegisterBuilder("MainMenu", [](engine::World& w) {
+        auto& o = w.Create("LoadingLabel");
+        o.AddComponent<engine::GUIText>().text = "Loading...";
+        o.AddComponent<game::GUITextSceneLoading>();
+    });
+    auto labels = [&] { return tw->FindObjectsOfType<game::GUITextSceneLoading>(true); };
+    for (int visit = 0; visit < 3; ++visit) {
+        tw->scenes().LoadScene("MainMenu");
+        tw.Step(2);
+        ASSERT_EQ(labels().size(), 1u) << "visit " << visit;
+        tw->scenes().LoadScene("Scene6");
+        tw.Step(2);
+        ASSERT_EQ(labels().size(), 1u) << "visit " << visit;
+    }
+    game::GUITextSceneLoading* label = labels()[0];
+    auto* text = label->GetComponent<engine::GUIText>();
+    EXPECT_FALSE(text->enabled());
+    EXPECT_EQ(text->fontSize, 36);
+    EXPECT_EQ(label->transform().position(), engine::Vec3(0.75f, 0.1f, 3.f));
+    label->ActivateTheLoadingText();
+    EXPECT_TRUE(text->enabled());
+
+    tw->scenes().RegisterBuilder(
+        "Scene7", [](engine::World& w) { w.Create("Other").AddComponent<game::GUITextSceneLoading>(); });
+    tw->scenes().LoadScene("Scene7");
+    tw.Step(2);
+    EXPECT_TRUE(tw.HasLog("GUIText component not found, please add one. Disabling component!"));
+    tw->scenes().LoadScene("Scene6");
+    tw.Step(2);
+    EXPECT_EQ(labels().size(), 1u);
 }
