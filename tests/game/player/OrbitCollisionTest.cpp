@@ -115,6 +115,18 @@ TEST(OrbitCameraReady, WaitsForTheDoorsAndReadsTheGlobalOptions) {
     EXPECT_FLOAT_EQ(scene.orbit->distance, 2.f);
 }
 
+TEST(OrbitCameraReady, WithoutStoredOptionsBothSensibilitiesAreAHalf) {
+    CameraScene scene;
+    scene.CreateData();
+    scene.data->SetString("currentDoorName", "corridor_door_1");
+    scene.BuildCamera();
+    scene.orbit->cameraSensibilityExplo = scene.orbit->cameraSensibilityCombat = 0.9f;
+    scene.doors->SetReady(true);
+    ASSERT_TRUE(scene.orbit->isReady());
+    EXPECT_FLOAT_EQ(scene.orbit->cameraSensibilityExplo, 0.5f);
+    EXPECT_FLOAT_EQ(scene.orbit->cameraSensibilityCombat, 0.5f);
+}
+
 TEST(OrbitCameraReady, TakesItsAnglesFromTheSavedCamera) {
     CameraScene scene;
     scene.CreateData();

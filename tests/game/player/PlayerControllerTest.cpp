@@ -5,6 +5,7 @@
 #include "engine/core/Time.h"
 #include "engine/math/Math.h"
 #include "engine/physics/CharacterController.h"
+#include "engine/physics/MeshCollider.h"
 #include "game/player/PlayerScene.h"
 #include "support/HubStateAccess.h"
 
@@ -33,6 +34,18 @@ TEST(ControllerStart, GroundRayPlacesTheCharacterAndItGetsReady) {
     EXPECT_TRUE(s.controller->canMove);
     EXPECT_TRUE(s.controller->IsInitialized());
     EXPECT_NEAR(s.player->transform().position().y, 0.f, s.capsule->skinWidth + 0.01f);
+}
+
+// The ground ray starts just above the feet: feet a little below a raised floor stand on it rather than drop
+// to the floor 3 m under it.
+TEST(ControllerStart, FeetALittleBelowARaisedFloorStandOnIt) {
+    PlayerScene s({0.f, 3.f, 0.f});
+    auto& raised = s->Create("Raised");
+    raised.transform().SetPosition({0.f, 3.005f, 0.f});  // 5 mm above the feet
+    raised.AddComponent<engine::MeshCollider>().SetMesh({{-2, 0, -2}, {2, 0, -2}, {2, 0, 2}, {-2, 0, 2}},
+                                                        {0, 2, 1, 0, 3, 2});
+    s.MakeReady();
+    EXPECT_NEAR(s.player->transform().position().y, 3.005f, 0.01f);
 }
 
 TEST(ControllerStart, NotReadyUntilTheDoorManagerIs) {
@@ -312,6 +325,17 @@ TEST_F(ControllerTest, ADeadCharacterStopsMoving) {
     s.SetAxes(0.f, -1.f);
     s.Step(3);
     EXPECT_FALSE(s.states->isMovingBackwards) << "the dead read no input";
+}
+
+// A level without the touch sticks (a desktop) is steered by the axes alone.
+TEST_F(ControllerTest, WithoutTouchSticksTheAxesStillSteer) {
+    s.hub->moveTouchControl.reset();
+    s.hub->lookTouchControl.reset();
+    s.SetAxes(0.f, 1.f);
+    s.StepSeconds(1.f);
+    EXPECT_TRUE(s.controller->IsMoving());
+    EXPECT_GT(s.player->transform().position().z, 0.5f);
+    EXPECT_EQ(s.controller->GetPlayerRightRotation(), 0.f);
 }
 
 // The vertical push keeps its model but stops at a terminal value: standing is unchanged, walking stays on

@@ -109,3 +109,28 @@ TEST_F(EnemyDetector, AnEnemyWithoutSpineOrAnEyeIsSkipped) {
     scene.detector->origin.reset();
     EXPECT_FALSE(scene.detector->IsAnyActiveEnemyNearBy());
 }
+
+// A broad body reaches 5 cm into the search radius while its spine stands off to one side beyond it, so the
+// sight ray meets the body past the radius: up to 10 cm past it the enemy is still seen.
+TEST_F(EnemyDetector, TheSightRayReachesATenthPastTheRadius) {
+    struct Case {
+        const char* what;
+        float spineX;  // the spine's side offset: the ray meets the near face 10.05 m or 10.15 m from the eye
+        bool seen;
+    };
+    const Case cases[] = {
+        {"met 5 cm past the radius", 1.457f, true},
+        {"met 15 cm past the radius", 2.066f, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        // Near face 9.95 m ahead of the eye, from 0.5 m left of the view line to 2.5 m right of it.
+        auto& enemy = scene.Enemy("Broad", {1.f, 0.f, 8.25f});
+        enemy.gameObject().GetComponent<engine::BoxCollider>()->size = {3.f, 1.8f, 0.6f};
+        enemy.spineBone->transform().SetLocalPosition({c.spineX - 1.f, 0.7f, 0.f});  // at eye height
+        scene.Step();
+
+        EXPECT_EQ(scene.detector->IsAnyActiveEnemyNearBy(), c.seen);
+        scene.world().DestroyImmediate(enemy.gameObject());
+    }
+}
