@@ -184,6 +184,12 @@ void RegisterTypes() {
     RUN_REGISTRATION(InteractiveCutRealTime);
     RUN_REGISTRATION(AnimatedCredits);
     RUN_REGISTRATION(EndCreditsUnlockMessageCheck);
+    RUN_REGISTRATION(CameraShake);
+    RUN_REGISTRATION(CameraShakeNoise);
+    RUN_REGISTRATION(SmoothLookFrame);
+    RUN_REGISTRATION(MouseOrbit);
+    RUN_REGISTRATION(AttachMeToCamera);
+    RUN_REGISTRATION(CameraFpsMovingAnimation);
     // hub
     RUN_REGISTRATION(GameEventControls);
     // data

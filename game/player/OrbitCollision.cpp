@@ -13,6 +13,7 @@
 #include "game/core/GameEventManager.h"
 #include "game/core/SaveWriters.h"
 #include "game/core/SimpleConsole.h"
+#include "game/cutscenes/MouseOrbit.h"
 #include "game/player/FlashlightBehavior.h"
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerEnemyDetector.h"
@@ -72,26 +73,10 @@ bool UsesAimHeight(PlayerState state) {
            state == PlayerState::StruggleEscape;
 }
 
-// Adds or removes the fewest whole turns that bring the value to the wanted side of the bound (the loops
-// "while v > bound: v -= 360" and "while v < bound: v += 360", without looping over huge values).
-double TurnsBelow(double v, double bound) {
-    return v > bound ? v - 360.0 * std::ceil((v - bound) / 360.0) : v;
-}
-double TurnsAbove(double v, double bound) {
-    return v < bound ? v + 360.0 * std::ceil((bound - v) / 360.0) : v;
-}
-
 }  // namespace
 
 float OrbitCollision::ClampAngle(float angle, float min, float max) {
-    // Infinite limits or angles would turn forever; NaN fails every test and falls to the lower limit.
-    if (!std::isfinite(min) || !std::isfinite(max)) return std::isfinite(angle) ? angle : 0.f;
-    if (!std::isfinite(angle)) return min;
-    const double lo = min;
-    const double hi = TurnsAbove(max, lo);
-    const double a = TurnsAbove(TurnsBelow(angle, hi), lo);
-    if (a <= hi) return static_cast<float>(a);
-    return a - (hi + lo) * 0.5 < 180.0 ? static_cast<float>(hi) : min;
+    return MouseOrbit::ClampAngle(angle, min, max);
 }
 
 void OrbitCollision::Awake() {
