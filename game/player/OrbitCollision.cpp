@@ -13,7 +13,7 @@
 #include "game/core/GameEventManager.h"
 #include "game/core/SaveWriters.h"
 #include "game/core/SimpleConsole.h"
-#include "game/cutscenes/MouseOrbit.h"
+#include "game/player/MouseOrbit.h"
 #include "game/player/FlashlightBehavior.h"
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerEnemyDetector.h"

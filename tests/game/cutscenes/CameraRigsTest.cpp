@@ -14,7 +14,7 @@
 #include "game/cutscenes/CameraFpsMovingAnimation.h"
 #include "game/cutscenes/CameraShake.h"
 #include "game/cutscenes/CameraShakeNoise.h"
-#include "game/cutscenes/MouseOrbit.h"
+#include "game/player/MouseOrbit.h"
 #include "game/cutscenes/PerlinShakeNoise.h"
 #include "game/cutscenes/SmoothFollowCollision.h"
 #include "game/cutscenes/SmoothLookFrame.h"

@@ -1,4 +1,4 @@
-#include "game/cutscenes/MouseOrbit.h"
+#include "game/player/MouseOrbit.h"
 
 #include <cmath>
 
