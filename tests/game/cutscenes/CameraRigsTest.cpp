@@ -14,10 +14,10 @@
 #include "game/cutscenes/CameraFpsMovingAnimation.h"
 #include "game/cutscenes/CameraShake.h"
 #include "game/cutscenes/CameraShakeNoise.h"
-#include "game/player/MouseOrbit.h"
 #include "game/cutscenes/PerlinShakeNoise.h"
 #include "game/cutscenes/SmoothFollowCollision.h"
 #include "game/cutscenes/SmoothLookFrame.h"
+#include "game/player/MouseOrbit.h"
 #include "support/TestWorld.h"
 
 using engine::Vec3;
