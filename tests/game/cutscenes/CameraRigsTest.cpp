@@ -15,9 +15,9 @@
 #include "game/cutscenes/CameraShake.h"
 #include "game/cutscenes/CameraShakeNoise.h"
 #include "game/cutscenes/PerlinShakeNoise.h"
-#include "game/cutscenes/SmoothFollowCollision.h"
 #include "game/cutscenes/SmoothLookFrame.h"
 #include "game/player/MouseOrbit.h"
+#include "game/player/SmoothFollowCollision.h"
 #include "support/TestWorld.h"
 
 using engine::Vec3;
