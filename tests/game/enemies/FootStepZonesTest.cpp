@@ -12,21 +12,12 @@
 #include "game/enemies/EntityFootStepEmitter.h"
 #include "game/enemies/EntityFootStepEmitterZone.h"
 #include "game/player/PlayerSounds.h"
+#include "support/TestAssets.h"
 
 using engine::Vec3;
 using game::EntityFootStepEmitter;
 
 namespace {
-
-std::shared_ptr<engine::AudioClip> Clip(const char* name) {
-    return engine::AudioClip::Create(name, 44100, 1, 44100);
-}
-
-std::shared_ptr<engine::ObjectTemplate> Effect(const std::string& name) {
-    return engine::ObjectTemplate::FromText(
-        R"({"objects": [{"name": ")" + name + R"(", "components": [{"type": "ParticleSystem"}]}]})", name,
-        "test");
-}
 
 // A puddle (a trigger 4 × 2 × 4 at x = 10) with its clip and four effects, a character with its sounds and an
 // enemy with two walk clips, both standing away from it.
@@ -40,11 +31,11 @@ struct PuddleScene : GameTestWorld {
         box.size = {4, 2, 4};
         box.isTrigger = true;
         zone = &o.AddComponent<game::EntityFootStepEmitterZone>();
-        zone->stepClip = Clip("water");
-        zone->enterEffect = Effect("Splash");
-        zone->exitEffect = Effect("Drips");
-        zone->followEffect = Effect("Ripples");
-        zone->movingEffect = Effect("Wake");
+        zone->stepClip = TestClip("water");
+        zone->enterEffect = ParticleEffect("Splash");
+        zone->exitEffect = ParticleEffect("Drips");
+        zone->followEffect = ParticleEffect("Ripples");
+        zone->movingEffect = ParticleEffect("Wake");
 
         player = &world().Create("Player");
         player->tag = "Player";
@@ -57,7 +48,7 @@ struct PuddleScene : GameTestWorld {
         enemy->transform().SetPosition({-20, 0, 10});
         enemy->AddComponent<engine::SphereCollider>().radius = 0.3f;
         auto& behavior = enemy->AddComponent<game::EnemyBehavior>();
-        behavior.walkSounds = {{Clip("flesh1"), 0.5f}, {Clip("flesh2"), 0.5f}};
+        behavior.walkSounds = {{TestClip("flesh1"), 0.5f}, {TestClip("flesh2"), 0.5f}};
         world().ResumeAwake();
         Step(2);
     }
@@ -119,7 +110,7 @@ TEST(FootStepZones, AnEnemyStepsWithTheZonesClipAndItsOwnAgainOutside) {
 TEST(FootStepZones, AWalkSoundAddedLaterIsLeftAsItIs) {
     PuddleScene s;
     s.MoveTo(*s.enemy, {9, 0, 0});
-    s.enemy->GetComponent<game::EnemyBehavior>()->walkSounds.push_back({Clip("new"), 0.5f});
+    s.enemy->GetComponent<game::EnemyBehavior>()->walkSounds.push_back({TestClip("new"), 0.5f});
     s.MoveTo(*s.enemy, {-20, 0, 10});
     EXPECT_EQ(s.WalkClips(), (std::vector<std::string>{"flesh1", "flesh2", "new"}));
 }

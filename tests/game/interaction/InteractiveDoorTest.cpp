@@ -13,6 +13,7 @@
 #include "engine/physics/Collider.h"
 #include "game/interaction/DoorScene.h"
 #include "game/interaction/InteractiveDoorAnimation.h"
+#include "support/TestAssets.h"
 
 using engine::Vec3;
 using game::DoorManager;
@@ -45,10 +46,6 @@ void AddOpeningAnimation(engine::SceneObject& object) {
     opening.openClip = engine::AnimationClip::Create("door_open", 2.f);
 }
 
-std::shared_ptr<engine::AudioClip> DoorClip(const std::string& name) {
-    return engine::AudioClip::Create(name, 44100, 1, 44100);
-}
-
 bool Near(const Vec3& a, const Vec3& b) {
     return glm::length(a - b) < 1e-3f;
 }
@@ -68,7 +65,7 @@ TEST(InteractiveDoor, TheArrivalDoorPlacesThePlayerBeforeTheManagerIsReady) {
             // The door's forward (+X) points into the room; another door stays out of it.
             door = &s.MakeDoor(
                 kTestDoorName, {4.f, 0.f, 10.f}, 90.f,
-                [](engine::SceneObject&, InteractiveDoor& d) { d.arrivalSound = DoorClip("arrive"); });
+                [](engine::SceneObject&, InteractiveDoor& d) { d.arrivalSound = TestClip("arrive"); });
             s.MakeDoor("hall_floor1_room1_door_2", {-4.f, 0.f, 10.f}, -90.f);
             probe = &s->Create("probe").AddComponent<ArrivalProbe>();
         });
@@ -83,7 +80,8 @@ TEST(InteractiveDoor, TheArrivalDoorPlacesThePlayerBeforeTheManagerIsReady) {
             EXPECT_TRUE(Near(s.player->transform().forward(), Vec3(1.f, 0.f, 0.f)));
         }
         EXPECT_EQ(door->audioSource->isPlaying(), r.placed);
-        EXPECT_EQ(s.HasLog(std::string("Player positioned and rotated to the door: ") + kTestDoorName), r.placed);
+        EXPECT_EQ(s.HasLog(std::string("Player positioned and rotated to the door: ") + kTestDoorName),
+                  r.placed);
         // The player's start-up waited for the doors.
         EXPECT_TRUE(s.player->isReady());
     }

@@ -9,14 +9,11 @@
 #include "game/core/LoadingTextBehavior.h"
 #include "game/player/PlayerFootStepZone.h"
 #include "game/player/PlayerSounds.h"
+#include "support/TestAssets.h"
 
 namespace {
 
 using game::PlayerFootStepZone;
-
-std::shared_ptr<engine::AudioClip> Clip(const char* name) {
-    return engine::AudioClip::Create(name, 44100, 1, 44100);
-}
 
 // A ready data manager, the character with its sounds and a sphere collider, and trigger zones.
 struct ZoneScene : GameTestWorld {
@@ -36,7 +33,7 @@ struct ZoneScene : GameTestWorld {
         box.size = size;
         box.isTrigger = true;
         auto& z = o.AddComponent<PlayerFootStepZone>();
-        z.zoneFootStepClip = Clip(name);
+        z.zoneFootStepClip = TestClip(name);
         return z;
     }
     void MoveTo(engine::Vec3 p) {
@@ -70,7 +67,7 @@ TEST(PlayerFootStepZone, NestedZonesKeepTheLastEnteredClip) {
 TEST(PlayerFootStepZone, OthersDoNotCountAndTheDefaultClipIsSet) {
     ZoneScene s;
     auto& z = s.Zone("gravel", {0, 0, 0}, {4, 4, 4});
-    z.defaultFootStepClip = Clip("concrete");
+    z.defaultFootStepClip = TestClip("concrete");
     auto& crate = s.world().Create("Crate");
     crate.transform().SetPosition({-20, 0, 0});
     crate.AddComponent<engine::SphereCollider>().radius = 0.3f;

@@ -10,21 +10,12 @@
 #include "game/rendering/VelocityParticleEmission.h"
 #include "game/rendering/WaterParticleObject.h"
 #include "game/rendering/WaterParticleSystem.h"
+#include "support/TestAssets.h"
 #include "support/TestWorld.h"
 
 using engine::Vec3;
 
 namespace {
-
-std::shared_ptr<engine::AudioClip> Clip(const char* name) {
-    return engine::AudioClip::Create(name, 44100, 1, 44100);
-}
-
-std::shared_ptr<engine::ObjectTemplate> Effect(const std::string& name) {
-    return engine::ObjectTemplate::FromText(
-        R"({"objects": [{"name": ")" + name + R"(", "components": [{"type": "ParticleSystem"}]}]})", name,
-        "test");
-}
 
 // Waders and anything else that moves through the pool: a controller is a moving collider from the start.
 void Mover(engine::SceneObject& o) {
@@ -43,20 +34,20 @@ struct PoolScene : TestWorld {
         box.size = {6, 1, 6};
         box.isTrigger = true;
         water = &pool.AddComponent<game::WaterParticleSystem>();
-        water->wadingSound = Clip("wading");
-        water->splashInSound = Clip("splash in");
-        water->splashOutSound = Clip("splash out");
-        water->splashInEffect = Effect("SplashIn");
-        water->wakeEffect = Effect("Wake");
-        water->trailEffect = Effect("Trail");
-        water->splashOutEffect = Effect("SplashOut");
+        water->wadingSound = TestClip("wading");
+        water->splashInSound = TestClip("splash in");
+        water->splashOutSound = TestClip("splash out");
+        water->splashInEffect = ParticleEffect("SplashIn");
+        water->wakeEffect = ParticleEffect("Wake");
+        water->trailEffect = ParticleEffect("Trail");
+        water->splashOutEffect = ParticleEffect("SplashOut");
 
         world().SuspendAwake();
         wader = &world().Create("Wader");
         wader->transform().SetPosition({-10, 0.3f, 0});
         Mover(*wader);
         source = &wader->AddComponent<engine::AudioSource>();
-        source->clip = Clip("dry steps");
+        source->clip = TestClip("dry steps");
         auto& w = wader->AddComponent<game::WaterParticleObject>();
         if (withSource) w.movementSource = source;
         world().ResumeAwake();
@@ -190,7 +181,7 @@ TEST(VelocityParticleEmission, EmitsWhileTheControllerMoves) {
         auto& o = w->Create("Walker");
         auto& controller = o.AddComponent<engine::CharacterController>();
         auto& emission = o.AddComponent<game::VelocityParticleEmission>();
-        auto dust = Effect("Dust");
+        auto dust = ParticleEffect("Dust");
         emission.particleTemplate = dust;
         w->ResumeAwake();
         w.Step();
