@@ -213,7 +213,7 @@ for want in '<ITEM id="1" internalID="0" quantity="1" />' "gamerankingsystemitem
     if grep -qF -- "$want" <<<"$saved"; then echo "ok saved: $want"; else echo "FAIL saved: $want"; echo "$saved"; fail=1; fi
 done
 
-# The store room (build index 7) from a data folder whose inventory holds the office key: the photo is read, the
+# The store room (build index 8) from a data folder whose inventory holds the office key: the photo is read, the
 # cabinet opened with the key from the HUD, and the save holds both solved and the key used up.
 store="$work/store/GameData/DataSave"
 mkdir -p "$store"
@@ -229,7 +229,7 @@ for want in 'name="floor1_storeroom_info_photo" title="" description="" solved="
 done
 check "store room: the key is used" 0 '<ITEM id="18" internalID="0" quantity="0" />' cat "$store/inventory.xml"
 
-# The data library's examples (build index 8): each logs the document it wrote and what it read back.
+# The data library's examples (build index 9): each logs the document it wrote and what it read back.
 out="$("$bin" --scene DataExamples --frames 5 --fixed-dt 0.02 --data-dir "$work/examples" 2>&1)"
 for want in 'I: SERIALIZED JSON STRING: {"a":1,"b":2,"c":{"d":3}}' 'I: JSON DESERIALIZATION of a:1, b: 2, d: 3' \
     'I: SERIALIZED XML STRING: <book><version>1</version><entry already-met="True" married="True"><name>Mike</name><age>24</age></entry><entry already-met="False"><name>John</name><age>32</age></entry></book>' \

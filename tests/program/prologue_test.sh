@@ -85,7 +85,7 @@ fi
 # Unloading the level, which holds spawned items and their pictures: a room load, then a load of the save.
 printf '1.0 console loadroom 6\n' >"$work/loadroom.txt"
 printf '1.0 console gameload\n' >"$work/gameload.txt"
-for run in "loadroom:Summary: scene HudRoom" "gameload:console: Loading last saved game..."; do
+for run in "loadroom:Summary: scene Ward" "gameload:console: Loading last saved game..."; do
     name="${run%%:*}"
     "$bin" --assets "$scripts/.." --scene Prologue --data-dir "$data" --fixed-dt 0.02 --seconds 3 \
         --script "$work/$name.txt" --summary >"$work/$name.out" 2>&1

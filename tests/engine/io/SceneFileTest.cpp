@@ -56,12 +56,13 @@ REGISTER_COMPONENT_AT_STARTUP(Wiring, .Field("target", &Wiring::target)
 TEST(SceneFile, TheExampleSceneLoadsFromTheBuildList) {
     ShippedScene s;
     InstallSceneFiles(s.tw.world());
-    // The shipped list holds the menus below 5 (free indices have empty names) and starts the levels at 5.
+    // The shipped list holds the menus below 5 (free indices have empty names), then the levels from 5, then
+    // the test rooms.
     EXPECT_EQ(
         s.tw->scenes().buildList(),
-        (std::vector<std::string>{"Boot", "MainMenu", "EndCredits", "Ranking", "", "Prologue", "HudRoom",
-                                  "StoreRoom", "DataExamples", "AchievementRoom", "EnemyRoom", "SwitchRoom",
-                                  "Archive", "SpawnerRoom", "ChaseHall", "CutRoom"}));
+        (std::vector<std::string>{"Boot", "MainMenu", "EndCredits", "Ranking", "", "Prologue", "Ward",
+                                  "HudRoom", "StoreRoom", "DataExamples", "AchievementRoom", "EnemyRoom",
+                                  "SwitchRoom", "Archive", "SpawnerRoom", "ChaseHall", "CutRoom"}));
     EXPECT_FALSE(s.tw->scenes().CanLoad(""));
     s.Write("scenes/build.json", R"({"scenes": ["Boot", "Example"]})");
     InstallSceneFiles(s.tw.world());
