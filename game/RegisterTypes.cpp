@@ -119,6 +119,12 @@ void RegisterTypes() {
     RUN_REGISTRATION(Typewriter);
     RUN_REGISTRATION(AccelerateTyping);
     RUN_REGISTRATION(DynamicHudOptionsButton);
+    RUN_REGISTRATION(ToggleButtonPanel);
+    RUN_REGISTRATION(ToggleButtonSerializer);
+    RUN_REGISTRATION(DynamicHudSwitchObjects);
+    RUN_REGISTRATION(DynamicHudNotesMenu);
+    RUN_REGISTRATION(DynamicHudNotesMenuNote);
+    RUN_REGISTRATION(DynamicHudNotesMenuNoteBack);
     RUN_REGISTRATION(GameRankingSystem);
     RUN_REGISTRATION(HudLocalization);
     RUN_REGISTRATION(LanguageChange);

@@ -96,7 +96,7 @@ class HudScene : public WeaponsScene {
         options = &hub->optionsToggle->gameObject().AddComponent<game::DynamicHudOptionsButton>();
         optionsMenu = &world().Create("optionsMenu");
         optionsMenu->SetActive(false);
-        options->optionsMenu = optionsMenu;
+        options->optionsPanel = optionsMenu;
         StepUntil([&] { return hub->isReady() && level->isReady(); }, 600);
         StepUntil([&] { return hub->state().interactionCoolDown < 0.f; });
     }
