@@ -27,7 +27,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr const char* kSaveFolder = "/GameData/DataSave";
+constexpr const char* kSaveGameFolder = "/GameData/DataSave";
 
 // What one save holds, read back through the preferences and the stores: energy, door state, notes,
 // spawner lives, items, play time.
@@ -81,7 +81,15 @@ SaveState Read(GameDataManager& gdm) {
             inv.empty() ? -1 : inv[0]->quantity, game::GlobalDataPreferences::GetFloat("totalruntime")};
 }
 
-std::map<std::string, std::string> Files(const fs::path& folder) {
+// The data path of one file of the save folder (built in steps: GCC 12 misreads the concatenation at -O1).
+std::string SaveFilePath(const std::string& name) {
+    std::string path = kSaveGameFolder;
+    path += '/';
+    path += name;
+    return path;
+}
+
+std::map<std::string, std::string> SaveFolderFiles(const fs::path& folder) {
     std::map<std::string, std::string> out;
     for (auto& e : fs::directory_iterator(folder))
         if (e.is_regular_file()) out[e.path().filename().string()] = *engine::Files::ReadAllText(e.path());
@@ -93,10 +101,10 @@ std::map<std::string, std::string> Files(const fs::path& folder) {
 SaveState NextStart(const std::map<std::string, std::string>& left) {
     GameTestWorld tw;
     for (const auto& [name, text] : left)
-        tw.WriteData(std::string(kSaveFolder) + "/" + name, text);
+        tw.WriteData(SaveFilePath(name), text);
     MakeLevels(tw);
     GameDataManager& gdm = StartGame(tw);
-    for (const auto& [name, text] : Files(tw.DataPath(kSaveFolder)))
+    for (const auto& [name, text] : SaveFolderFiles(tw.DataPath(kSaveGameFolder)))
         EXPECT_NE(name.front(), '.') << name << " is left after a start";
     return Read(gdm);
 }
@@ -150,7 +158,7 @@ TEST(SaveGame, AFailedWriteIsReportedAndLeavesThePreviousSave) {
         Apply(gdm, kOld);
         ASSERT_TRUE(gdm.SaveGameplayObjectsToDisk());
         c.spoil(tw);
-        auto before = Files(tw.DataPath(kSaveFolder));
+        auto before = SaveFolderFiles(tw.DataPath(kSaveGameFolder));
         Apply(gdm, kNew);
         tw.ClearLogs();
         EXPECT_EQ(gdm.GameSaveCommand(game::ConsoleCommandArgs("")),
@@ -160,7 +168,7 @@ TEST(SaveGame, AFailedWriteIsReportedAndLeavesThePreviousSave) {
             tw.HasLog("Gameplay Objects State could not be saved to disk; the previous save is kept."))
             << c.what;
         EXPECT_FALSE(tw.HasLog("fully saved")) << c.what;
-        EXPECT_EQ(Files(tw.DataPath(kSaveFolder)), before) << c.what;
+        EXPECT_EQ(SaveFolderFiles(tw.DataPath(kSaveGameFolder)), before) << c.what;
     }
 }
 
@@ -184,20 +192,20 @@ TEST(SaveGame, ASaveCutAfterItsCommitPointIsNotCalledKeptAndIsNotReadUntilItCanB
         SaveTransaction::stepHook = nullptr;
         EXPECT_TRUE(gdm.lastSaveUnfinished());
         EXPECT_FALSE(tw.HasLog("the previous save is kept"));
-        left = Files(tw.DataPath(kSaveFolder));
+        left = SaveFolderFiles(tw.DataPath(kSaveGameFolder));
     }
     {
         // The folder still cannot take the rename: the mixed files are not read, and they stay.
         GameTestWorld tw;
         for (const auto& [name, text] : left)
-            tw.WriteData(std::string(kSaveFolder) + "/" + name, text);
+            tw.WriteData(SaveFilePath(name), text);
         fs::create_directories(tw.DataPath("/GameData/DataSave/entities.xml"));
         MakeLevels(tw);
         GameDataManager& gdm = StartGame(tw);
         EXPECT_TRUE(tw.HasLog("The saved game is not loaded: its files are half replaced."));
         EXPECT_FALSE(gdm.DataExistOnDisk());
         EXPECT_EQ(gdm.GameLoadCommand(game::ConsoleCommandArgs("")), "No save data found, no action taken!");
-        EXPECT_EQ(Files(tw.DataPath(kSaveFolder)), left);
+        EXPECT_EQ(SaveFolderFiles(tw.DataPath(kSaveGameFolder)), left);
     }
     EXPECT_EQ(NextStart(left), kNew);  // once it can, a start finishes the save
 }
@@ -207,9 +215,9 @@ TEST(SaveGame, ASaveIntoAFolderThatCannotBeWrittenIsReportedAsFailed) {
     GameDataManager& gdm = StartInLevel(tw);
     Apply(gdm, kOld);
     ASSERT_TRUE(gdm.SaveGameplayObjectsToDisk());
-    auto before = Files(tw.DataPath(kSaveFolder));
+    auto before = SaveFolderFiles(tw.DataPath(kSaveGameFolder));
     Apply(gdm, kNew);
-    const fs::path folder = tw.DataPath(kSaveFolder);
+    const fs::path folder = tw.DataPath(kSaveGameFolder);
     ::chmod(folder.c_str(), 0555);
     int pipe[2];
     ASSERT_EQ(::pipe(pipe), 0);
@@ -228,7 +236,7 @@ TEST(SaveGame, ASaveIntoAFolderThatCannotBeWrittenIsReportedAsFailed) {
     ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
     EXPECT_EQ(std::string(buffer, size_t(std::max<ssize_t>(n, 0))),
               "The game could not be saved (see the log); the previous save is kept.");
-    EXPECT_EQ(Files(folder), before);
+    EXPECT_EQ(SaveFolderFiles(folder), before);
 }
 
 TEST(SaveGame, AKillBetweenAnyTwoStepsOfASaveLeavesAWholeSave) {
@@ -250,7 +258,7 @@ TEST(SaveGame, AKillBetweenAnyTwoStepsOfASaveLeavesAWholeSave) {
             if (kill >= 0) {
                 ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "kill point " << kill;
             }
-            left = Files(tw.DataPath(kSaveFolder));
+            left = SaveFolderFiles(tw.DataPath(kSaveGameFolder));
         }
         // Before the marker the save has not happened; from the marker on it has.
         EXPECT_EQ(NextStart(left), kill >= 0 && kill < 6 ? kOld : kNew) << "kill point " << kill;
@@ -279,7 +287,7 @@ TEST(SaveGame, AKillAtARandomMomentOfRepeatedSavesLeavesAWholeSave) {
             ::kill(pid, SIGKILL);
             int status = 0;
             ::waitpid(pid, &status, 0);
-            left = Files(tw.DataPath(kSaveFolder));
+            left = SaveFolderFiles(tw.DataPath(kSaveGameFolder));
         }
         SaveState found = NextStart(left);
         EXPECT_TRUE(found == kOld || found == kNew) << "run " << run;

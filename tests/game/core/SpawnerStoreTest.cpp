@@ -8,7 +8,7 @@ using game::SpawnRecord;
 
 namespace {
 
-SM& MakeStore(GameTestWorld& tw) {
+SM& MakeSpawnerStore(GameTestWorld& tw) {
     return tw->Create("Stores").AddComponent<SM>();
 }
 
@@ -24,7 +24,7 @@ SpawnRecord Spawn(const std::string& name, int lives = 1, int id = 0) {
 
 TEST(SpawnerStore, SpawnStateIsMinusOneZeroOrOne) {
     GameTestWorld tw;
-    SM& sm = MakeStore(tw);
+    SM& sm = MakeSpawnerStore(tw);
     EXPECT_EQ(sm.GetSpawnStateByName("zombie_1"), -1);
     EXPECT_EQ(sm.GetSpawnLivesByName("zombie_1"), -1);
     EXPECT_FALSE(sm.SetSpawnStateByName("zombie_1", false));
@@ -41,7 +41,7 @@ TEST(SpawnerStore, LivesChangeOnEveryRecordOfTheNameWithoutALowerLimit) {
     GameTestWorld tw;
     tw.WriteData("/GameData/DataSave/spawners.xml",
                  "<SPAWNERS><SPAWN name=\"twin\" lives=\"2\"/><SPAWN name=\"twin\" lives=\"5\"/></SPAWNERS>");
-    SM& sm = MakeStore(tw);
+    SM& sm = MakeSpawnerStore(tw);
     sm.LoadSpawnersList();
     ASSERT_EQ(sm.spawnList.size(), 2u);
     sm.SubSpawnLivesByName("twin");
@@ -56,7 +56,7 @@ TEST(SpawnerStore, LivesChangeOnEveryRecordOfTheNameWithoutALowerLimit) {
 
 TEST(SpawnerStore, AddingCopiesAllFieldsAndRemovingNeedsTheStoredRecord) {
     GameTestWorld tw;
-    SM& sm = MakeStore(tw);
+    SM& sm = MakeSpawnerStore(tw);
     SpawnRecord mine = Spawn("item_1", 3, 8);
     mine.allowSpawn = false;
     mine.spawnPos = {1, 2, 3};
@@ -80,7 +80,7 @@ TEST(SpawnerStore, AddingCopiesAllFieldsAndRemovingNeedsTheStoredRecord) {
 
 TEST(SpawnerStore, SaveAndLoadKeepSevenDigitsOfEachCoordinate) {
     GameTestWorld tw;
-    SM& sm = MakeStore(tw);
+    SM& sm = MakeSpawnerStore(tw);
     SpawnRecord r = Spawn("room_3_spawn", -2, 4);
     r.allowSpawn = false;
     r.spawnPos = {12.345678f, -0.00001f, 1e7f};
