@@ -184,6 +184,10 @@ void RegisterTypes() {
     RUN_REGISTRATION(EnemyTriggerSpawn);
     RUN_REGISTRATION(EnemySpawnBehavior);
     RUN_REGISTRATION(NavmeshPosition);
+    RUN_REGISTRATION(FearSystemFearZone);
+    RUN_REGISTRATION(FearSystemFearObject);
+    RUN_REGISTRATION(FearSystemFearTriggerEvent);
+    RUN_REGISTRATION(FearSystemLightZone);
     // cutscenes
     RUN_REGISTRATION(SkipVideoTextBehavior);
     RUN_REGISTRATION(InteractiveCutVideo);

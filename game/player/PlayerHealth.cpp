@@ -1,6 +1,7 @@
 #include "game/player/PlayerHealth.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
@@ -133,6 +134,7 @@ void PlayerHealth::Update() {
     if (!isReady_) return;
     frameTime = engine::Time::deltaTime * engine::Time::timeScale();
     UpdateHealth();
+    UpdateFearZoneRise();
     if (adrenalineTimer > 0.f)
         adrenalineTimer -= isEasyMode ? frameTime * 0.5f : frameTime;
     else
@@ -200,6 +202,21 @@ void PlayerHealth::UpdateHealth() {
         else
             woundedParticles->Stop(true, engine::ParticleSystemStopBehavior::StopEmitting);
     }
+}
+
+void PlayerHealth::UpdateFearZoneRise() {
+    if (isDead || !isInFearZone || !(fearZoneShockRate > 0.f)) {
+        fearRiseTimer = 0.f;
+        return;
+    }
+    fearRiseTimer += frameTime;
+    const float ticks = std::floor(fearRiseTimer * fearZoneShockRate);
+    if (!(ticks >= 1.f)) return;
+    fearRiseTimer = std::max(0.f, fearRiseTimer - ticks / fearZoneShockRate);
+    // The rise stops at the bounds; a shock that went past them is left as it is.
+    const double raised = fear + static_cast<double>(fearShockAmount) * std::min(ticks, 1000.f);
+    fear = static_cast<int>(std::clamp(raised, static_cast<double>(std::min(fear, 0)),
+                                       static_cast<double>(std::max(fear, kMaxFear))));
 }
 
 void PlayerHealth::UpdateStamina() {

@@ -33,6 +33,8 @@ class PlayerHealth : public engine::Component, public engine::Singleton<PlayerHe
     static constexpr const char* kGameOverVideo = "/Videos/ZK_VQ/ZK_GameOver.mp4";
     // Real seconds the game over waits for a video that does not prepare, beyond its length once it has.
     static constexpr float kVideoTimeout = 10.f;
+    // A fear zone's rise stops here.
+    static constexpr int kMaxFear = 100;
 
     engine::Ref<Desaturate> healthDesaturate;
     engine::Ref<engine::SceneObject> burstParticlesObject;
@@ -77,7 +79,8 @@ class PlayerHealth : public engine::Component, public engine::Singleton<PlayerHe
     float GetInvincibilityTimer() const { return invincibilityTimer; }
     bool IsGameOverStarted() const { return gameOverStarted; }
 
-    // Stored for the fear system.
+    // Handed over by fear and light zones. While the player faces a fear zone, fear rises by the shock
+    // amount at the zone's rate (times a second), never past 100; the others are only stored.
     void SetFearZoneShockRate(float rate) { fearZoneShockRate = rate; }
     void SetPenumbraShockRate(float rate) { penumbraShockRate = rate; }
     void SetFearShockAmount(int amount) { fearShockAmount = amount; }
@@ -108,6 +111,7 @@ class PlayerHealth : public engine::Component, public engine::Singleton<PlayerHe
     void OnDataReady();
     void UpdateHealth();
     void UpdateStamina();
+    void UpdateFearZoneRise();
     void SetAdrenalineLook(bool on);
     void Heartbeat(bool play, float maximum, float value);
     void MuteSceneSounds();
@@ -117,6 +121,7 @@ class PlayerHealth : public engine::Component, public engine::Singleton<PlayerHe
     int lightRecoveryAmount = 5;
     float fearZoneShockRate = 1.f;
     float penumbraShockRate = 1.f;
+    float fearRiseTimer = 0.f;
     bool gameOverStarted = false;
     bool adrenalineLookShown = true;
     bool videoPrepared = false;
