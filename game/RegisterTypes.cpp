@@ -188,6 +188,7 @@ void RegisterTypes() {
     RUN_REGISTRATION(FearSystemFearObject);
     RUN_REGISTRATION(FearSystemFearTriggerEvent);
     RUN_REGISTRATION(FearSystemLightZone);
+    RUN_REGISTRATION(InteractiveHideZone);
     // cutscenes
     RUN_REGISTRATION(SkipVideoTextBehavior);
     RUN_REGISTRATION(InteractiveCutVideo);

@@ -4,16 +4,13 @@
 #include <cmath>
 
 #include "engine/physics/Collider.h"
-#include "engine/physics/BoxCollider.h"
 #include "engine/physics/SphereCollider.h"
-#include "engine/ui/UIWidget.h"
 #include "game/core/EM.h"
-#include "game/enemies/EnemyTestWorld.h"
+#include "game/enemies/FearScene.h"
 #include "game/enemies/FearSystemFearObject.h"
 #include "game/enemies/FearSystemFearTriggerEvent.h"
 #include "game/enemies/FearSystemFearZone.h"
 #include "game/enemies/FearSystemLightZone.h"
-#include "game/hub/GameEventControls.h"
 #include "support/TestAssets.h"
 
 using engine::Vec3;
@@ -21,40 +18,13 @@ using game::PlayerState;
 
 namespace {
 
-// The enemy test world with trigger boxes for the fear components. The player stands at (0, 0, -6) facing +z.
-struct FearSystemScene : EnemyTestWorld {
-    FearSystemScene() { Live(); }
-    explicit FearSystemScene(WithStores s) : EnemyTestWorld(s) { Live(); }
-
-    // The player's health runs (its scare sets the player's state), and the hub reads the presses.
-    void Live() {
-        health->playHurtSounds = false;
-        health->SetEnabled(true);
-        hub->gameObject().AddComponent<game::GameEventControls>().OnHubReady();
-        EXPECT_TRUE(StepUntil([&] { return health->isReady(); }));
-    }
-
-    engine::SceneObject& Box(const char* name, const Vec3& at, const Vec3& size = {4.f, 2.f, 4.f}) {
-        auto& o = world().Create(name);
-        o.transform().SetPosition(at);
-        auto& box = o.AddComponent<engine::BoxCollider>();
-        box.size = size;
-        box.isTrigger = true;
-        return o;
-    }
-    // A zone around the player with its frightening spot 3 m ahead of it.
-    game::FearSystemFearZone& FearZone() {
-        auto& zone =
-            Box("FearZone", {0.f, 0.f, -3.f}, {4.f, 2.f, 10.f}).AddComponent<game::FearSystemFearZone>();
-        Step(2);
-        return zone;
-    }
-    engine::UILabel& MessageLabel() {
-        auto& label = world().Create("InteractMessage").AddComponent<engine::UILabel>();
-        hub->interactMessageLabel = &label;
-        return label;
-    }
-};
+// A zone around the player with its frightening spot 3 m ahead of it.
+game::FearSystemFearZone& FearZoneAhead(FearScene& w) {
+    auto& zone =
+        w.Box("FearZone", {0.f, 0.f, -3.f}, {4.f, 2.f, 10.f}).AddComponent<game::FearSystemFearZone>();
+    w.Step(2);
+    return zone;
+}
 
 }  // namespace
 
@@ -73,9 +43,9 @@ TEST(FearSystemTest, AFearZoneShocksOnceWhenFacedAndMarksThePlayerWhileFacing) {
         {"no shock", true, false, 0.f, 0, true},
     };
     for (const Case& c : cases) {
-        FearSystemScene w;
+        FearScene w;
         w.PlacePlayer({0.f, 0.f, -20.f}, c.yaw);  // outside until the zone is ready
-        auto& zone = w.FearZone();
+        auto& zone = FearZoneAhead(w);
         zone.checkPlayerFacing = c.checkPlayerFacing;
         zone.canShockThePlayer = c.canShockThePlayer;
         zone.shockAmount = 7;
@@ -116,9 +86,9 @@ TEST(FearSystemTest, FearRisesInAZoneAtItsRateAndStopsAtItsBounds) {
         {"a shock past 100 stays", 1.f, 120, 120},
     };
     for (const Case& c : cases) {
-        FearSystemScene w;
+        FearScene w;
         w.PlacePlayer({0.f, 0.f, -20.f});
-        auto& zone = w.FearZone();
+        auto& zone = FearZoneAhead(w);
         zone.canShockThePlayer = false;
         zone.shockAmount = 5;
         zone.fearShockRate = 2.f;
@@ -136,7 +106,7 @@ TEST(FearSystemTest, FearRisesInAZoneAtItsRateAndStopsAtItsBounds) {
 }
 
 TEST(FearSystemTest, ALightZoneHandsItsValuesToThePlayerAndTellsEnemies) {
-    FearSystemScene w;
+    FearScene w;
     game::EnemyBehavior& enemy = w.Spawn({6.f, 0.f, 6.f}, 0.f, [](game::EnemyBehavior& e) {
         EnemyTestWorld::Blind(e);
         e.AICurrentState = game::AIState::Inactive;
@@ -198,7 +168,7 @@ TEST(FearSystemTest, AFearObjectAddsFearAtEveryExamination) {
         {"needs the light, off", game::FearObjectMode::ShockAtOnce, true, false, false, 0},
     };
     for (const Case& c : cases) {
-        FearSystemScene w;
+        FearScene w;
         engine::UILabel& label = w.MessageLabel();
         w.Shine(c.flashlightOn);
         auto& o = w.Box("Doll", {0.f, 0.f, -4.f}, {1.f, 2.f, 4.f});
@@ -234,7 +204,7 @@ namespace {
 
 // A fear event under a room object, its frightening object 6 m ahead of the player, its drone and stinger.
 struct FearEventRig {
-    explicit FearEventRig(FearSystemScene& w, bool start = true) {
+    explicit FearEventRig(FearScene& w, bool start = true) {
         auto& room = w.world().Create("floor_1_nursery");
         auto& o = w.Box("cradle_event", {0.f, 0.f, -6.f}, {2.f, 2.f, 2.f});
         o.transform().SetParent(&room.transform(), true);
@@ -264,7 +234,7 @@ struct FearEventRig {
 }  // namespace
 
 TEST(FearSystemTest, AFearEventIsKeptUnderItsRootsNameAndAFiredOneIsGoneOnTheNextLoad) {
-    FearSystemScene w{FearSystemScene::WithStores{}};
+    FearScene w{FearScene::WithStores{}};
     FearEventRig rig(w, false);
     EXPECT_EQ(rig.event->entityName(), "floor_1_nursery_cradle_event");
     EXPECT_TRUE(rig.event->isReady());
@@ -289,7 +259,7 @@ TEST(FearSystemTest, AFearEventRampsItsDroneAndFiresNearAndLooking) {
                           {"looking away", false, 180.f, false},
                           {"only rising", true, 180.f, false}};
     for (const Case& c : cases) {
-        FearSystemScene w{FearSystemScene::WithStores{}};
+        FearScene w{FearScene::WithStores{}};
         FearEventRig rig(w);
         rig.event->onlyRise = c.onlyRise;
         rig.event->scarePlayer = true;
@@ -324,7 +294,7 @@ TEST(FearSystemTest, AFearEventRampsItsDroneAndFiresNearAndLooking) {
 // Without a start distance the ramp has nothing to divide by: the drone stays at its lowest. A rate of 0 or
 // less counts as the highest; the missing pieces are warned about and the event does nothing.
 TEST(FearSystemTest, AFearEventWithoutStartDistanceOrObjectStaysQuiet) {
-    FearSystemScene w{FearSystemScene::WithStores{}};
+    FearScene w{FearScene::WithStores{}};
     FearEventRig rig(w);
     rig.event->startDistance = 0.f;
     w.PlacePlayer({0.f, 0.f, -0.5f}, 180.f);
