@@ -189,6 +189,8 @@ void RegisterTypes() {
     RUN_REGISTRATION(FearSystemFearTriggerEvent);
     RUN_REGISTRATION(FearSystemLightZone);
     RUN_REGISTRATION(InteractiveHideZone);
+    RUN_REGISTRATION(InteractiveFreeScareObject);
+    RUN_REGISTRATION(InteractiveFreeScare);
     // cutscenes
     RUN_REGISTRATION(SkipVideoTextBehavior);
     RUN_REGISTRATION(InteractiveCutVideo);
