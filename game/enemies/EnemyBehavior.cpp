@@ -16,6 +16,7 @@
 #include "game/core/SoundManager.h"
 #include "game/enemies/EnemyRandomWarp.h"
 #include "game/interaction/InteractiveDoor.h"
+#include "game/interaction/InteractiveMessage.h"
 #include "game/player/FlashlightBehavior.h"
 #include "game/player/PlayerHealth.h"
 #include "game/player/PlayerIK.h"
@@ -168,6 +169,7 @@ void EnemyBehavior::LateUpdate() {
             energy = 0;
             AICurrentState = AIState::Die;
         }
+        HurtRotations();
         Flashlight_Senses();
     }
     RunState();
@@ -204,8 +206,14 @@ void EnemyBehavior::RunState() {
             return PostAttackIdle();
         case AIState::Grab:
             return Grab();
+        case AIState::GetHit:
+            return GetHit();
+        case AIState::Die:
+            return Die();
+        case AIState::Revive:
+            return Revive();
         default:
-            return;  // the hit and death states, and the two without behaviour
+            return;  // the two without behaviour
     }
 }
 
@@ -543,6 +551,7 @@ REGISTER_COMPONENT(EnemyBehavior,
                        .Field("doorsToUnlock", &EnemyBehavior::doorsToUnlock)
                        .Field("interactiveCutToLaunch", &EnemyBehavior::interactiveCutToLaunch)
                        .Field("itemSpawnerReward", &EnemyBehavior::itemSpawnerReward)
+                       .Field("interactiveMessageToLaunch", &EnemyBehavior::interactiveMessageToLaunch)
                        .Field("bloodParticle", &EnemyBehavior::bloodParticle)
                        .Field("spineBone", &EnemyBehavior::spineBone)
                        .Field("sourceHead", &EnemyBehavior::sourceHead)
@@ -566,6 +575,7 @@ REGISTER_COMPONENT(EnemyBehavior,
                        // A level may place an enemy already spawned and seeing (no spawner hands it over).
                        .Field("isFullySpawned", &EnemyBehavior::isFullySpawned)
                        .Field("canSpotPlayer", &EnemyBehavior::canSpotPlayer)
+                       .Message("ApplyDamage", &EnemyBehavior::ApplyDamage)
                        .Message("SetInLightZone", &EnemyBehavior::SetInLightZone)
                        .Message("OnInactive", &EnemyBehavior::OnInactive)
                        .Message("OnActive", &EnemyBehavior::OnActive)

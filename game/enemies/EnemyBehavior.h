@@ -16,6 +16,7 @@
 #include "game/core/AchievementData.h"
 #include "game/enemies/AudioClipData.h"
 #include "game/enemies/SpawnEnemy.h"
+#include "game/player/HitInfo.h"
 #include "game/player/PlayerState.h"
 #include "game/player/SpottingEnemy.h"
 
@@ -25,6 +26,7 @@ class EnemyRandomWarp;
 class FlashlightBehavior;
 class GameEventManager;
 class InteractiveDoor;
+class InteractiveMessage;
 class PlayerHealth;
 class PlayerIK;
 class PlayerStates;
@@ -145,6 +147,7 @@ class EnemyBehavior : public engine::Component, public SpottingEnemy {
     std::vector<engine::Ref<InteractiveDoor>> doorsToUnlock;  // unlocked when it dies
     engine::Ref<engine::SceneObject> interactiveCutToLaunch;
     engine::Ref<engine::SceneObject> itemSpawnerReward;
+    engine::Ref<InteractiveMessage> interactiveMessageToLaunch;
     std::shared_ptr<engine::ObjectTemplate> bloodParticle;
     engine::Ref<engine::SceneObject> spineBone;   // look-at and camera target
     engine::Ref<engine::AudioSource> sourceHead;  // plays every enemy sound
@@ -297,6 +300,21 @@ class EnemyBehavior : public engine::Component, public SpottingEnemy {
     // The holding clips' event; nothing unless the enemy is holding the player.
     void RemoveEnergyToPlayerInGrabMode();
 
+    // ---- damage, death and revival
+    // The message "ApplyDamage" from the player's weapons.
+    void ApplyDamage(const HitInfo& hitInfo);
+    void GetHit();
+    void Die();
+    void Revive();
+    // A hit's spine twist: a random turn built up and faded out over a second.
+    void SetHurtRotations();
+    // The twist laid over the animated spine; runs every frame after the animation.
+    void HurtRotations();
+    // Every listed door whose spawners' enemies are all dead: unlocked, with its unlock sound.
+    void UnLockDoors();
+    // Whether the hit does damage: not a shadow that only a flashlight makes hurtable while it is unlit.
+    bool IsHurtableType() const;
+
     // ---- senses
     void AI_Senses();
     void Flashlight_Senses();
@@ -359,7 +377,13 @@ class EnemyBehavior : public engine::Component, public SpottingEnemy {
     float DistanceToPlayer() const;
     bool PlayerHidden() const;
 
+    bool ClipRunning(const std::string& clip) const;  // playing and short of its end
+    void FinalDeath();                                // the rewards, the records and the doors
+    void PushBack(float pushForce);
+
     bool navChecked_ = false;
+    engine::Quat spineBase_ = engine::Identity();  // the spine's rotation under the twist
+    bool spineTwisted_ = false;
 };
 
 }  // namespace game

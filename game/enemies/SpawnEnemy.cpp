@@ -12,6 +12,7 @@
 #include "game/enemies/EnemyBehavior.h"
 #include "game/interaction/InteractiveDoor.h"
 #include "game/interaction/InteractiveInfo.h"
+#include "game/interaction/InteractiveMessage.h"
 #include "game/player/PlayerHealth.h"
 
 namespace game {
@@ -51,6 +52,7 @@ REGISTER_COMPONENT(SpawnEnemy,
                        .Field("doorsToUnlock", &SpawnEnemy::doorsToUnlock)
                        .Field("interactiveCutToLaunch", &SpawnEnemy::interactiveCutToLaunch)
                        .Field("itemSpawnerReward", &SpawnEnemy::itemSpawnerReward)
+                       .Field("interactiveMessageToLaunch", &SpawnEnemy::interactiveMessageToLaunch)
                        .Field("achievementsToComplete", &SpawnEnemy::achievementsToComplete)
                        .Field("achievementsToFail", &SpawnEnemy::achievementsToFail)
                        .Field("spawnersToAlert", &SpawnEnemy::spawnersToAlert)
@@ -201,6 +203,7 @@ void SpawnEnemy::CopySettings(EnemyBehavior& e) const {
     e.doorsToUnlock = doorsToUnlock;
     e.interactiveCutToLaunch = interactiveCutToLaunch;
     e.itemSpawnerReward = itemSpawnerReward;
+    e.interactiveMessageToLaunch = interactiveMessageToLaunch;
     e.achievementsToComplete = achievementsToComplete;
     e.achievementsToFail = achievementsToFail;
 }

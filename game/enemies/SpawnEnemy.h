@@ -21,6 +21,7 @@ namespace game {
 class EnemyBehavior;
 class InteractiveDoor;
 class InteractiveInfo;
+class InteractiveMessage;
 class PlayerHealth;
 struct SpawnRecord;
 
@@ -71,6 +72,7 @@ class SpawnEnemy : public engine::Component, public ConditionSet {
     std::vector<engine::Ref<InteractiveDoor>> doorsToUnlock;
     engine::Ref<engine::SceneObject> interactiveCutToLaunch;
     engine::Ref<engine::SceneObject> itemSpawnerReward;
+    engine::Ref<InteractiveMessage> interactiveMessageToLaunch;
     std::vector<AchievementData> achievementsToComplete;
     std::vector<AchievementData> achievementsToFail;
     std::vector<engine::Ref<engine::SceneObject>> spawnersToAlert;

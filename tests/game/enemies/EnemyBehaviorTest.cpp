@@ -119,6 +119,7 @@ TEST(EnemyBehaviorTest, SwitchStateTimedResetsAndRespectsDyingAndBeingHit) {
         e.grabState = EnemyBehavior::GrabState::GrabLoop;
         e.isCurrentStateFinished = false;
         e.isEnemyHurtCritical = true;
+        e.pushIdleTimeCurrent = 10.f;  // a hit's pause keeps it in GetHit
         e.StartRoutine(e.SwitchStateTimed(AIState::Chase, 0.2f));
         e.mAgent->SetEnabled(false);
         w.StepSeconds(0.3f);
@@ -261,6 +262,7 @@ TEST(EnemyBehaviorTest, TooLittleEnergyKillsInAnyStateButInactive) {
     for (AIState s : {AIState::Idle, AIState::Patrol, AIState::Chase, AIState::Inactive}) {
         EnemyTestWorld w;
         EnemyBehavior& e = w.Spawn({5.f, 0.f, 5.f}, 0.f, EnemyTestWorld::Blind);
+        e.ragdollPhysics = false;  // the death clip keeps it dying
         e.AICurrentState = s;
         e.energy = -3;
         w.Step();

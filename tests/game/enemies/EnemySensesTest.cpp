@@ -374,6 +374,7 @@ TEST(EnemySensesTest, TheLightDoesNotWakeAnEnemyOutsideTheCalmStates) {
         w.PlacePlayer(kEnemyAt + Vec3(3.f, 0.f, 0.f));
         EnemyBehavior& e = w.Spawn(kEnemyAt, 0.f, [s](EnemyBehavior& e) {
             e.visionDistance = 0.f;
+            e.ragdollPhysics = false;  // its death clip keeps it dying
             e.AICurrentState = s;
         });
         w.Shine(true, {-1.f, 0.f, 0.f});
