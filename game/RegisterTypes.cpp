@@ -178,6 +178,7 @@ void RegisterTypes() {
     RUN_REGISTRATION(AgentLinkMover);
     RUN_REGISTRATION(FriendBehavior);
     RUN_REGISTRATION(EnemyBehavior);
+    RUN_REGISTRATION(EnemyDieBehavior);
     RUN_REGISTRATION(SpawnEnemy);
     RUN_REGISTRATION(EnemyRandomWarp);
     RUN_REGISTRATION(EnemyRandomSpeed);
