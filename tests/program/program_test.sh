@@ -92,6 +92,31 @@ check "enemy room: grabs the player" 0 "player state Grabbed, energy 100" enemy_
 check "enemy room: the hold's blows" 0 "player state Grabbed, energy 95" enemy_grab 12
 check "enemy room: taps break the hold" 0 "player state StruggleEscape, energy 95" enemy_grab 12.6
 check "enemy room: the player free, the enemy chasing" 0 "player state Normal, energy 95" enemy_grab 13.5
+# The enemy room a third time: the revolver from the HUD's switch; a shot wakes the pacing enemy, three more kill
+# it, its first aid kit drops and is taken, the east door it kept locked opens and the game is saved; a load of
+# that save finds the enemy dead, its kit taken and the door open.
+enemy_kill() {  # seconds
+    rm -rf "$work/kill"
+    "$bin" --scene EnemyRoom --seconds "$1" --fixed-dt 0.02 --data-dir "$work/kill" --summary --no-render \
+        --script "$(dirname "$0")/../../assets/scripts/enemyroom-kill.txt" | tr '\n' '|'
+}
+check_re "enemy room: a shot wakes the enemy" "enemy Enemy: Spot at 0\.61 " enemy_kill 4.5
+check_re "enemy room: shot dead, its spawner used up and its reward spawned" \
+    "spawners: enemy_room_monster \(used up, 0 lives\), enemy_room_reward \(may spawn, 1 life\).*enemy Enemy: Inactive at" \
+    enemy_kill 7.7
+check_re "enemy room: the kit taken, the door open, the game saved" \
+    "inventory: .*First Aid Kit x1\|.*entities solved: enemy_room_eastDoor_1\|.*saved during the run: yes" enemy_kill 17
+resumed="$("$bin" --seconds 4 --fixed-dt 0.02 --data-dir "$work/kill" --summary --no-render \
+    --script "$(dirname "$0")/../../assets/scripts/enemyroom-kill-resume.txt" 2>&1)"
+if grep -q "Summary: scene EnemyRoom" <<<"$resumed" && grep -q "entities solved: enemy_room_eastDoor_1" <<<"$resumed" &&
+    grep -qF "spawners: enemy_room_monster (used up, 0 lives), enemy_room_reward (used up, 0 lives)" <<<"$resumed" &&
+    ! grep -q "enemy Enemy:" <<<"$resumed"; then
+    echo "ok enemy room: a loaded save keeps the enemy dead, its kit taken and the door open"
+else
+    echo "FAIL enemy room: a loaded save keeps the enemy dead, its kit taken and the door open: output:"
+    echo "$resumed"
+    fail=1
+fi
 # The chase hall: the run is heard from the far end; a second into the chase the enemy stands two steps ahead
 # of the player (at z -4.55), facing them.
 chase_hall() {  # seconds
