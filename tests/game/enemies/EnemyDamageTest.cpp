@@ -37,14 +37,14 @@ REGISTER_COMPONENT_AT_STARTUP(DamageRewardProbe,
 constexpr Vec3 kDamagePlayerAt{3.f, 0.f, -6.f};
 constexpr Vec3 kDamageEnemyAt{3.f, 0.f, -3.f};
 
-enum class Part { Body, Chest, Head };
+enum class DamagePart { Body, Chest, Head };
 
-HitInfo DamageHit(int damage, Part part, bool melee = false) {
+HitInfo DamageHit(int damage, DamagePart part, bool melee = false) {
     HitInfo h;
     h.damage = damage;
     h.isMelee = melee;
-    h.isChestShot = part == Part::Chest;
-    h.isHeadShot = part == Part::Head;
+    h.isChestShot = part == DamagePart::Chest;
+    h.isHeadShot = part == DamagePart::Head;
     h.hitPoint = kDamageEnemyAt + Vec3(0.f, 1.5f, 0.f);
     h.pushForce = 1.f;
     return h;
@@ -94,16 +94,19 @@ struct DamageScene {
 TEST(EnemyDamageTest, HeadAndChestMultiplyTheDamageAndHardModeTakesLess) {
     struct Case {
         const char* what;
-        Part part;
+        DamagePart part;
         bool hard;
         bool melee;
         int lost;
     };
     const Case cases[] = {
-        {"head, normal", Part::Head, false, false, 40},     {"head, hard", Part::Head, true, false, 32},
-        {"chest, normal", Part::Chest, false, false, 20},   {"chest, hard", Part::Chest, true, false, 16},
-        {"body, normal", Part::Body, false, false, 10},     {"body, hard", Part::Body, true, false, 8},
-        {"melee on the body", Part::Body, false, true, 10},
+        {"head, normal", DamagePart::Head, false, false, 40},
+        {"head, hard", DamagePart::Head, true, false, 32},
+        {"chest, normal", DamagePart::Chest, false, false, 20},
+        {"chest, hard", DamagePart::Chest, true, false, 16},
+        {"body, normal", DamagePart::Body, false, false, 10},
+        {"body, hard", DamagePart::Body, true, false, 8},
+        {"melee on the body", DamagePart::Body, false, true, 10},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -122,15 +125,15 @@ TEST(EnemyDamageTest, HeadAndChestMultiplyTheDamageAndHardModeTakesLess) {
 
 TEST(EnemyDamageTest, TheCriticalRollIsTheExposureForTheHeadAndHalfOfItForTheChest) {
     struct Case {
-        Part part;
+        DamagePart part;
         double roll;
         bool critical;
     };
-    const Case cases[] = {{Part::Head, 49, true},
-                          {Part::Head, 50, false},
-                          {Part::Chest, 24, true},
-                          {Part::Chest, 25, false},
-                          {Part::Body, 0, false}};
+    const Case cases[] = {{DamagePart::Head, 49, true},
+                          {DamagePart::Head, 50, false},
+                          {DamagePart::Chest, 24, true},
+                          {DamagePart::Chest, 25, false},
+                          {DamagePart::Body, 0, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << static_cast<int>(c.part) << " roll " << c.roll);
         DamageScene d([](EnemyBehavior& e) { e.criticalHitExposure = 50; });
@@ -168,7 +171,7 @@ TEST(EnemyDamageTest, TheTwistBuildsUpOverTheSpineAndFadesWithinASecond) {
     engine::Transform& spine = d.e->spineBone->transform();
     const engine::Quat rest = spine.localRotation();
     engine::Random::Script({0, -40, 10, 40});
-    d.Hit(DamageHit(1, Part::Body));
+    d.Hit(DamageHit(1, DamagePart::Body));
     engine::Random::ClearScript();
     d.w.StepSeconds(0.3f);
     EXPECT_GT(engine::Angle(spine.localRotation(), rest), 40.f) << "built up";
@@ -182,7 +185,7 @@ TEST(EnemyDamageTest, AHitPushesTheEnemyAwayAlongTheMeshThenItPausesAndChases) {
         e.pushResistance = 50.f;
         e.pushIdleTime = 0.3f;
     });
-    HitInfo h = DamageHit(1, Part::Body);
+    HitInfo h = DamageHit(1, DamagePart::Body);
     h.pushForce = 4.f;  // 2 m after the resistance
     d.Hit(h);
     EXPECT_LT(engine::Distance(d.e->pushDestination, kDamageEnemyAt + Vec3(0.f, 0.f, 2.f)), 0.01f);
@@ -205,7 +208,7 @@ TEST(EnemyDamageTest, AHitPushesTheEnemyAwayAlongTheMeshThenItPausesAndChases) {
 
 TEST(EnemyDamageTest, AHitOnAnUnawareEnemyWakesItAndAShadowInTheDarkTakesNothing) {
     DamageScene unaware({}, false);
-    unaware.Hit(DamageHit(10, Part::Body));
+    unaware.Hit(DamageHit(10, DamagePart::Body));
     EXPECT_EQ(unaware.e->AICurrentState, AIState::Spot);
     EXPECT_EQ(unaware.e->energy, 90);
 
@@ -213,7 +216,7 @@ TEST(EnemyDamageTest, AHitOnAnUnawareEnemyWakesItAndAShadowInTheDarkTakesNothing
         e.damageOnlyWhenFlashed = true;
         e.bloodParticle = engine::Resources::Load<engine::ObjectTemplate>("Effects/Blood");
     });
-    dark.Hit(DamageHit(10, Part::Head));
+    dark.Hit(DamageHit(10, DamagePart::Head));
     EXPECT_EQ(dark.e->energy, 100);
     EXPECT_EQ(dark.e->AICurrentState, AIState::GetHit) << "still pushed";
     EXPECT_FALSE(dark.e->bloodParticleClone) << "no blood";
@@ -228,7 +231,7 @@ TEST(EnemyDamageTest, AHitOnAnUnawareEnemyWakesItAndAShadowInTheDarkTakesNothing
         e.bloodParticle = engine::Resources::Load<engine::ObjectTemplate>("Effects/Blood");
     });
     lit.e->isFlashed = true;
-    lit.Hit(DamageHit(10, Part::Head));
+    lit.Hit(DamageHit(10, DamagePart::Head));
     EXPECT_EQ(lit.e->energy, 60);
     ASSERT_TRUE(lit.e->bloodParticleClone);
     EXPECT_EQ(lit.e->bloodParticleClone->transform().position(), kDamageEnemyAt + Vec3(0.f, 1.5f, 0.f));
@@ -262,7 +265,7 @@ TEST(EnemyDamageTest, HitsAreIgnoredWhileTheEnemyCannotTakeThem) {
         DamageScene d;
         c.set(*d.e);
         const AIState before = d.e->AICurrentState;
-        d.Hit(DamageHit(10, Part::Head));
+        d.Hit(DamageHit(10, DamagePart::Head));
         EXPECT_EQ(d.e->energy, 100);
         EXPECT_EQ(d.e->AICurrentState, before);
     }
@@ -276,7 +279,7 @@ TEST(EnemyDamageTest, AHitDuringTheLungeInterruptsTheGrabAndReleasesThePlayer) {
     d.e->preAttackColdDownTime = -1.f;
     d.e->postAttackColdDownTime = -1.f;
     d.w.states->SetPlayerState(PlayerState::Hurt);
-    d.Hit(DamageHit(10, Part::Body));
+    d.Hit(DamageHit(10, DamagePart::Body));
     EXPECT_EQ(d.e->energy, 90);
     EXPECT_EQ(d.e->AICurrentState, AIState::GetHit);
     EXPECT_FLOAT_EQ(d.e->grabTime, 0.f);
@@ -295,7 +298,7 @@ TEST(EnemyDamageTest, AGunHitStartsTheDamageWarpAndAMeleeHitDoesNot) {
             d.w.MountGun(game::Weapons::Magnum, game::WeaponType::Pistol, 6, 6, 6);
         else
             d.w.MountMelee(game::Weapons::KnifeSmall, game::WeaponType::Knife);
-        d.Hit(DamageHit(10, Part::Body, !gun));
+        d.Hit(DamageHit(10, DamagePart::Body, !gun));
         EXPECT_EQ(warp.isDamageWarpPending, gun);
     }
 }
@@ -308,7 +311,7 @@ TEST(EnemyDamageTest, AKillRewardsOnceCountsOnceAndUsesUpTheSpawnersLastLife) {
     d.e->itemSpawnerReward = &reward.gameObject();
     d.e->interactiveCutToLaunch = &reward.gameObject();
     d.w.states->isInDanger = true;
-    d.Hit(DamageHit(25, Part::Head));
+    d.Hit(DamageHit(25, DamagePart::Head));
     EXPECT_EQ(d.e->energy, 0);
     EXPECT_FALSE(DamageScene::Has(d.Sounds(), "enemy_hurt")) << "no hurt sound for the killing hit";
     d.w.Step();
@@ -320,7 +323,7 @@ TEST(EnemyDamageTest, AKillRewardsOnceCountsOnceAndUsesUpTheSpawnersLastLife) {
     EXPECT_FALSE(d.w.states->isInDanger);
     EXPECT_TRUE(DamageScene::Has(d.Sounds(), "enemy_die"));
     for (int i = 0; i < 3; ++i) {
-        d.Hit(DamageHit(25, Part::Head));
+        d.Hit(DamageHit(25, DamagePart::Head));
         d.w.Step(10);
     }
     EXPECT_EQ(reward.spawns, 1);
@@ -335,7 +338,7 @@ TEST(EnemyDamageTest, ASpawnerWithLivesLeftStaysOpenAndAnEnemyWithoutOneWarnsAnd
     d.AddRecord("hall_monster", 3);
     d.e->SetSpawnName("hall_monster");
     d.w.data->SetInt(game::keys::kRankingEnemies, 4);
-    d.Hit(DamageHit(100, Part::Body));
+    d.Hit(DamageHit(100, DamagePart::Body));
     ASSERT_TRUE(d.Dead());
     EXPECT_EQ(game::SM::Ins->GetSpawnLivesByName("hall_monster"), 2);
     EXPECT_EQ(game::SM::Ins->GetSpawnStateByName("hall_monster"), 0);
@@ -344,7 +347,7 @@ TEST(EnemyDamageTest, ASpawnerWithLivesLeftStaysOpenAndAnEnemyWithoutOneWarnsAnd
     DamageScene lone;
     lone.e->SetSpawnName("nowhere");
     lone.w.ClearLogs();
-    lone.Hit(DamageHit(100, Part::Body));
+    lone.Hit(DamageHit(100, DamagePart::Body));
     ASSERT_TRUE(lone.Dead());
     EXPECT_EQ(lone.w.CountLogs("must be spawned through a SpawnEnemy object"), 1);
 }
@@ -378,7 +381,7 @@ TEST(EnemyDamageTest, ARevivedEnemyGetsUpOnceAndItsSecondDeathIsFinal) {
     engine::Random::ClearScript();
     EXPECT_EQ(d.e->dieAnimName, "clip_die1");
     EXPECT_NEAR(d.e->revivalWaitTime, 3.f, 0.03f) << "the wait and the clip";
-    d.Hit(DamageHit(100, Part::Body));
+    d.Hit(DamageHit(100, DamagePart::Body));
     EXPECT_EQ(d.e->energy, 100) << "lying down, hits do nothing";
     d.w.StepSeconds(2.9f);
     EXPECT_EQ(d.e->AICurrentState, AIState::Revive);
@@ -386,7 +389,7 @@ TEST(EnemyDamageTest, ARevivedEnemyGetsUpOnceAndItsSecondDeathIsFinal) {
     EXPECT_TRUE(d.w.StepUntil([&] { return d.e->AICurrentState == AIState::Chase; }, 300));
     EXPECT_EQ(reward.spawns, 0);
     EXPECT_FALSE(d.e->isDead) << "a revived enemy can be hit again";
-    d.Hit(DamageHit(100, Part::Body));
+    d.Hit(DamageHit(100, DamagePart::Body));
     ASSERT_TRUE(d.Dead()) << "no second revival";
     EXPECT_EQ(reward.spawns, 1);
 }
@@ -409,10 +412,10 @@ TEST(EnemyDamageTest, ADoorOpensOnlyWhenTheLastEnemyOfItsListDies) {
         e.SetSpawnName("hall_monster_b");
         e.doorsToUnlock = {&door};
     });
-    d.Hit(DamageHit(100, Part::Body));
+    d.Hit(DamageHit(100, DamagePart::Body));
     ASSERT_TRUE(d.Dead());
     EXPECT_TRUE(door.isLockedByEnemy) << "one of two";
-    second.gameObject().SendMessage("ApplyDamage", DamageHit(100, Part::Body));
+    second.gameObject().SendMessage("ApplyDamage", DamageHit(100, DamagePart::Body));
     ASSERT_TRUE(d.w.StepUntil([&] { return second.AICurrentState == AIState::Inactive; }, 100));
     EXPECT_FALSE(door.isLockedByEnemy);
     EXPECT_EQ(door.doorState, game::DoorState::UNLOCK_BY_ENEMY);
