@@ -174,6 +174,10 @@ void RegisterTypes() {
     RUN_REGISTRATION(WaterParticleObject);
     RUN_REGISTRATION(WaterParticleSystem);
     RUN_REGISTRATION(VelocityParticleEmission);
+    // surfaces
+    RUN_REGISTRATION(MirrorReflection);
+    RUN_REGISTRATION(MirrorRT);
+    RUN_REGISTRATION(MirrorRTSwitch);
     // enemies
     RUN_REGISTRATION(AgentLinkMover);
     RUN_REGISTRATION(FriendBehavior);
