@@ -3,6 +3,7 @@
 #include "engine/core/Registry.h"
 #include "game/rendering/GhostShadowKernels.h"
 #include "game/rendering/RenderLayers.h"
+#include "game/surfaces/RippleKernel.h"
 
 namespace game {
 
@@ -12,6 +13,7 @@ void RegisterTypes() {
     // the game's render layers and image kernels, which scene files name
     NameRenderLayers();
     GhostShadowKernels::Register();
+    RippleKernel::Register();
     // touch
     RUN_REGISTRATION(TouchScreenControl);
     RUN_REGISTRATION(TouchScreenTap);
@@ -178,6 +180,7 @@ void RegisterTypes() {
     RUN_REGISTRATION(MirrorReflection);
     RUN_REGISTRATION(MirrorRT);
     RUN_REGISTRATION(MirrorRTSwitch);
+    RUN_REGISTRATION(RippleSystem);
     // enemies
     RUN_REGISTRATION(AgentLinkMover);
     RUN_REGISTRATION(FriendBehavior);

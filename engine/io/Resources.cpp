@@ -13,8 +13,11 @@
 #include "engine/io/MeshFile.h"
 #include "engine/io/ObjectTemplate.h"
 #include "engine/io/Paths.h"
+#include "engine/io/RenderAssetFile.h"
 #include "engine/io/TextAsset.h"
+#include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/texture/Texture2D.h"
 
 namespace engine {
@@ -74,13 +77,30 @@ std::unordered_map<std::type_index, AssetType>& Types() {
                 return a;
             },
             {}};
-        t[typeid(Mesh)] = {"Mesh",
-                           {".mesh.json"},
-                           [](const std::vector<uint8_t>& b, const std::string& name, const std::string& where) {
-                               return DecodeJson(b, where,
-                                                 [&](const Json& j) { return MeshFile::Read(j, name, where); });
-                           },
-                           {}};
+        t[typeid(Mesh)] = {
+            "Mesh",
+            {".mesh.json"},
+            [](const std::vector<uint8_t>& b, const std::string& name, const std::string& where) {
+                return DecodeJson(b, where, [&](const Json& j) { return MeshFile::Read(j, name, where); });
+            },
+            {}};
+        t[typeid(Material)] = {
+            "Material",
+            {".mat.json"},
+            [](const std::vector<uint8_t>& b, const std::string& name, const std::string& where) {
+                return DecodeJson(
+                    b, where, [&](const Json& j) { return RenderAssetFile::ReadMaterial(j, name, where); });
+            },
+            {}};
+        t[typeid(RenderTexture)] = {
+            "RenderTexture",
+            {".rendertexture.json"},
+            [](const std::vector<uint8_t>& b, const std::string& name, const std::string& where) {
+                return DecodeJson(b, where, [&](const Json& j) {
+                    return RenderAssetFile::ReadRenderTexture(j, name, where);
+                });
+            },
+            {}};
         t[typeid(ObjectTemplate)] = {
             "ObjectTemplate",
             {".object.json"},

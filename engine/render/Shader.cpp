@@ -17,10 +17,14 @@ Shader::Shader(ShaderDesc desc) : desc_(std::move(desc)) {
     name = desc_.name;
 }
 
-std::shared_ptr<Shader> Shader::Find(const std::string& shaderName) {
+std::shared_ptr<Shader> Shader::TryFind(const std::string& shaderName) {
     auto& r = ShaderRegistry();
     auto it = r.find(shaderName);
-    if (it != r.end()) return it->second;
+    return it != r.end() ? it->second : nullptr;
+}
+
+std::shared_ptr<Shader> Shader::Find(const std::string& shaderName) {
+    if (auto found = TryFind(shaderName)) return found;
     Log::Warning("Shader.Find: no shader named '" + shaderName + "'");
     return nullptr;
 }

@@ -38,6 +38,8 @@ class Shader : public Asset {
 
     // The registered shader of that name, or null (logged) when there is none.
     static std::shared_ptr<Shader> Find(const std::string& name);
+    // The same without the log: null when there is none.
+    static std::shared_ptr<Shader> TryFind(const std::string& name);
     // Adds a shader to the registry, replacing one of the same name; returns true so it can seed a static.
     static bool Register(ShaderDesc desc);
 

@@ -6,7 +6,9 @@ namespace game {
 
 REGISTER_COMPONENT(PlayerInteractionTransform,
                    .Field("interactionTransform", &PlayerInteractionTransform::interactionTransform)
-                       .Field("directionSource", &PlayerInteractionTransform::directionSource));
+                       .Field("directionSource", &PlayerInteractionTransform::directionSource)
+                       .Field("leftFoot", &PlayerInteractionTransform::leftFoot)
+                       .Field("rightFoot", &PlayerInteractionTransform::rightFoot));
 
 void PlayerInteractionTransform::Update() {
     if (interactionTransform && directionSource) interactionTransform->SetForward(directionSource->forward());

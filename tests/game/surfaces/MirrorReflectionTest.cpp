@@ -5,10 +5,13 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
+#include "engine/gl/GlRasterizer.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Shader.h"
@@ -326,6 +329,46 @@ TEST(MirrorReflection, TheConsoleFlipsAndWritesTheOption) {
     EXPECT_FALSE(s.mirror->mirrorsEnabled());
     EXPECT_FALSE(engine::Shader::IsKeywordEnabled(MirrorReflection::kKeyword));
     EXPECT_EQ(s.ReflectionRenders(), 0);
+}
+
+// On the device: a red crate behind the camera shows in the glass once the mirror is on.
+TEST(MirrorReflection, TheGlassShowsWhatStandsBehindTheCamera) {
+    MirrorScene s;
+    std::string error;
+    auto rasterizer = engine::gl::GlRasterizer::Create(error);
+    ASSERT_TRUE(rasterizer) << error;
+    s->GetSystem<engine::RenderSystem>().state().rasterizer = rasterizer;
+    s.camera->clearFlags = engine::CameraClearFlags::SolidColor;
+    s.camera->backgroundColor = engine::Color(0, 0, 0, 1);
+    s.camera->targetTexture = engine::RenderTexture::New(64, 64, 24);
+    auto& glass = s.mirror->gameObject();
+    glass.transform().SetLocalScale({2, 2, 1});
+    glass.AddComponent<engine::MeshFilter>().mesh = "Quad";
+    auto shader = std::make_shared<engine::Shader>(engine::ShaderDesc{"Surfaces/Mirror"});
+    s.reflecting->shader = shader;
+    s.reflecting->SetColor(engine::Color(1, 1, 1, 1));
+    glass.GetComponent<engine::MeshRenderer>()->SetSharedMaterials({s.reflecting});
+    auto& crate = s.world().Create("Crate");
+    crate.transform().SetPosition({0, 1.5f, -6});
+    crate.transform().SetLocalScale({2, 2, 2});
+    crate.AddComponent<engine::MeshFilter>().mesh = "Cube";
+    auto red = std::make_shared<engine::Material>();
+    red->SetColor(engine::Color(1, 0, 0, 1));
+    red->EnableKeyword("NW_UNLIT");
+    crate.AddComponent<engine::MeshRenderer>().SetSharedMaterial(red);
+
+    s.Step(2);
+    const engine::Color plain = s.camera->targetTexture->Texel(32, 32);
+    EXPECT_LT(plain.r, 0.7f) << "the plain glass";
+    EXPECT_NEAR(plain.r, plain.g, 0.05f) << "the plain glass is grey";
+    s.MirrorsOn();
+    const engine::Color mirrored = s.camera->targetTexture->Texel(32, 32);
+    EXPECT_GT(mirrored.r, 0.9f) << "the crate in the glass";
+    EXPECT_LT(mirrored.g, 0.1f);
+    EXPECT_LT(mirrored.b, 0.1f);
+    const engine::Color edge = s.camera->targetTexture->Texel(2, 32);
+    EXPECT_LT(edge.r, 0.1f) << "beside the glass: the background";
+    s->GetSystem<engine::RenderSystem>().state().rasterizer = nullptr;
 }
 
 }  // namespace
