@@ -1,5 +1,7 @@
 #include "game/surfaces/RippleSystem.h"
 
+#include <string>
+
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Registry.h"
@@ -59,7 +61,11 @@ engine::Routine RippleSystem::SetUp() {
     nextRandomDrop_ = randomDropInterval;
     // Held for the component's life and freed with it.
     int size = int(textureResolution);
-    if (size < 1 || size > 4096) size = 1024;
+    if (size < 128 || size > 4096 || (size & (size - 1)) != 0) {
+        engine::Log::Warning("RippleSystem '" + name() + "': textureResolution " + std::to_string(size) +
+                             " is not 128, 256, 512, 1024, 2048 or 4096; using 1024");
+        size = 1024;
+    }
     bufferA_ = engine::RenderTexture::New(size, size, 0, engine::RenderTextureFormat::ARGB32);
     bufferB_ = engine::RenderTexture::New(size, size, 0, engine::RenderTextureFormat::ARGB32);
     bufferA_->name = "RippleBufferA";

@@ -107,6 +107,16 @@ TEST(MirrorRT, WithoutAPivotItSwitchesItsObjectOff) {
     EXPECT_FALSE(s.camera->gameObject().activeSelf());
 }
 
+TEST(MirrorRT, WithoutACameraOfItsOwnItStaysPut) {
+    MirrorRigScene s;
+    auto& bare = s.world().Create("BareRig");
+    bare.transform().SetPosition({3, 0, 0});
+    bare.AddComponent<MirrorRT>().pivot = s.pivot;
+    s.Step(2);
+    ExpectNearVector(bare.transform().position(), {3, 0, 0}, "not moved");
+    ExpectNearVector(s.camera->transform().position(), {0.5f, 1.6f, 3}, "the other rig still follows");
+}
+
 TEST(MirrorRTSwitch, MovesThePivotAtStartOrWhenThePlayerEnters) {
     struct Row {
         game::SwitchMode mode;

@@ -249,11 +249,14 @@ TEST(MirrorReflection, MakesItsTextureAndCameraFromTheMainCamera) {
     EXPECT_EQ(s.mirror->reflectionCameraCount(), 1) << "one camera for one source";
 }
 
-TEST(MirrorReflection, AFarClipOfItsOwnAndNoEnvBox) {
+TEST(MirrorReflection, AFarClipOfItsOwnNoEnvBoxAndTheDefaultSize) {
     MirrorScene s;
     s.mirror->farClipPlane = 12.f;
     s.mirror->envBox = nullptr;
+    s.mirror->textureSize = 0;
     s.MirrorsOn();
+    ASSERT_TRUE(s.mirror->reflectionTexture());
+    EXPECT_EQ(s.mirror->reflectionTexture()->width(), 1024) << "without a size of its own";
     engine::Camera* reflection = s.mirror->ReflectionCameraOf(*s.camera);
     ASSERT_TRUE(reflection);
     EXPECT_FLOAT_EQ(reflection->farClipPlane, 12.f);

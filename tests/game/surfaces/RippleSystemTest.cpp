@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -31,12 +32,12 @@ using game::GlobalDataPreferences;
 using game::RippleKernel;
 using game::RippleSystem;
 
-// The texels of one row that are not still water.
-std::vector<int> MovingTexels(const engine::RenderTexture& t, int row) {
-    std::vector<int> xs;
-    for (int x = 0; x < t.width(); ++x)
-        if (RippleKernel::Height(t.Texel(x, row)) != 0.f) xs.push_back(x);
-    return xs;
+// The texels of one row (or column) that are not still water.
+std::vector<int> MovingTexels(const engine::RenderTexture& t, int line, bool column = false) {
+    std::vector<int> at;
+    for (int i = 0; i < (column ? t.height() : t.width()); ++i)
+        if (RippleKernel::Height(column ? t.Texel(line, i) : t.Texel(i, line)) != 0.f) at.push_back(i);
+    return at;
 }
 
 // One drop in the middle of still water; each step carries the disturbance one texel further out.
@@ -52,19 +53,53 @@ TEST(RippleKernel, ADropSpreadsOneTexelAStep) {
     a->Clear(engine::Color(0));
     b->Clear(engine::Color(0));
     engine::Graphics::Blit(a.get(), b.get(), &m);
-    EXPECT_LT(RippleKernel::Height(b->Texel(16, 16)), 0.f) << "pressed down";
+    // A cosine dimple: the texel centre at (16.5, 16.5) / 32 lies 0.0221 off the centre, of a radius of 0.05.
+    const float d = std::sqrt(2.f) * 0.5f / 32.f;
+    EXPECT_NEAR(RippleKernel::Height(b->Texel(16, 16)),
+                -RippleKernel::kDropDepth * 0.5f * (1.f + std::cos(d / 0.05f * 3.14159265f)), 1e-5f);
     EXPECT_EQ(RippleKernel::Previous(b->Texel(16, 16)), 0.f);
     m.SetFloat("_IsMoving", 0.f);
     for (int step = 0; step <= 6; ++step) {
-        const auto xs = MovingTexels(*b, 16);
-        ASSERT_FALSE(xs.empty()) << "step " << step;
-        EXPECT_EQ(xs.front(), 14 - step) << "step " << step;
-        EXPECT_EQ(xs.back(), 17 + step) << "step " << step;
+        for (bool column : {false, true}) {
+            const auto xs = MovingTexels(*b, 16, column);
+            ASSERT_FALSE(xs.empty()) << "step " << step;
+            EXPECT_EQ(xs.front(), 14 - step) << "step " << step << (column ? ", column" : ", row");
+            EXPECT_EQ(xs.back(), 17 + step) << "step " << step << (column ? ", column" : ", row");
+        }
         engine::Graphics::Blit(b.get(), a.get(), &m);
         std::swap(a, b);
         EXPECT_EQ(RippleKernel::Previous(b->Texel(16, 16)), RippleKernel::Height(a->Texel(16, 16)))
             << "the step before is kept";
     }
+}
+
+// The edges hold the waves back alike on every side, so a drop in the middle stays symmetric after its rings
+// have come back from them.
+TEST(RippleKernel, TheEdgesReflectAlike) {
+    RippleKernel::Register();
+    engine::Material m(engine::Shader::Find(RippleKernel::kShader));
+    m.SetFloat("_Damping", 1.f);
+    m.SetVector("_Center", Vec4(0.5f, 0.5f, 0, 0));
+    m.SetFloat("_DropSize", 12.f);
+    m.SetFloat("_IsMoving", 1.f);
+    auto a = engine::RenderTexture::New(16, 16, 0, engine::RenderTextureFormat::ARGBFloat);
+    auto b = engine::RenderTexture::New(16, 16, 0, engine::RenderTextureFormat::ARGBFloat);
+    a->Clear(engine::Color(0));
+    b->Clear(engine::Color(0));
+    for (int i = 0; i < 30; ++i) {
+        engine::Graphics::Blit(a.get(), b.get(), &m);
+        m.SetFloat("_IsMoving", 0.f);
+        std::swap(a, b);
+    }
+    float largest = 0.f;
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x) {
+            const float h = RippleKernel::Height(a->Texel(x, y));
+            largest = std::max(largest, std::fabs(h));
+            ASSERT_NEAR(h, RippleKernel::Height(a->Texel(15 - x, y)), 1e-5f) << x << "," << y;
+            ASSERT_NEAR(h, RippleKernel::Height(a->Texel(x, 15 - y)), 1e-5f) << x << "," << y;
+        }
+    EXPECT_GT(largest, 0.01f) << "still moving";
 }
 
 TEST(RippleKernel, DampingTakesEnergyOut) {
@@ -93,7 +128,7 @@ TEST(RippleKernel, DampingTakesEnergyOut) {
     EXPECT_LT(energyAfter(0.8f), energyAfter(1.f) * 0.5f);
 }
 
-// A pool of 4 x 4 m at (10, 0, 20) under a player with two feet, its textures 32 texels wide.
+// A pool of 4 x 4 m at (10, 0, 20) under a player with two feet, its textures 128 texels wide.
 struct PoolScene : GameTestWorld {
     explicit PoolScene(bool ready = true) : GameTestWorld(0.02f) {
         game::SimpleConsole::ResetForTests();
@@ -123,7 +158,7 @@ struct PoolScene : GameTestWorld {
         renderer.SetSharedMaterial(std::make_shared<engine::Material>());
         pool = &surface.AddComponent<RippleSystem>();
         pool->waterSize = {4, 1, 4};
-        pool->textureResolution = game::RippleTextureSize(32);
+        pool->textureResolution = game::RippleTextureSize::Size128;
         pool->waterRenderer = &renderer;
         water = &renderer;
     }
@@ -190,6 +225,27 @@ TEST(RippleSystem, TakesTheStoredOptionOnceTheGameDataIsReady) {
     }
 }
 
+TEST(RippleSystem, StartsFromStillWaterAtASizeOfItsList) {
+    struct Row {
+        int asked, made;
+        bool warned;
+    } rows[] = {
+        {32, 1024, true}, {128, 128, false}, {256, 256, false}, {300, 1024, true}, {8192, 1024, true}};
+    for (const Row& r : rows) {
+        PoolScene s;
+        s.pool->textureResolution = game::RippleTextureSize(r.asked);
+        s.Step(2);
+        ASSERT_TRUE(s.pool->bufferA() && s.pool->bufferB()) << r.asked;
+        EXPECT_EQ(s.pool->bufferA()->width(), r.made) << r.asked;
+        EXPECT_EQ(s.pool->bufferB()->height(), r.made) << r.asked;
+        EXPECT_EQ(s.HasLog("is not 128, 256, 512, 1024, 2048 or 4096; using 1024"), r.warned) << r.asked;
+        if (r.made > 256) continue;
+        for (const auto* buffer : {s.pool->bufferA().get(), s.pool->bufferB().get()})
+            for (const engine::Color& c : buffer->pixels())
+                ASSERT_EQ(c, engine::Color(0, 0, 0, 0)) << "still water, " << r.asked;
+    }
+}
+
 TEST(RippleSystem, MapsWorldPositionsOntoTheWater) {
     PoolScene s;
     struct Row {
@@ -213,17 +269,21 @@ TEST(RippleSystem, APlayerMovingInsideRipplesAtTheLeadingFoot) {
         const char* what;
         Vec3 leftFoot, rightFoot;
         bool atBody;
-        Vec3 drop;  // where the drop lands, in world space
-        float size;
+        Vec3 drop;   // where the drop lands, in world space
+        float size;  // 0: no drop
+        bool atFeet = true;
     } rows[] = {
         {"the left foot ahead", {-0.2f, 0, 0.3f}, {0.2f, 0, -0.3f}, false, {9.8f, 0, 20.8f}, 2.f},
         {"the right foot ahead", {-0.2f, 0, -0.3f}, {0.2f, 0, 0.3f}, false, {10.2f, 0, 20.8f}, 2.f},
         {"side by side: the second foot", {-0.2f, 0, 0}, {0.2f, 0, 0}, false, {10.2f, 0, 20.5f}, 2.f},
         {"with the body too: the body's", {-0.2f, 0, 0.3f}, {0.2f, 0, -0.3f}, true, {10, 0, 20.5f}, 3.f},
+        {"the body alone", {-0.2f, 0, 0.3f}, {0.2f, 0, -0.3f}, true, {10, 0, 20.5f}, 3.f, false},
+        {"neither: moving, but no drop", {-0.2f, 0, 0.3f}, {0.2f, 0, -0.3f}, false, {}, 0.f, false},
     };
     for (const Row& r : rows) {
         PoolScene s;
         s.pool->rippleAtBody = r.atBody;
+        s.pool->rippleAtFeet = r.atFeet;
         s.pool->randomDropInterval = 100.f;
         s.left->SetLocalPosition(r.leftFoot);
         s.right->SetLocalPosition(r.rightFoot);
@@ -235,10 +295,15 @@ TEST(RippleSystem, APlayerMovingInsideRipplesAtTheLeadingFoot) {
         const engine::BlitRecord* step = s.RippleStep();
         ASSERT_TRUE(step) << r.what;
         EXPECT_EQ(s.Value(*step, "_IsMoving"), 1.f) << r.what;
-        EXPECT_EQ(s.Value(*step, "_DropSize"), r.size) << r.what;
-        const Vec2 uv = s.pool->TextureCoordinates(r.drop);
-        EXPECT_NEAR(s.Vector(*step, "_Center").x, uv.x, 1e-5f) << r.what;
-        EXPECT_NEAR(s.Vector(*step, "_Center").y, uv.y, 1e-5f) << r.what;
+        if (r.size > 0.f) {
+            EXPECT_EQ(s.Value(*step, "_DropSize"), r.size) << r.what;
+            const Vec2 uv = s.pool->TextureCoordinates(r.drop);
+            EXPECT_NEAR(s.Vector(*step, "_Center").x, uv.x, 1e-5f) << r.what;
+            EXPECT_NEAR(s.Vector(*step, "_Center").y, uv.y, 1e-5f) << r.what;
+        } else {
+            EXPECT_EQ(s.Value(*step, "_DropSize"), -1.f) << r.what << ": no drop set";
+            EXPECT_EQ(s.Vector(*step, "_Center"), Vec4(-1)) << r.what;
+        }
         s.Step();
         EXPECT_EQ(s.Value(*s.RippleStep(), "_IsMoving"), 0.f) << r.what << ": standing still";
         s.player->SetRotation(engine::Euler(0, 10, 0));
@@ -324,8 +389,9 @@ TEST(RippleSystem, GivesTheLightToTheRippleMaterialAndFreesItsTexturesWhenDestro
     EXPECT_EQ(s.pool->rippleMaterial()->GetFloat("_Damping"), 0.99f);
     std::shared_ptr<engine::RenderTexture> a = s.pool->bufferA(), b = s.pool->bufferB();
     ASSERT_TRUE(a && b);
-    EXPECT_EQ(a->width(), 32);
+    EXPECT_EQ(a->width(), 128);
     EXPECT_EQ(a->format, engine::RenderTextureFormat::ARGB32);
+    EXPECT_EQ(a->depth, 0) << "no depth buffer";
     EXPECT_TRUE(a->IsCreated() && b->IsCreated());
     s.world().Destroy(s.pool->gameObject());
     s.Step();
