@@ -62,6 +62,11 @@ struct PausePanelScene : HudScene {
         return toggle;
     }
     bool Blurred() const { return effects->simpleBlur->enabled(); }
+    // The interaction message sits at the bottom centre, never at the top left, around the panel.
+    bool MessageAtBottomCentre() const {
+        return hub->interactMessageLabel->pivot == engine::Vec2(0.5f, 0.f) &&
+               hub->interactMessageLabel->transform().localPosition() == engine::Vec3(0.f, -178.f, 0.f);
+    }
     bool GrainMoves() const { return effects->noise->animate; }
 };
 
@@ -121,6 +126,7 @@ TEST_P(PausePanelRoad, OpensSwitchesTabsAndClosesOverThePausedLevel) {
     EXPECT_FALSE(s.GrainMoves());
     EXPECT_FALSE(s.Shown(s.hub->flashlightToggle));
     EXPECT_TRUE(s.HasLog("Selecting Options Notes button automatically."));
+    EXPECT_TRUE(s.MessageAtBottomCentre());
     EXPECT_EQ(engine::UICamera::hoveredObject(), &s.notesTab->gameObject());
     EXPECT_EQ(engine::UICamera::selectedObject(), &s.notesTab->gameObject());
     // The notes tab shows its page a frame after the panel opens.
@@ -146,6 +152,7 @@ TEST_P(PausePanelRoad, OpensSwitchesTabsAndClosesOverThePausedLevel) {
     EXPECT_FALSE(s.Blurred());
     EXPECT_TRUE(s.GrainMoves());
     EXPECT_TRUE(s.Shown(s.hub->flashlightToggle));
+    EXPECT_TRUE(s.MessageAtBottomCentre());
     EXPECT_EQ(engine::UICamera::hoveredObject(), nullptr);
     EXPECT_EQ(engine::UICamera::selectedObject(), nullptr);
 }
@@ -168,7 +175,9 @@ TEST_F(PausePanel, TheKeyDoesNotOpenItOverThePausedLevel) {
 TEST_F(PausePanel, OpenOptionsTwiceReturnsToTheClosedStateWithTheHudShown) {
     s.options->OpenOptions();
     ASSERT_TRUE(s.hub->state().isOptionsOn);
+    EXPECT_TRUE(s.MessageAtBottomCentre());
     s.options->OpenOptions();
+    EXPECT_TRUE(s.MessageAtBottomCentre());
     EXPECT_FALSE(s.options->isOpen());
     EXPECT_FALSE(s.hub->state().isOptionsOn);
     EXPECT_FALSE(s.optionsMenu->activeSelf());
@@ -188,6 +197,7 @@ TEST_F(PausePanel, ClosingWithANoteOpenReturnsTheNotesPageToItsList) {
     s.options->CloseOptions();
     EXPECT_FALSE(s.optionsMenu->activeSelf());
     EXPECT_FALSE(s.hub->state().isOptionsOn);
+    EXPECT_TRUE(s.MessageAtBottomCentre());
     EXPECT_TRUE(s.noteList->activeSelf());
     EXPECT_FALSE(s.back->gameObject().activeSelf());
     EXPECT_EQ(s.noteTitle->text, "NOTES");
