@@ -140,6 +140,11 @@ void RegisterTypes() {
     RUN_REGISTRATION(MainMenuOpenWebsite);
     // rendering
     RUN_REGISTRATION(PostEffectsManager);
+    RUN_REGISTRATION(SimpleAA);
+    RUN_REGISTRATION(MobileBloom);
+    RUN_REGISTRATION(VignetteAberrationEffect);
+    RUN_REGISTRATION(DirtLensChromaticAberration);
+    RUN_REGISTRATION(SceneShadowsManager);
     RUN_REGISTRATION(Desaturate);
     RUN_REGISTRATION(NoiseEffectSimple);
     RUN_REGISTRATION(SimpleBlur);

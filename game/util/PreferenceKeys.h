@@ -59,6 +59,22 @@ inline constexpr const char* kScreenScale = "ScreenScale";
 inline constexpr const char* kScreenWidth = "ScreenWidth";
 inline constexpr const char* kScreenHeight = "ScreenHeight";
 
+// Global: graphics options and the console's effect switches.
+inline constexpr const char* kToggleSsaa = "togglessaa";
+inline constexpr const char* kToggleNoise = "togglenoise";
+inline constexpr const char* kToggleDirtyFlare = "toggledirtyflare";
+inline constexpr const char* kToggleChromaticAberration = "togglechromaticaberration";
+inline constexpr const char* kToggleHdr = "togglehdr";
+inline constexpr const char* kToggleBloom = "togglebloom";
+inline constexpr const char* kToggleLensFlare = "togglelensflare";
+inline constexpr const char* kToggleVignetteAberration = "togglevigneaberration";
+inline constexpr const char* kMsaaLevel = "msaalevel";
+inline constexpr const char* kBloomBrightness = "bloomBrightness";
+inline constexpr const char* kAmbientLight = "ambientlight";
+inline constexpr const char* kGameFps = "gameFPS";
+inline constexpr const char* kToggleShadows = "toggleshadows";
+inline constexpr const char* kToggleDesaturate = "toggledesaturate";  // written by the console, never read
+
 // Global: facts across games.
 inline constexpr const char* kFinished = "ar_finished";
 inline constexpr const char* kTotalRunTime = "totalruntime";
