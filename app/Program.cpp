@@ -215,8 +215,10 @@ int Run(const Options& options, const std::filesystem::path& programFolder) {
         }
         auto& render = world.GetSystem<engine::RenderSystem>().state();
         render.rasterizer = pictures.empty() ? nullptr : rasterizer;
+        render.skipUnseenPasses = pictures.empty();
         world.Step(dt);
         render.rasterizer = nullptr;
+        render.skipUnseenPasses = false;
         for (const auto& file : pictures)
             WriteScreenshot(world, file);
     }

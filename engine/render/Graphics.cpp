@@ -55,14 +55,26 @@ static void Copy(const Texture* src, RenderTexture& dst) {
 static void Run(const Texture* src, RenderTexture& dst, const Material* mat, int pass,
                 std::vector<Vec2> taps) {
     auto& s = RenderState::Current();
-    // A kernel must not read the image it writes: blits onto themselves go through a copy.
+    // A kernel must not read the image it writes: a source or a material texture that is the destination
+    // is read from a copy taken before the pass.
     std::shared_ptr<RenderTexture> scratch;
-    if (src == &dst) {
-        scratch = RenderTexture::New(dst.width(), dst.height(), 0, dst.format);
-        Copy(src, *scratch);
-        scratch->name = dst.name;
-        src = scratch.get();
-    }
+    auto snapshot = [&] {
+        if (!scratch) {
+            scratch = RenderTexture::New(dst.width(), dst.height(), 0, dst.format);
+            Copy(&dst, *scratch);
+            scratch->name = dst.name;
+        }
+        return scratch;
+    };
+    if (src == &dst) src = snapshot().get();
+    std::unique_ptr<Material> readable;
+    if (mat)
+        for (const auto& [property, value] : mat->properties())
+            if (ShaderTexture(value).get() == &dst) {
+                if (!readable) readable = std::make_unique<Material>(*mat);
+                readable->SetTexture(property, snapshot());
+            }
+    if (readable) mat = readable.get();
     if (!mat) {
         if (taps.empty()) {
             Copy(src, dst);
@@ -105,7 +117,7 @@ void Graphics::Blit(const Texture* src, RenderTexture* dst, const Material* mat,
     auto& s = RenderState::Current();
     RenderTexture& out = *Resolve(s, dst);
     Record(s, src, out, mat, pass, {});
-    Run(src, out, mat, pass, {});
+    if (!s.skipUnseenPasses) Run(src, out, mat, pass, {});
 }
 
 void Graphics::BlitMultiTap(const Texture* src, RenderTexture* dst, const Material* mat,
@@ -114,7 +126,7 @@ void Graphics::BlitMultiTap(const Texture* src, RenderTexture* dst, const Materi
     RenderTexture& out = *Resolve(s, dst);
     std::vector<Vec2> taps(offsets);
     Record(s, src, out, mat, mat ? 0 : -1, taps);
-    Run(src, out, mat, mat ? 0 : -1, taps);
+    if (!s.skipUnseenPasses) Run(src, out, mat, mat ? 0 : -1, taps);
 }
 
 const std::vector<BlitRecord>& Graphics::journal() {

@@ -37,6 +37,9 @@ class RenderState {
     Component* renderingCamera = nullptr;  // set only while a camera renders
     // Draws the cameras' renderers into their images; without one an image is the camera's background.
     std::shared_ptr<SceneRasterizer> rasterizer;
+    // Set by the program on frames that no picture is taken of: blits are journalled but not run, as nothing
+    // looks at the images (the logic around them runs as on every frame).
+    bool skipUnseenPasses = false;
 
     std::shared_ptr<RenderTexture> ScreenImage();
 

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/core/SceneObject.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Kernel.h"
+#include "engine/render/RenderState.h"
 #include "engine/render/Screen.h"
 #include "support/TestWorld.h"
 
@@ -177,4 +180,53 @@ TEST(ImageEffect, CommandBufferCopiesTheImageIntoAGlobal) {
     EXPECT_EQ(f.cam->GetCommandBuffers(CameraEvent::AfterForwardOpaque).size(), 1u);
     f.cam->RemoveCommandBuffer(CameraEvent::AfterForwardOpaque, cb);
     EXPECT_EQ(f.cam->commandBufferCount(), 0);
+}
+
+// A pass whose destination is also its source or one of its material's textures reads the image as it was
+// before the pass: each pixel here adds to its left neighbour, which it would otherwise see already
+// written.
+TEST(ImageEffect, APassReadsTheImageItWritesAsItWasBefore) {
+    static const bool registered = Shader::Register(
+        {"Test/LeftNeighbour", {{"left", [](PassContext& c) {
+                                     const Texture* t =
+                                         c.TextureOf(c.Float("_UseOther") > 0 ? "_Other" : "_MainTex");
+                                     c.ForEachPixel([&](int x, int y, float, float) {
+                                         return t->Texel(std::max(x - 1, 0), y) + Color(0.1f, 0, 0, 0);
+                                     });
+                                 }}}});
+    ASSERT_TRUE(registered);
+    TestWorld tw;
+    for (bool throughProperty : {false, true}) {
+        auto image = RenderTexture::New(4, 1, 0, RenderTextureFormat::ARGBFloat);
+        image->Clear(Color(0));
+        Material m(Shader::Find("Test/LeftNeighbour"));
+        m.SetFloat("_UseOther", throughProperty ? 1.f : 0.f);
+        m.SetTexture("_Other", image);
+        auto other = RenderTexture::New(4, 1);
+        Graphics::Blit(throughProperty ? *other : *image, *image, m);
+        for (int x = 0; x < 4; ++x)
+            EXPECT_FLOAT_EQ(image->Texel(x, 0).r, 0.1f)
+                << x << (throughProperty ? " through _Other" : " as source");
+        EXPECT_EQ(m.GetTexture("_Other"), image) << "the material keeps its texture";
+    }
+}
+
+// On a frame nobody looks at, a blit is journalled but its pass does not run.
+TEST(ImageEffect, UnseenPassesAreJournalledButNotRun) {
+    Fixture f;
+    f.cam->gameObject().AddComponent<TwoPassEffect>();
+    auto& state = RenderState::Current();
+    for (bool unseen : {false, true}) {
+        Graphics::screenImage()->Clear(Color(0.6f));
+        state.skipUnseenPasses = unseen;
+        f.tw.Step();
+        state.skipUnseenPasses = false;
+        EXPECT_EQ(Graphics::journal().size(), 2u) << unseen;
+        const float r = Graphics::screenImage()->Texel(0, 0).r;
+        if (unseen) {
+            EXPECT_FLOAT_EQ(r, 0.6f) << "the screen keeps what it had";
+        } else {
+            EXPECT_FLOAT_EQ(r, 0.25f) << "the passes drew the background";
+        }
+    }
 }
