@@ -14,7 +14,7 @@
 #include "engine/ui/GUISystem.h"
 #include "engine/ui/TextMetric.h"
 #include "game/core/GameEventManager.h"
-#include "game/rendering/PostEffectsManager.h"
+#include "game/core/PostEffectsManager.h"
 #include "game/util/ConsoleCommandArgs.h"
 #include "game/util/NumberText.h"
 

@@ -7,7 +7,7 @@
 #include "engine/math/Math.h"
 #include "engine/render/Material.h"
 #include "game/core/GameDataManager.h"
-#include "game/player/ShadowMapFlashlight.h"
+#include "game/rendering/ShadowMapFlashlight.h"
 
 namespace game {
 

@@ -14,6 +14,7 @@
 #include "engine/render/Shader.h"
 #include "game/core/GameDataManager.h"
 #include "game/core/GameEventManager.h"
+#include "game/core/PostEffectsManager.h"
 #include "game/core/SaveWriters.h"
 #include "game/core/ScreenFadeManager.h"
 #include "game/core/SoundManager.h"
@@ -21,7 +22,6 @@
 #include "game/player/PlayerSounds.h"
 #include "game/player/PlayerStates.h"
 #include "game/rendering/Desaturate.h"
-#include "game/rendering/PostEffectsManager.h"
 #include "game/util/PreferenceKeys.h"
 
 namespace game {

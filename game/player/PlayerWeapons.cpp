@@ -16,7 +16,7 @@
 #include "game/player/PlayerGun.h"
 #include "game/player/PlayerMelee.h"
 #include "game/player/PlayerStates.h"
-#include "game/player/ShadowMapFlashlight.h"
+#include "game/rendering/ShadowMapFlashlight.h"
 #include "game/util/ConsoleCommandArgs.h"
 #include "game/util/PreferenceKeys.h"
 

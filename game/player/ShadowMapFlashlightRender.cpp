@@ -1,7 +1,7 @@
 #include "game/player/ShadowMapFlashlightRender.h"
 
 #include "engine/core/Registry.h"
-#include "game/player/ShadowMapFlashlight.h"
+#include "game/rendering/ShadowMapFlashlight.h"
 
 namespace game {
 

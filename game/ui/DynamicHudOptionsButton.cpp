@@ -11,7 +11,7 @@
 #include "engine/ui/GUIText.h"
 #include "engine/ui/UICamera.h"
 #include "game/core/GameEventManager.h"
-#include "game/rendering/PostEffectsManager.h"
+#include "game/core/PostEffectsManager.h"
 #include "game/ui/DynamicHudNotesMenuNoteBack.h"
 
 namespace game {

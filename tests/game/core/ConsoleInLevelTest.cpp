@@ -3,9 +3,9 @@
 #include "LevelScene.h"
 #include "engine/core/Time.h"
 #include "engine/ui/GUISystem.h"
+#include "game/core/PostEffectsManager.h"
 #include "game/core/SimpleConsole.h"
 #include "game/rendering/NoiseEffectSimple.h"
-#include "game/rendering/PostEffectsManager.h"
 #include "game/rendering/SimpleBlur.h"
 
 using namespace game;

@@ -9,9 +9,9 @@
 #include "engine/render/Shader.h"
 #include "game/core/InteractionTexts.h"
 #include "game/core/LevelScene.h"
+#include "game/core/PostEffectsManager.h"
 #include "game/player/PlayerSounds.h"
 #include "game/rendering/Desaturate.h"
-#include "game/rendering/PostEffectsManager.h"
 #include "support/HubStateAccess.h"
 
 using game::GameEventManager;

@@ -11,7 +11,7 @@
 #include "game/player/FlashlightBehavior.h"
 #include "game/player/OrbitCollision.h"
 #include "game/player/PlayerEnemyDetector.h"
-#include "game/player/ShadowMapFlashlight.h"  // completes the flashlight's handle type
+#include "game/rendering/ShadowMapFlashlight.h"  // completes the flashlight's handle type
 #include "game/ui/DynamicHudFlashlightSwitch.h"
 
 // A gameplay level on the real physics world with the orbit camera: the character stands at the origin facing

@@ -17,7 +17,7 @@
 #include "game/player/PlayerLookRotations.h"
 #include "game/player/PlayerStates.h"
 #include "game/player/PlayerWeapons.h"
-#include "game/player/ShadowMapFlashlight.h"
+#include "game/rendering/ShadowMapFlashlight.h"
 
 // The player character on a skeleton (hips, spine, chest, neck, head, a hand) posed by its animation, with
 // the look rotations and the two aim solvers, the orbit camera 2.5 m behind it carrying the aim pivot and

@@ -8,7 +8,7 @@
 #include "game/core/GameDataManager.h"
 #include "game/core/LoadingTextBehavior.h"
 #include "game/player/FlashlightBehavior.h"
-#include "game/player/ShadowMapFlashlight.h"
+#include "game/rendering/ShadowMapFlashlight.h"
 
 namespace {
 

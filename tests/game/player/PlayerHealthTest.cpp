@@ -12,13 +12,13 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Shader.h"
 #include "engine/video/VideoPlayer.h"
+#include "game/core/PostEffectsManager.h"
 #include "game/core/ScreenFadeManager.h"
 #include "game/core/SoundManager.h"
 #include "game/player/OrbitCollision.h"
 #include "game/player/PlayerScene.h"
 #include "game/player/PlayerStates.h"
 #include "game/rendering/Desaturate.h"
-#include "game/rendering/PostEffectsManager.h"
 
 using game::PlayerHealth;
 using game::PlayerState;

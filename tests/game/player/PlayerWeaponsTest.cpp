@@ -10,8 +10,8 @@
 #include "engine/render/Light.h"
 #include "game/core/SimpleConsole.h"
 #include "game/player/FlashlightBehavior.h"
-#include "game/player/ShadowMapFlashlight.h"
 #include "game/player/WeaponsScene.h"
+#include "game/rendering/ShadowMapFlashlight.h"
 #include "game/util/ConsoleCommandArgs.h"
 #include "support/SoundingClips.h"
 

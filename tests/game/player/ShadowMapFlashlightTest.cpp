@@ -8,8 +8,8 @@
 #include "engine/render/Shader.h"
 #include "engine/render/SystemInfo.h"
 #include "game/GameTestWorld.h"
-#include "game/player/ShadowMapFlashlight.h"
 #include "game/player/ShadowMapFlashlightRender.h"
+#include "game/rendering/ShadowMapFlashlight.h"
 
 namespace {
 

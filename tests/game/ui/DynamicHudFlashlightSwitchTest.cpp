@@ -11,7 +11,7 @@
 #include "game/core/SimpleConsole.h"
 #include "game/player/FlashlightBehavior.h"
 #include "game/player/PlayerWeapons.h"
-#include "game/player/ShadowMapFlashlight.h"
+#include "game/rendering/ShadowMapFlashlight.h"
 #include "game/ui/DynamicHudFlashlightSwitch.h"
 #include "game/util/ConsoleCommandArgs.h"
 

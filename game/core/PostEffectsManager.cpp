@@ -1,4 +1,4 @@
-#include "game/rendering/PostEffectsManager.h"
+#include "game/core/PostEffectsManager.h"
 
 #include <functional>
 #include <optional>
@@ -13,12 +13,12 @@
 #include "engine/render/Shader.h"
 #include "engine/render/SystemInfo.h"
 #include "game/core/SimpleConsole.h"
-#include "game/player/ShadowMapFlashlight.h"
 #include "game/rendering/Desaturate.h"
 #include "game/rendering/DirtLensChromaticAberration.h"
 #include "game/rendering/MobileBloom.h"
 #include "game/rendering/NoiseEffectSimple.h"
 #include "game/rendering/SceneShadowsManager.h"
+#include "game/rendering/ShadowMapFlashlight.h"
 #include "game/rendering/SimpleAA.h"
 #include "game/rendering/SimpleBlur.h"
 #include "game/rendering/VignetteAberrationEffect.h"

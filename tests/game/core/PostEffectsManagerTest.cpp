@@ -9,17 +9,18 @@
 #include "engine/render/Light.h"
 #include "engine/render/QualitySettings.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/render/Screen.h"
 #include "engine/render/Shader.h"
 #include "engine/render/SystemInfo.h"
 #include "game/GameTestWorld.h"
+#include "game/core/PostEffectsManager.h"
 #include "game/core/SimpleConsole.h"
-#include "game/player/ShadowMapFlashlight.h"
 #include "game/rendering/Desaturate.h"
 #include "game/rendering/DirtLensChromaticAberration.h"
 #include "game/rendering/MobileBloom.h"
 #include "game/rendering/NoiseEffectSimple.h"
-#include "game/rendering/PostEffectsManager.h"
 #include "game/rendering/SceneShadowsManager.h"
+#include "game/rendering/ShadowMapFlashlight.h"
 #include "game/rendering/SimpleAA.h"
 #include "game/rendering/SimpleBlur.h"
 #include "game/rendering/VignetteAberrationEffect.h"
@@ -44,6 +45,7 @@ struct PostEffectsScene : GameTestWorld {
 
     explicit PostEffectsScene(bool withShadows = true) {
         SimpleConsole::ResetForTests();
+        engine::Screen::SetResolution(16, 8, false);  // the effects run on a small image
         if (withShadows) {
             sceneShadows = &world().Create("SceneShadows").AddComponent<game::SceneShadowsManager>();
             auto& lamp = world().Create("Flashlight");

@@ -1,4 +1,4 @@
-#include "game/player/ShadowMapFlashlight.h"
+#include "game/rendering/ShadowMapFlashlight.h"
 
 #include <algorithm>
 
