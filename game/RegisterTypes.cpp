@@ -2,6 +2,8 @@
 
 #include "engine/core/Registry.h"
 #include "game/rendering/GhostShadowKernels.h"
+#include "game/rendering/ImageEffectKernels.h"
+#include "game/rendering/LensKernels.h"
 #include "game/rendering/RenderLayers.h"
 #include "game/surfaces/RippleKernel.h"
 
@@ -14,6 +16,8 @@ void RegisterTypes() {
     NameRenderLayers();
     GhostShadowKernels::Register();
     RippleKernel::Register();
+    ImageEffectKernels::Register();
+    LensKernels::Register();
     // touch
     RUN_REGISTRATION(TouchScreenControl);
     RUN_REGISTRATION(TouchScreenTap);
@@ -141,10 +145,13 @@ void RegisterTypes() {
     // rendering
     RUN_REGISTRATION(PostEffectsManager);
     RUN_REGISTRATION(SimpleAA);
+    RUN_REGISTRATION(ScreenBrightness);
+    RUN_REGISTRATION(DreamEffect);
     RUN_REGISTRATION(MobileBloom);
     RUN_REGISTRATION(VignetteAberrationEffect);
     RUN_REGISTRATION(DirtLensChromaticAberration);
     RUN_REGISTRATION(SceneShadowsManager);
+    RUN_REGISTRATION(SceneShadowsLight);
     RUN_REGISTRATION(Desaturate);
     RUN_REGISTRATION(NoiseEffectSimple);
     RUN_REGISTRATION(SimpleBlur);

@@ -1,12 +1,12 @@
 #pragma once
-#include "engine/core/Component.h"
+#include "game/rendering/ImageEffectBase.h"
 
 namespace game {
 
 // Image effect on the main camera: saturation from the player's health, plus the danger-flash and
 // adrenaline colourings (their strengths are the global shader values "_FlashDangerAmount" and
 // "_AdrenalineAmount").
-class Desaturate : public engine::Component {
+class Desaturate : public ImageEffectBase {
   public:
     float saturation = 1.f;
 
@@ -15,8 +15,12 @@ class Desaturate : public engine::Component {
     bool flashDangerEffect() const { return flashDangerEffect_; }
     void SetFlashDangerEffect(bool value) { flashDangerEffect_ = value; }
 
+    // "_Saturation" for a saturation: full colour from 0.6 up, scaled below.
+    static float SaturationValue(float saturation);
+
     // Enabling the effect clears both colourings.
     void OnEnable() override;
+    void OnRenderImage(engine::RenderTexture& source, engine::RenderTexture& destination) override;
 
   private:
     bool adrenalineEffect_ = false;

@@ -6,6 +6,7 @@
 #include "engine/render/Kernel.h"
 #include "engine/render/Shader.h"
 #include "engine/texture/Texture.h"
+#include "game/rendering/ImageTexels.h"
 
 namespace game {
 
@@ -23,7 +24,7 @@ void Blur(engine::PassContext& c) {
         engine::Color sum(0.f);
         for (int dy : {-o, o})
             for (int dx : {-o, o})
-                sum += GhostShadowKernels::Clamped(*src, cx + dx, cy + dy);
+                sum += ImageTexels::Clamped(*src, cx + dx, cy + dy);
         return sum * 0.25f;
     });
 }
@@ -47,10 +48,9 @@ void Trail(engine::PassContext& c) {
             fy += static_cast<int>(std::lround((n.g * 2.f - 1.f) * strength * 0.05f));
         }
         const engine::Color t =
-            GhostShadowKernels::Under(*frame, std::clamp(fx, 0, w - 1), std::clamp(fy, 0, h - 1), w, h);
-        const engine::Color target(t.r, t.g, t.b,
-                                   std::clamp(1.f - GhostShadowKernels::Luminance(t), 0.f, 1.f));
-        const engine::Color before = GhostShadowKernels::Under(*old, x, y, w, h);
+            ImageTexels::Under(*frame, std::clamp(fx, 0, w - 1), std::clamp(fy, 0, h - 1), w, h);
+        const engine::Color target(t.r, t.g, t.b, std::clamp(1.f - ImageTexels::Luminance(t), 0.f, 1.f));
+        const engine::Color before = ImageTexels::Under(*old, x, y, w, h);
         return before + (target - before) * rate;
     });
 }
@@ -63,9 +63,9 @@ void Composite(engine::PassContext& c) {
     const float gain = c.Float("_BlurStrength") * c.Float("_ShadowsEffectOpacity");
     const int w = c.destination.width(), h = c.destination.height();
     c.ForEachPixel([&](int x, int y, float, float) {
-        const engine::Color s = GhostShadowKernels::Under(*src, x, y, w, h);
+        const engine::Color s = ImageTexels::Under(*src, x, y, w, h);
         if (!trail) return s;
-        const engine::Color t = GhostShadowKernels::Under(*trail, x, y, w, h);
+        const engine::Color t = ImageTexels::Under(*trail, x, y, w, h);
         const engine::Vec3 shade = engine::Vec3(t.r, t.g, t.b) * colored;
         const float k = std::clamp(t.a * gain, 0.f, 1.f);
         const engine::Vec3 rgb = engine::Vec3(s.r, s.g, s.b) + (shade - engine::Vec3(s.r, s.g, s.b)) * k;
@@ -74,14 +74,6 @@ void Composite(engine::PassContext& c) {
 }
 
 }  // namespace
-
-engine::Color GhostShadowKernels::Under(const engine::Texture& t, int x, int y, int w, int h) {
-    return Clamped(t, (2 * x + 1) * t.width() / (2 * w), (2 * y + 1) * t.height() / (2 * h));
-}
-
-engine::Color GhostShadowKernels::Clamped(const engine::Texture& t, int x, int y) {
-    return t.Texel(std::clamp(x, 0, t.width() - 1), std::clamp(y, 0, t.height() - 1));
-}
 
 void GhostShadowKernels::Register() {
     static const bool registered = [] {

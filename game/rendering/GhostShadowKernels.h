@@ -1,9 +1,4 @@
 #pragma once
-#include "engine/math/Math.h"
-
-namespace engine {
-class Texture;
-}
 
 namespace game {
 
@@ -20,12 +15,6 @@ struct GhostShadowKernels {
 
     // Registers the three shaders once.
     static void Register();
-
-    // The texel of `t` under the centre of pixel (x, y) of an image of size w x h.
-    static engine::Color Under(const engine::Texture& t, int x, int y, int w, int h);
-    // The texel at (x, y), clamped to the image.
-    static engine::Color Clamped(const engine::Texture& t, int x, int y);
-    static float Luminance(const engine::Color& c) { return 0.299f * c.r + 0.587f * c.g + 0.114f * c.b; }
 };
 
 }  // namespace game

@@ -47,8 +47,24 @@ class SceneShadowsManager : public engine::Component, public engine::Singleton<S
     void SetProjectiveLightProperties(engine::Transform* light, float strength, float near, float far,
                                       float fov, ShadowLightType type);
 
+    // Clip coordinates -1..1 to texture coordinates 0..1.
+    static engine::Mat4 BiasMatrix();
+    // The texture bound as "_ShadowLightTex" this frame (the empty one when no shadow is drawn).
+    const std::shared_ptr<engine::Texture>& boundTexture() const { return bound_; }
+
     void Awake() override;
+    void OnEnable() override;
+    void Start() override;
+    void Update() override;
+    void OnDestroy() override;
     void OnApplicationQuit() override;
+
+  private:
+    void Bind(std::shared_ptr<engine::Texture> texture);
+    void ReleaseTextures();
+    std::shared_ptr<engine::RenderTexture> shadowTexture_, blurredTexture_;
+    std::shared_ptr<engine::Material> blurMaterial_;
+    std::shared_ptr<engine::Texture> bound_;
 };
 
 }  // namespace game

@@ -11,6 +11,7 @@
 #include "engine/render/Shader.h"
 #include "engine/texture/Texture2D.h"
 #include "game/rendering/GhostShadowKernels.h"
+#include "game/rendering/PassPattern.h"
 #include "support/TestWorld.h"
 
 using engine::Color;
@@ -18,19 +19,6 @@ using engine::RenderTexture;
 using game::GhostShadowKernels;
 
 namespace {
-
-// An image of w x h whose pixels vary in every channel.
-std::shared_ptr<RenderTexture> Pattern(int w, int h, int seed) {
-    auto t = RenderTexture::New(w, h, 0, engine::RenderTextureFormat::ARGBFloat);
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) {
-            const int k = (x * 7 + y * 13 + seed * 5) % 17;
-            t->SetPixel(x, y,
-                        Color(float(k) / 16.f, float((k * 3) % 17) / 16.f, float(x) / float(w),
-                              0.25f + float(y) / float(2 * h)));
-        }
-    return t;
-}
 
 // A noise map whose red and green are far from the rounding steps of the trail's offsets.
 std::shared_ptr<engine::Texture2D> Noise() {
@@ -63,17 +51,17 @@ TEST(GhostShadowPasses, OnTheDeviceEachPassMatchesItsKernel) {
         {"trail at rate 0.3", GhostShadowKernels::kTrail, 4, 3, 4, 3,
          [](engine::Material& m) {
              m.SetFloat("_BlurRate", 0.3f);
-             m.SetTexture("_TexToTrail", Pattern(4, 3, 2));
+             m.SetTexture("_TexToTrail", PassPattern(4, 3, 2));
          }},
         {"trail, a rate above 1 counts as 1, a smaller frame", GhostShadowKernels::kTrail, 6, 4, 6, 4,
          [](engine::Material& m) {
              m.SetFloat("_BlurRate", 4.f);
-             m.SetTexture("_TexToTrail", Pattern(3, 2, 3));
+             m.SetTexture("_TexToTrail", PassPattern(3, 2, 3));
          }},
         {"trail through the noise offset", GhostShadowKernels::kTrail, 8, 8, 8, 8,
          [](engine::Material& m) {
              m.SetFloat("_BlurRate", 0.5f);
-             m.SetTexture("_TexToTrail", Pattern(8, 8, 4));
+             m.SetTexture("_TexToTrail", PassPattern(8, 8, 4));
              m.SetTexture("_NoiseTex", Noise());
              m.SetFloat("_NoiseStrength", 50.f);
              m.SetFloat("_timeScale", 1.f);
@@ -85,13 +73,13 @@ TEST(GhostShadowPasses, OnTheDeviceEachPassMatchesItsKernel) {
          [](engine::Material& m) {
              m.SetFloat("_ColoredShadows", 1.f);
              m.SetFloat("_BlurStrength", 3.f);
-             m.SetTexture("_MotionBlurTex", Pattern(3, 2, 5));
+             m.SetTexture("_MotionBlurTex", PassPattern(3, 2, 5));
          }},
         {"composite, half coloured, half strength", GhostShadowKernels::kComposite, 5, 3, 5, 3,
          [](engine::Material& m) {
              m.SetFloat("_ColoredShadows", 0.5f);
              m.SetFloat("_ShadowsEffectOpacity", 0.5f);
-             m.SetTexture("_MotionBlurTex", Pattern(5, 3, 6));
+             m.SetTexture("_MotionBlurTex", PassPattern(5, 3, 6));
          }},
         {"composite without a trail copies the image", GhostShadowKernels::kComposite, 4, 4, 4, 4,
          [](engine::Material&) {}},
@@ -105,16 +93,16 @@ TEST(GhostShadowPasses, OnTheDeviceEachPassMatchesItsKernel) {
     for (const Case& c : cases) {
         engine::Material m(engine::Shader::Find(c.shader));
         c.set(m);
-        auto source = Pattern(c.sourceW, c.sourceH, 1);
+        auto source = PassPattern(c.sourceW, c.sourceH, 1);
         std::shared_ptr<RenderTexture> image[2];
         for (int device = 0; device < 2; ++device) {
             state.rasterizer = device ? rasterizer : nullptr;
-            image[device] = Pattern(c.w, c.h, 9);
+            image[device] = PassPattern(c.w, c.h, 9);
             engine::Graphics::Blit(*source, *image[device], m);
         }
         state.rasterizer = nullptr;
         int changed = 0;
-        const auto before = Pattern(c.w, c.h, 9);
+        const auto before = PassPattern(c.w, c.h, 9);
         for (int y = 0; y < c.h; ++y)
             for (int x = 0; x < c.w; ++x) {
                 for (int k = 0; k < 4; ++k)
