@@ -264,9 +264,11 @@ void Camera::RenderFrame(const std::shared_ptr<Shader>& shader, const std::strin
         return held.back();
     };
     std::shared_ptr<RenderTexture> image = (effects.empty() && direct) ? output : take();
-    if (clearFlags == CameraClearFlags::Skybox || clearFlags == CameraClearFlags::SolidColor) {
+    // A frame nobody looks at keeps its images as they were; the effects and callbacks run all the same.
+    const bool unseen = s.skipUnseenPasses;
+    if (!unseen && (clearFlags == CameraClearFlags::Skybox || clearFlags == CameraClearFlags::SolidColor)) {
         image->Clear(depthTarget ? Color(1) : backgroundColor);
-    } else if (image != output) {
+    } else if (!unseen && image != output) {
         for (int y = 0; y < h; ++y)
             for (int x = 0; x < w; ++x)
                 image->SetPixel(x, y, output->Fetch(int(pr.x) + x, int(pr.y) + y));
@@ -285,7 +287,7 @@ void Camera::RenderFrame(const std::shared_ptr<Shader>& shader, const std::strin
         World::SafeCall(*effects[i], "OnRenderImage", [&] { effect->OnRenderImage(*src, *dst); });
         src = dst;
     }
-    if (src != output) {
+    if (src != output && !unseen) {
         if (direct) {
             Color* out = output->data();
             for (size_t k = 0; k < src->pixels().size(); ++k)

@@ -41,6 +41,8 @@ struct Prologue : GameTestWorld {
     game::PlayerSounds* sounds = nullptr;
 
     Prologue() {
+        // As in the program: the image passes of frames that no picture is taken of do not run.
+        world().GetSystem<engine::RenderSystem>().state().skipUnseenPasses = true;
         engine::InstallSceneFiles(world());
         world().scenes().LoadScene(5);
         Step();
@@ -170,8 +172,10 @@ struct Pictures {
     // The screen of the next frame, drawn.
     std::shared_ptr<engine::RenderTexture> Next() {
         render().rasterizer = rasterizer;
+        render().skipUnseenPasses = false;
         p.Step();
         render().rasterizer = nullptr;
+        render().skipUnseenPasses = true;
         return render().ScreenImage();
     }
 };
@@ -293,6 +297,7 @@ TEST(Prologue, APictureShowsTheCharacterAndTheLocker) {
 // The level comes up black; the black clears only after the warm-up has rendered and one more second.
 TEST(Prologue, TheLevelStartsFromBlack) {
     GameTestWorld w(0.02f);
+    w->GetSystem<engine::RenderSystem>().state().skipUnseenPasses = true;
     engine::InstallSceneFiles(w.world());
     w->scenes().LoadScene(5);
     auto overlayAlpha = [] {
