@@ -223,6 +223,12 @@ void RegisterTypes() {
     RUN_REGISTRATION(MouseOrbit);
     RUN_REGISTRATION(AttachMeToCamera);
     RUN_REGISTRATION(CameraFpsMovingAnimation);
+    RUN_REGISTRATION(CameraSwitchManager);
+    RUN_REGISTRATION(AutoDisableObjects);
+    RUN_REGISTRATION(TriggerCameraManager);
+    RUN_REGISTRATION(TriggerCamera);
+    RUN_REGISTRATION(TriggerCameraParent);
+    RUN_REGISTRATION(CameraController);
     // hub
     RUN_REGISTRATION(GameEventControls);
     // data
