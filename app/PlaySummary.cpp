@@ -1,10 +1,12 @@
 #include "app/PlaySummary.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "game/core/EM.h"
 #include "game/core/IM.h"
@@ -69,6 +71,15 @@ std::vector<std::string> PlaySummary::Lines(engine::World& world) const {
     for (auto* light : world.FindObjectsOfType<engine::Light>())
         if (light->enabled()) lights.push_back(light->gameObject().name);
     lines.push_back("lights on: " + Listed(lights));
+    // The cameras that draw the screen, from the back to the front.
+    std::vector<engine::Camera*> cameras = engine::Camera::allCameras();
+    std::stable_sort(cameras.begin(), cameras.end(),
+                     [](engine::Camera* a, engine::Camera* b) { return a->depth < b->depth; });
+    std::vector<std::string> screen;
+    for (auto* camera : cameras)
+        if (camera->isActiveAndEnabled() && !camera->targetTexture)
+            screen.push_back(camera->gameObject().name);
+    lines.push_back("cameras on: " + Listed(screen));
     std::vector<std::string> wading;
     for (auto* wader : world.FindObjectsOfType<game::WaterParticleObject>())
         if (wader->isInWater()) wading.push_back(wader->gameObject().name);

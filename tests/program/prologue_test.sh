@@ -135,12 +135,35 @@ expect "puddle: the character wades" "$work/puddle.txt" "Summary: in water: Play
 expect "puddle: the candles are lit" "$work/puddle.txt" "Summary: lights on: CellLamp, Flame, Flame"
 expect "puddle: the picture" "$work/puddle.txt" "Screenshot written to puddle.png (1280x720)"
 [ -s "$work/puddle.png" ] && ok "puddle: the picture is written" || bad "puddle: no picture"
+# The security camera over the stairs takes the view from the character's camera, with its recording lamp, and
+# gives it back a step into the office; a picture before, during and after.
+for end in 16 20.5; do
+    (cd "$work" && "$bin" --assets "$scripts/.." --scene Prologue --data-dir "$work/camera-data-$end" --fixed-dt 0.02 \
+        --seconds "$end" --script "$scripts/prologue-camera.txt" --summary) >"$work/camera-$end.txt" 2>&1
+    rc=$?
+    [ "$rc" -eq 0 ] && ok "camera run to $end s exits 0" || bad "camera run to $end s exits $rc"
+    refuse "camera run to $end s: no warnings or errors" "$work/camera-$end.txt" " W: "
+done
+expect "camera: on the stairs the stair camera draws over the character's" "$work/camera-16.txt" \
+    "Summary: cameras on: Main Camera, StairCamera, CameraGUI"
+expect "camera: its recording lamp is on" "$work/camera-16.txt" "Summary: lights on: CellLamp, Flame, Flame, RecordingLamp"
+expect "camera: in the office the view is the character's again" "$work/camera-20.5.txt" \
+    "Summary: cameras on: Main Camera, CameraGUI"
+expect "camera: the lamp is off again" "$work/camera-20.5.txt" "Summary: lights on: CellLamp, Flame, Flame"
+for picture in corridor stairs office; do
+    [ -s "$work/$picture.png" ] && ok "camera: the $picture picture" || bad "camera: no $picture picture"
+done
+if cmp -s "$work/corridor.png" "$work/stairs.png" || cmp -s "$work/stairs.png" "$work/office.png"; then
+    bad "camera: the stairs picture is the same as another"
+else
+    ok "camera: the stairs picture is another view"
+fi
 if [ "$fail" -ne 0 ]; then
     echo "--- play-through"
     cat "$work/play.txt"
     echo "--- resume"
     cat "$work/resume.txt"
-    for name in door door-resume puddle; do
+    for name in door door-resume puddle camera-16 camera-20.5; do
         echo "--- $name"
         cat "$work/$name.txt"
     done

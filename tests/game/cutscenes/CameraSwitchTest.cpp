@@ -127,6 +127,7 @@ struct TriggerRig {
             cam.AddComponent<game::AutoDisableObjects>().objects = {companions[i], nullptr};
             volumes[i] = &tw->Create("Volume" + std::to_string(i)).AddComponent<game::TriggerCamera>();
             volumes[i]->triggerCamera = cams[i];
+            cam.SetActive(false);  // the parent switches its cameras' objects on
         }
         tw.Step();
     }
@@ -136,6 +137,8 @@ struct TriggerRig {
 
 TEST(TriggerCamera, SwitchingTurnsTheGroupOffAndItsCameraAndCompanionsOnWithTheListener) {
     TriggerRig r;
+    EXPECT_TRUE(r.cams[0]->gameObject().activeSelf());
+    EXPECT_TRUE(r.cams[1]->gameObject().activeSelf());
     for (int pass = 0; pass < 2; ++pass)
         for (int i : {1, 0, 0}) {  // the same volume twice keeps its camera
             r.volumes[i]->SwitchCamera();
