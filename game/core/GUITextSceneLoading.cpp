@@ -14,9 +14,8 @@ REGISTER_COMPONENT(GUITextSceneLoading,
                    .Field("screenHeightDivisor", &GUITextSceneLoading::screenHeightDivisor)
                        .Message("ActivateTheLoadingText", &GUITextSceneLoading::ActivateTheLoadingText));
 
-int GUITextSceneLoading::FontSize() const {
-    return screenHeightDivisor > 0 ? engine::Screen::height() / screenHeightDivisor
-                                   : engine::Screen::height() / 30;
+int GUITextSceneLoading::ScreenFontSize(int divisor) {
+    return engine::Screen::height() / (divisor > 0 ? divisor : 30);
 }
 
 void GUITextSceneLoading::Start() {
@@ -36,7 +35,7 @@ void GUITextSceneLoading::Start() {
         return;
     }
     transform().SetPosition({0.75f, 0.1f, 3.f});
-    text->fontSize = FontSize();
+    text->fontSize = ScreenFontSize(screenHeightDivisor);
     text->SetEnabled(false);
 }
 
@@ -44,7 +43,7 @@ void GUITextSceneLoading::ActivateTheLoadingText() {
     auto* text = GetComponent<engine::GUIText>();
     if (!text) return;
     text->SetEnabled(true);
-    text->fontSize = FontSize();
+    text->fontSize = ScreenFontSize(screenHeightDivisor);
 }
 
 }  // namespace game

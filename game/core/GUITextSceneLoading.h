@@ -10,11 +10,10 @@ class GUITextSceneLoading : public engine::Component {
     int screenHeightDivisor = 30;  // font size = screen height / this
 
     void ActivateTheLoadingText();
+    // The screen's height over the divisor (30 for a divisor below 1).
+    static int ScreenFontSize(int divisor);
 
     void Start() override;
-
-  private:
-    int FontSize() const;
 };
 
 }  // namespace game
