@@ -109,6 +109,18 @@ void RegisterTypes() {
     RUN_REGISTRATION(DynamicHudHealthItem);
     RUN_REGISTRATION(DynamicHudInventorySprite);
     RUN_REGISTRATION(UIDragScrollViewGamepad);
+    RUN_REGISTRATION(UIPanelAutoSize);
+    RUN_REGISTRATION(UITableAutoSize);
+    RUN_REGISTRATION(UISliderGamepad);
+    RUN_REGISTRATION(AchievementTracker);
+    RUN_REGISTRATION(TestButton);
+    RUN_REGISTRATION(AchievementSaveAndLoadTest);
+    RUN_REGISTRATION(GUITextAutoScale);
+    RUN_REGISTRATION(GUITextAutoSet);
+    RUN_REGISTRATION(GUITextPingPongAlpha);
+    RUN_REGISTRATION(GUITextureAutoSet);
+    RUN_REGISTRATION(AutoGUITexture);
+    RUN_REGISTRATION(GUICameraRenderingPathSwitch);
     RUN_REGISTRATION(DynamicHudItem);
     RUN_REGISTRATION(DynamicHudManager);
     RUN_REGISTRATION(DynamicHudWeaponSwitch);

@@ -6,6 +6,7 @@
 #include "engine/io/Files.h"
 #include "game/core/GameDataManager.h"
 #include "game/util/GlobalDataPreferences.h"
+#include "game/util/PlayerPrefs.h"
 #include "game/util/SaveDataPreferences.h"
 #include "support/TestWorld.h"
 
@@ -31,6 +32,7 @@ class GameTestWorld : public TestWorld {
     static void Reset() {
         game::GlobalDataPreferences::DeleteAll();
         game::SaveDataPreferences::DeleteAll();
+        game::PlayerPrefs::DeleteAll();
         game::GameDataManager::OnReady.Clear();
     }
 };
