@@ -260,3 +260,26 @@ TEST(FreeScareTest, AScareWithoutItsPropSwitchesItsObjectOff) {
     EXPECT_TRUE(w.HasLog("has no spawn prop template"));
     EXPECT_TRUE(o.GetComponent<engine::AudioSource>()) << "its own source added";
 }
+
+// A scare that does not startle leaves the player's state alone; switching the scare off and on again makes
+// no second prop.
+TEST(FreeScareTest, AQuietScareLeavesThePlayerAndOneSetUpMakesOneProp) {
+    for (bool startles : {true, false}) {
+        FreeScareScene w;
+        InteractiveFreeScare& scare = w.Scare(FreeScareTrigger::OnSpawnMessage, [&](InteractiveFreeScare& s) {
+            s.freeScareThePlayer = startles;
+            s.playOnce = false;
+        });
+        scare.SetEnabled(false);
+        scare.SetEnabled(true);
+        w.Step();
+        int props = 0;
+        for (auto* o : w.world().objects())
+            props += o->name == "Mannequin";
+        EXPECT_EQ(props, 1);
+        scare.gameObject().SendMessage("SpawnMe");
+        w.StepSeconds(0.7f);
+        EXPECT_EQ(w.Fired(), 1);
+        EXPECT_EQ(w.states->playerState == game::PlayerState::Scared, startles);
+    }
+}
