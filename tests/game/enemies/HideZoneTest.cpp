@@ -104,3 +104,19 @@ TEST(HideZoneTest, AnEnemyMissesAPlayerHiddenInAZone) {
         EXPECT_EQ(enemy.isPlayerSpotted, !hidden) << (hidden ? "hidden" : "in the open");
     }
 }
+
+// A scare while hidden ends the hiding and its centring; a zone that does not centre never turns the player.
+TEST(HideZoneTest, AScareWhileHiddenEndsTheCentringAndAPlainZoneNeverCentres) {
+    for (bool centre : {true, false}) {
+        HideZoneScene w;
+        w.zone->centerPlayer = centre;
+        w.Walk(HideZoneScene::kInside);
+        w.PressHide();
+        ASSERT_EQ(w.states->playerState, PlayerState::Hiding);
+        EXPECT_EQ(w.controller->isCentering, centre);
+        w.states->SetPlayerState(PlayerState::Scared);
+        w.Step(2);
+        EXPECT_FALSE(w.zone->isHiding());
+        EXPECT_FALSE(w.controller->isCentering);
+    }
+}
