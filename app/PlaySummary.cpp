@@ -9,6 +9,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "game/core/EM.h"
+#include "game/core/GameDataManager.h"
 #include "game/core/IM.h"
 #include "game/core/NM.h"
 #include "game/core/SM.h"
@@ -16,6 +17,9 @@
 #include "game/player/PlayerHealth.h"
 #include "game/player/PlayerStates.h"
 #include "game/rendering/WaterParticleObject.h"
+#include "game/ui/GameRankingSystem.h"
+#include "game/util/GlobalDataPreferences.h"
+#include "game/util/PreferenceKeys.h"
 #include "game/util/SaveDataPreferences.h"
 
 namespace app {
@@ -43,10 +47,35 @@ std::string Fixed(float v) {
     return buffer;
 }
 
+// A per-save counter of the running game, 0 without one.
+int Counter(const char* key) {
+    const game::GameDataManager* data = game::GameDataManager::Ins.get();
+    return data && data->HasKey(key) ? data->GetInt(key) : 0;
+}
+
 }  // namespace
 
-void PlaySummary::Begin() {
+void PlaySummary::Begin(engine::World& world) {
     saveWrittenAt_ = WrittenAt(game::SaveDataPreferences::filePath());
+    loadHandler_ = world.scenes().sceneLoaded.Add(
+        [this, &world](const engine::Scene& scene) { OnSceneLoaded(world, scene.name); });
+}
+
+void PlaySummary::End(engine::World& world) {
+    world.scenes().sceneLoaded.Remove(loadHandler_);
+}
+
+void PlaySummary::OnSceneLoaded(engine::World& world, const std::string& name) {
+    scenes_.push_back(name);
+    auto rankings = world.FindObjectsOfType<game::GameRankingSystem>();
+    ranking_ = rankings.empty() ? nullptr : rankings.front();
+}
+
+void PlaySummary::Frame() {
+    if (ranking_ && ranking_->isReady()) {
+        rankingStars_ = ranking_->stars();
+        ranking_ = nullptr;
+    }
 }
 
 std::vector<std::string> PlaySummary::Lines(engine::World& world) const {
@@ -64,6 +93,7 @@ std::vector<std::string> PlaySummary::Lines(engine::World& world) const {
     if (game::NM::Ins)
         for (const auto& note : game::NM::Ins->noteList)
             notes.push_back(note->name);
+    lines.push_back("scenes visited: " + Listed(scenes_));
     lines.push_back("inventory: " + Listed(items));
     lines.push_back("entities solved: " + Listed(solved));
     lines.push_back("notes: " + Listed(notes));
@@ -93,6 +123,14 @@ std::vector<std::string> PlaySummary::Lines(engine::World& world) const {
     auto written = WrittenAt(game::SaveDataPreferences::filePath());
     lines.push_back(std::string("saved during the run: ") +
                     (written && written != saveWrittenAt_ ? "yes" : "no"));
+    lines.push_back("enemies killed: " + std::to_string(Counter(game::keys::kRankingEnemies)) +
+                    ", saves: " + std::to_string(Counter(game::keys::kSavesCounter)));
+    lines.push_back("ranking stars: " +
+                    (rankingStars_ ? std::to_string(*rankingStars_) : std::string("none")));
+    const float playTime = game::GlobalDataPreferences::HasKey(game::keys::kTotalRunTime)
+                               ? game::GlobalDataPreferences::GetFloat(game::keys::kTotalRunTime)
+                               : 0.f;
+    lines.push_back("play time: " + game::GameRankingSystem::PlayTimeText(playTime));
     engine::SceneObject* player = world.FindWithTag("Player");
     if (player) {
         engine::Vec3 p = player->transform().position();

@@ -159,7 +159,7 @@ int Run(const Options& options, const std::filesystem::path& programFolder) {
         engine::Log::Warning("The build list does not start with the boot scene; using the boot scene alone");
         world.scenes().SetBuildList({kBootSceneName});
     }
-    world.scenes().RegisterBuilder(kBootSceneName, &game::BuildBootScene);
+    world.scenes().RegisterBuilder(kBootSceneName, &game::BuildBootSceneToMenu);
     game::SimpleConsole::init(world);  // before the first scene, so that it hears that scene's load
     // Echoes and replies of the console go to standard output as well as its own log.
     auto echo = game::SimpleConsole::OnPrint.Add(
@@ -170,7 +170,7 @@ int Run(const Options& options, const std::filesystem::path& programFolder) {
         return 2;
     }
     PlaySummary summary;
-    summary.Begin();
+    summary.Begin(world);
     world.scenes().LoadScene(*first);
     world.scenes().ApplyPendingLoad();
     if (!world.scenes().GetActiveScene().IsValid()) return 2;
@@ -219,11 +219,13 @@ int Run(const Options& options, const std::filesystem::path& programFolder) {
         world.Step(dt);
         render.rasterizer = nullptr;
         render.skipUnseenPasses = false;
+        summary.Frame();
         for (const auto& file : pictures)
             WriteScreenshot(world, file);
     }
     std::vector<std::string> summaryLines;
     if (options.summary) summaryLines = summary.Lines(world);
+    summary.End(world);
     if (!world.quitRequested()) world.Quit();
     game::SimpleConsole::OnPrint.Remove(echo);
     engine::Log::Info("Stopped after " + std::to_string(engine::Time::frameCount) + " frames");

@@ -4,6 +4,7 @@
 #include "game/core/EM.h"
 #include "game/core/GameDataManager.h"
 #include "game/core/IM.h"
+#include "game/core/LoadGameScene.h"
 #include "game/core/LoadingTextBehavior.h"
 #include "game/core/NM.h"
 #include "game/core/SM.h"
@@ -26,6 +27,16 @@ void BuildBootScene(engine::World& world) {
     loading.SetEnabled(false);
     data.loadingTextObject = &loading;
     world.ResumeAwake();
+}
+
+void BuildBootSceneToMenu(engine::World& world) {
+    BuildBootScene(world);
+    engine::SceneObject& toMenu = world.Create("LoadMainMenu");
+    auto& load = toMenu.AddComponent<LoadGameScene>();
+    load.sceneName = GameDataManager::Ins ? GameDataManager::Ins->mainMenuSceneName : "MainMenu";
+    load.loadOnStart = true;
+    load.loadOnAnyKey = false;
+    load.loadDelay = 0.f;
 }
 
 }  // namespace game

@@ -20,3 +20,5 @@ run() {
     local rc=$?
     [ "$rc" -eq 0 ] && ok "$(basename "$out" .txt) exits 0" || bad "$(basename "$out" .txt) exits $rc"
 }
+# A value of the per-save preference file ("key : value : type ; ...") in the save folder $save.
+saved() { tr ';' '\n' <"$save/VQ_SaveDataPreferences.txt" | sed -n "s/^ *$1 : \([^:]*\) : .*/\1/p" | tr -d ' '; }

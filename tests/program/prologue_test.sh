@@ -11,11 +11,9 @@ save="$data/GameData/DataSave"
 . "$(dirname "$0")/checks.sh"
 # "Summary: player at X Y Z" of a run's output, as "X Y Z".
 where() { sed -n 's/.*Summary: player at //p' "$1"; }
-# A value of the per-save preference file ("key : value : type ; ...").
-saved() { tr ';' '\n' <"$save/VQ_SaveDataPreferences.txt" | sed -n "s/^ *$1 : \([^:]*\) : .*/\1/p" | tr -d ' '; }
 near() { awk -v a="$1" -v b="$2" -v d="$3" 'BEGIN { exit !((a - b) * (a - b) <= d * d) }'; }
 
-# Same options as scripts/run without arguments.
+# The play-through of the level by itself, as its script says.
 "$bin" --assets "$scripts/.." --scene Prologue --data-dir "$data" --fixed-dt 0.02 --seconds 73 \
     --script "$scripts/prologue.txt" --summary >"$work/play.txt" 2>&1
 rc=$?
