@@ -173,7 +173,9 @@ fi
 check "unknown option" 2 "--bogus" "$bin" --bogus
 check "help" 0 "--script" "$bin" --help
 check "seconds count whole frames" 0 "Stopped after 250 frames" "$bin" --seconds 5 --fixed-dt 0.02 --data-dir "$work/data"
-check "long runs do not drift" 0 "Stopped after 50000 frames" "$bin" --seconds 1000 --fixed-dt 0.02 --data-dir "$work/data"
+# Many frames of a scene with little in it (the boot scene goes on to the title screen, whose frames cost more).
+check "long runs do not drift" 0 "Stopped after 50000 frames" "$bin" --scene DataExamples --seconds 1000 --fixed-dt 0.02 \
+    --data-dir "$work/data"
 check "a part of a frame is a frame" 0 "Stopped after 251 frames" "$bin" --seconds 5.001 --fixed-dt 0.02 --data-dir "$work/data"
 # The summary of a short run before any level, from a fresh data folder: empty lists, nothing saved, no player.
 for want in ", 60 frames, 1.20 s of game time" "Summary: inventory: none" \
