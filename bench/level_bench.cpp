@@ -1,12 +1,14 @@
-// Frames of the Prologue with the character walking through it, against the same level with the game's
-// components removed and the character's capsule moved by hand (the engine's share of a frame).
-// The last line gives the game's logic time per frame (the difference) and its ratio to the engine-only
-// frame.
+// Frames of the two levels and the stress hall with the character walking
+// through each, against the same scene with the game's components removed and
+// the character's capsule moved by hand (the engine's share of a frame). The
+// last lines give, per scene, the game's logic time per frame (the difference)
+// and its ratio to the engine-only frame.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -20,29 +22,36 @@
 #include "engine/io/SceneFile.h"
 #include "engine/physics/CharacterController.h"
 #include "game/player/PlayerController.h"
+#include "game/player/PlayerHealth.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
 constexpr float kFrame = 1.f / 60.f;
-constexpr int kWalkFrames = 600;  // ten seconds from the cell into the corridor, then the walk starts again
-constexpr int kWarmupFrames = 120;
+constexpr int kWalkFrames = 600;  // ten seconds of walking ahead, then the walk starts again
+// Long enough for a cut on the way (the Ward's corridor video) to have played
+// once.
+constexpr int kWarmupFrames = 900;
+// The measured scenes: the Prologue from its cell, the Ward from its landing,
+// the stress hall's middle aisle.
+constexpr const char* kScenes[] = {"Prologue", "Ward", "StressHall"};
 
 using bench_support::GameTypes;
 
-// The Prologue loaded into a fresh data folder, stepped until the character can walk.
+// A scene loaded into a fresh data folder, stepped until the character can
+// walk.
 class Level {
   public:
-    explicit Level(bool withGame) {
-        folder_ = fs::temp_directory_path() / ("nightward-level-bench-" + std::to_string(withGame));
+    Level(const std::string& scene, bool withGame) {
+        folder_ = fs::temp_directory_path() / ("nightward-level-bench-" + scene + std::to_string(withGame));
         fs::remove_all(folder_);
         fs::create_directories(folder_);
         engine::Paths::SetDataFolder(folder_);
         engine::Paths::SetShippedFolder(NIGHTWARD_SOURCE_ASSETS);
         engine::Time::Reset();
         engine::InstallSceneFiles(world_);
-        world_.scenes().LoadScene("Prologue");
+        world_.scenes().LoadScene(scene);
         world_.scenes().ApplyPendingLoad();
         player_ = world_.FindWithTag("Player");
         if (!withGame) RemoveGameComponents();
@@ -63,11 +72,14 @@ class Level {
     bool ok() const { return player_ != nullptr; }
 
     // One frame; the engine-only level moves the capsule at walking pace itself.
+    // The enemies that catch the character take no energy for good, so that the
+    // walk never ends in a death.
     void Frame(bool withGame) {
         if (++frames_ % kWalkFrames == 0) player_->transform().SetPosition(start_);
         if (!withGame)
             if (auto* cc = player_->GetComponent<engine::CharacterController>())
                 cc->Move(engine::Vec3(0.f, -0.1f, 1.4f) * kFrame);
+        if (auto* health = player_->GetComponent<game::PlayerHealth>()) health->energy = 100;
         world_.Step(kFrame);
     }
 
@@ -88,10 +100,10 @@ class Level {
     long frames_ = 0;
 };
 
-void Run(benchmark::State& state, bool withGame) {
-    Level level(withGame);
+void Run(benchmark::State& state, const std::string& scene, bool withGame) {
+    Level level(scene, withGame);
     if (!level.ok()) {
-        state.SkipWithError("the Prologue has no player");
+        state.SkipWithError((scene + " has no player").c_str());
         return;
     }
     for (int i = 0; i < kWarmupFrames; ++i)
@@ -100,18 +112,21 @@ void Run(benchmark::State& state, bool withGame) {
         level.Frame(withGame);
 }
 
-void BM_PrologueEngineOnly(benchmark::State& state) {
-    Run(state, false);
+// Rows "SCENE/engine-only" and "SCENE/walking".
+void RegisterScenes() {
+    for (const char* scene : kScenes) {
+        const std::string name = scene;
+        benchmark::RegisterBenchmark((name + "/engine-only").c_str(), [name](benchmark::State& s) {
+            Run(s, name, false);
+        })->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark((name + "/walking").c_str(), [name](benchmark::State& s) {
+            Run(s, name, true);
+        })->Unit(benchmark::kMicrosecond);
+    }
 }
 
-void BM_PrologueWalking(benchmark::State& state) {
-    Run(state, true);
-}
-
-BENCHMARK(BM_PrologueEngineOnly)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_PrologueWalking)->Unit(benchmark::kMicrosecond);
-
-// The console report, plus the game's logic time per frame from the two rows once both have run.
+// The console report, plus each scene's game logic time per frame from its two
+// rows once both have run.
 class LevelReporter : public benchmark::ConsoleReporter {
   public:
     LevelReporter() : ConsoleReporter(OO_None) {}
@@ -120,24 +135,37 @@ class LevelReporter : public benchmark::ConsoleReporter {
         for (const Run& run : runs) {
             if (run.error_occurred || run.run_type != Run::RT_Iteration) continue;
             const double us = run.GetAdjustedRealTime();  // in the row's unit, microseconds
-            if (run.benchmark_name().starts_with("BM_PrologueEngineOnly")) engineOnly_ = us;
-            if (run.benchmark_name().starts_with("BM_PrologueWalking")) full_ = us;
+            const std::string name = run.benchmark_name();
+            const size_t slash = name.find('/');
+            if (slash == std::string::npos) continue;
+            Times& t = times_[name.substr(0, slash)];
+            if (name.compare(slash + 1, 11, "engine-only") == 0) t.engineOnly = us;
+            if (name.compare(slash + 1, 7, "walking") == 0) t.full = us;
         }
     }
     void Finalize() override {
         ConsoleReporter::Finalize();
-        if (engineOnly_ <= 0 || full_ <= 0) return;
-        std::printf("game logic per frame: %.1f us, %.3f of the engine-only frame (%.1f us)\n",
-                    full_ - engineOnly_, (full_ - engineOnly_) / engineOnly_, engineOnly_);
+        for (const char* scene : kScenes) {
+            const Times& t = times_[scene];
+            if (t.engineOnly <= 0 || t.full <= 0) continue;
+            std::printf(
+                "%s: game logic per frame: %.1f us, %.3f of the engine-only "
+                "frame (%.1f us)\n",
+                scene, t.full - t.engineOnly, (t.full - t.engineOnly) / t.engineOnly, t.engineOnly);
+        }
     }
 
   private:
-    double engineOnly_ = 0, full_ = 0;
+    struct Times {
+        double engineOnly = 0, full = 0;
+    };
+    std::map<std::string, Times> times_;
 };
 
 }  // namespace
 
 int main(int argc, char** argv) {
+    RegisterScenes();
     LevelReporter reporter;
     return bench_support::RunWithGameTypes(argc, argv, reporter);
 }

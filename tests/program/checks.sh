@@ -22,3 +22,14 @@ run() {
 }
 # A value of the per-save preference file ("key : value : type ; ...") in the save folder $save.
 saved() { tr ';' '\n' <"$save/VQ_SaveDataPreferences.txt" | sed -n "s/^ *$1 : \([^:]*\) : .*/\1/p" | tr -d ' '; }
+# The run's "Summary: player at X Y Z" within 0.1 of the saved position: name, output file.
+at_saved_place() {
+    local x z
+    read -r x _ z <<<"$(sed -n 's/.*Summary: player at //p' "$2")"
+    if awk -v x="$x" -v z="$z" -v sx="$(saved playerPositionX)" -v sz="$(saved playerPositionZ)" \
+        'BEGIN { exit !((x - sx) ^ 2 + (z - sz) ^ 2 < 0.01) }'; then
+        ok "$1 ($x $z)"
+    else
+        bad "$1: at ($x $z), saved at ($(saved playerPositionX) $(saved playerPositionZ))"
+    fi
+}

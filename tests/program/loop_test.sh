@@ -13,17 +13,17 @@ save="$data/GameData/DataSave"
 . "$(dirname "$0")/checks.sh"
 
 cd "$work" || exit 1  # the pictures go to the working folder
-run "$work/loop.txt" --data-dir "$data" --seconds 162 --script "$scripts/loop.txt"
+run "$work/loop.txt" --data-dir "$data" --seconds 167 --script "$scripts/loop.txt"
 expect "loop: every scene in order" "$work/loop.txt" \
     "Summary: scenes visited: Boot, MainMenu, Prologue, Ward, EndCredits, Ranking, MainMenu"
-expect "loop: back at the menu" "$work/loop.txt" "Summary: scene MainMenu, 8100 frames"
+expect "loop: back at the menu" "$work/loop.txt" "Summary: scene MainMenu, 8350 frames"
 expect "loop: the Prologue's door to the Ward" "$work/loop.txt" \
     "Player positioned and rotated to the door: prologue_office_wardDoor"
 expect "loop: the Ward's last cut" "$work/loop.txt" "ward_exit_cut: the cut has played"
 expect "loop: the items" "$work/loop.txt" \
     "Summary: inventory: First Aid Kit x1, Pistol Ammo x12, Small Pipe x0, Office Key x1, Floppy Disk x0"
 expect "loop: the entities of the last save" "$work/loop.txt" \
-    "Summary: entities solved: prologue_office_wardDoor, prologue_cell_intercom, prologue_corridor_note, NoticeBoard, RustedCabinet_0, RustedCabinet"
+    "Summary: entities solved: prologue_office_wardDoor, prologue_cell_intercom, prologue_corridor_note, NoticeBoard, RustedCabinet_0, RustedCabinet, ward_corridor_cut"
 expect "loop: a save in each level" "$work/loop.txt" "Summary: enemies killed: 0, saves: 2"
 expect "loop: the ranking's stars" "$work/loop.txt" "Summary: ranking stars: 7"
 expect "loop: the play time without the pauses" "$work/loop.txt" "Summary: play time: 0h 1m 26s"
@@ -46,13 +46,7 @@ expect "continue: from the boot scene through the menu" "$work/continue.txt" \
 expect "continue: the saved place" "$work/continue.txt" "Player position/direction setted from save data."
 expect "continue: the saved inventory" "$work/continue.txt" \
     "Summary: inventory: First Aid Kit x1, Pistol Ammo x12, Small Pipe x0, Office Key x1, Floppy Disk x0"
-read -r x _ z <<<"$(sed -n 's/.*Summary: player at //p' "$work/continue.txt")"
-if awk -v x="$x" -v z="$z" -v sx="$(saved playerPositionX)" -v sz="$(saved playerPositionZ)" \
-    'BEGIN { exit !((x - sx) ^ 2 + (z - sz) ^ 2 < 0.01) }'; then
-    ok "continue: at the station ($x $z)"
-else
-    bad "continue: at ($x $z), saved at ($(saved playerPositionX) $(saved playerPositionZ))"
-fi
+at_saved_place "continue: at the station" "$work/continue.txt"
 refuse "continue: no warnings" "$work/continue.txt" "] W:"
 
 run "$work/plus.txt" --data-dir "$data" --seconds 14 --script "$scripts/mainmenu-plus.txt"

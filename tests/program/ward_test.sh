@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Plays the shipped Ward through the program: the play-through script into a fresh data folder, from the landing
-# past the day room's save station to the exit stairs, whose cut loads the end credits. Checks the summary, the
-# log and the saved files.
+# through the corridor's video cut, past the pacing nurse and the day room's save station to the exit stairs,
+# whose cut loads the end credits; then, over copies of that data folder, a death to the nurse and a Continue
+# back to the station, and the same Continue in a New Game Plus game. Checks the summaries, the log and the
+# saved files.
 set -u
 bin="$1"
 scripts="$2"
@@ -11,19 +13,54 @@ data="$work/data"
 save="$data/GameData/DataSave"
 . "$(dirname "$0")/checks.sh"
 
-run "$work/play.txt" --scene Ward --data-dir "$data" --seconds 44 --script "$scripts/ward.txt" --no-render
+run "$work/play.txt" --scene Ward --data-dir "$data" --seconds 49 --script "$scripts/ward.txt" --no-render
+expect "play-through: the corridor's video" "$work/play.txt" "ward_corridor_cut: the video ZK_WardCorridor.mp4 plays"
 expect "play-through: saved at the station" "$work/play.txt" "Summary: saved during the run: yes"
 expect "play-through: the floppy disk went into the station" "$work/play.txt" "Summary: inventory: Floppy Disk x0"
 expect "play-through: the exit cut" "$work/play.txt" "ward_exit_cut: the cut has played"
-expect "play-through: the end credits" "$work/play.txt" "Summary: scene EndCredits, 2200 frames"
+expect "play-through: the end credits" "$work/play.txt" "Summary: scene EndCredits, 2450 frames"
+expect "play-through: both cuts played" "$work/play.txt" "Summary: entities solved: ward_corridor_cut, ward_exit_cut"
+# A walk past the nurse does not wake her, so the second one never comes.
+expect "play-through: the nurse paced" "$work/play.txt" "ward_dayroom_monster_1 (may spawn, 1 life)"
+refuse "play-through: the second one sleeps" "$work/play.txt" "ward_dayroom_monster_2"
 refuse "play-through: no warnings" "$work/play.txt" "] W:"
 refuse "play-through: no errors" "$work/play.txt" "] E:"
 expect "save: the room" "$save/VQ_SaveDataPreferences.txt" "playerRoomName : Ward : System.String"
 expect "save: the spawn point is spent" "$save/spawners.xml" \
     'allowSpawn="False" name="ward_dayroom_floppy_disk" lives="0"'
+expect "save: the video played" "$save/entities.xml" 'name="ward_corridor_cut" title="" description="" solved="True"'
+expect "save: the exit cut, after the save, is still to play" "$save/entities.xml" \
+    'name="ward_exit_cut" title="" description="" solved="False"'
+
+# The run to the nurse, 20 seconds in: she holds the player and her spot woke the second one.
+cp -r "$data" "$work/grab-data"
+run "$work/grab.txt" --data-dir "$work/grab-data" --seconds 20 --script "$scripts/ward-death.txt" --no-render
+expect "grab: held" "$work/grab.txt" "Summary: player state Grabbed"
+expect "grab: the nurse's alert woke the second one" "$work/grab.txt" "ward_dayroom_monster_2 (may spawn, 1 life)"
+# The whole death run: the game ends in the main menu and Continue brings the player back to the station.
+cp -r "$data" "$work/death-data"
+run "$work/death.txt" --data-dir "$work/death-data" --seconds 76 --script "$scripts/ward-death.txt" --no-render
+expect "death: back to the menu, then the save" "$work/death.txt" \
+    "Summary: scenes visited: Boot, MainMenu, Ward, MainMenu, Ward"
+expect "death: the saved energy" "$work/death.txt" "Summary: player state Normal, energy 100, stamina 100"
+expect "death: the nurse paces again" "$work/death.txt" "Summary: enemy Enemy: Patrol at 4.00"
+expect "death: a normal game hangs the painting" "$work/death.txt" \
+    "Summary: lights on: LandingLamp, CorridorLamp, DayRoomLamp"
+at_saved_place "death: at the station" "$work/death.txt"
+refuse "death: no warnings" "$work/death.txt" "] W:"
+
+# The same save in a New Game Plus game (the key the main menu stores for one): the altar and its candle.
+cp -r "$data" "$work/plus-data"
+sed -i '1s/^/ar_new_game_plus : 1 : System.Int32 ; /' "$work/plus-data/GameData/DataSave/VQ_SaveDataPreferences.txt"
+run "$work/plus.txt" --data-dir "$work/plus-data" --seconds 12 --script "$scripts/mainmenu-continue.txt" --no-render
+expect "new game plus: recognised" "$work/plus.txt" "Game Mode: New Game Plus"
+expect "new game plus: the altar's candle instead of the painting" "$work/plus.txt" \
+    "Summary: lights on: LandingLamp, CorridorLamp, DayRoomLamp, AltarCandle"
 
 if [ "$fail" -ne 0 ]; then
-    echo "--- play-through"
-    cat "$work/play.txt"
+    for f in play grab death plus; do
+        echo "--- $f run"
+        cat "$work/$f.txt"
+    done
 fi
 exit $fail
