@@ -223,6 +223,7 @@ void RegisterTypes() {
     RUN_REGISTRATION(InteractiveHideZone);
     RUN_REGISTRATION(InteractiveFreeScareObject);
     RUN_REGISTRATION(InteractiveFreeScare);
+    RUN_REGISTRATION(ZozaziruBehavior);
     // cutscenes
     RUN_REGISTRATION(SkipVideoTextBehavior);
     RUN_REGISTRATION(InteractiveCutVideo);
