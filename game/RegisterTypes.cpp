@@ -224,6 +224,8 @@ void RegisterTypes() {
     RUN_REGISTRATION(InteractiveFreeScareObject);
     RUN_REGISTRATION(InteractiveFreeScare);
     RUN_REGISTRATION(ZozaziruBehavior);
+    RUN_REGISTRATION(ZozaziruRandomWarp);
+    RUN_REGISTRATION(SpawnZozaziru);
     // cutscenes
     RUN_REGISTRATION(SkipVideoTextBehavior);
     RUN_REGISTRATION(InteractiveCutVideo);

@@ -6,8 +6,8 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
-#include "engine/navigation/NavMesh.h"
 #include "game/enemies/EnemyBehavior.h"
+#include "game/enemies/WarpDestination.h"
 
 namespace game {
 
@@ -70,25 +70,15 @@ void EnemyRandomWarp::WarpInFrontOfPlayer() {
 void EnemyRandomWarp::RandomWarp() {
     timer = engine::Random::Range(minWarpTime, maxWarpTime);
     if (!playerTrans || !agent) return;
-    const Vec3 player = playerTrans->position();
-    Vec3 target;
-    if (engine::Random::Range(1, 3) == 1) {
-        target = player + playerTrans->forward() * engine::Random::Range(2.f, 3.f);
-    } else {
-        // The turn is the y component of a random rotation taken as degrees, so it stays within a degree.
-        const float turn = engine::Random::rotationUniform().y;
-        const Vec3 direction = engine::AngleAxis(turn, engine::vec3::up) * trans->forward();
-        target = player + direction * engine::Random::Range(minWarpDistance, maxWarpDistance);
+    const auto landing =
+        RandomWarpDestination(*playerTrans, trans->forward(), minWarpDistance, maxWarpDistance);
+    if (!landing) {
+        timer = kRetryTime;
+        return;
     }
-    if (engine::NavMesh::FindClosestEdge(target, navHit)) {
-        warpDestination = navHit.position;
-        // Only a point the player has no clear line to along the mesh.
-        if (engine::NavMesh::Raycast(player, warpDestination, navHit)) {
-            if (agent->Warp(warpDestination)) Arrived(engine::Normalized(player - trans->position()));
-            return;
-        }
-    }
-    timer = kRetryTime;
+    warpDestination = *landing;
+    if (agent->Warp(warpDestination))
+        Arrived(engine::Normalized(playerTrans->position() - trans->position()));
 }
 
 engine::Routine EnemyRandomWarp::WarpDamage() {

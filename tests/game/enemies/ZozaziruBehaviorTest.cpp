@@ -5,11 +5,7 @@
 #include <vector>
 
 #include "engine/core/Random.h"
-#include "engine/physics/BoxCollider.h"
-#include "engine/render/Camera.h"
-#include "game/core/SoundManager.h"
-#include "game/enemies/EnemyTestWorld.h"
-#include "game/enemies/ZozaziruBehavior.h"
+#include "game/enemies/StalkerTestWorld.h"
 
 using engine::Vec3;
 using game::IncomingDirection;
@@ -17,73 +13,17 @@ using game::PlayerState;
 using game::ZozaziruBehavior;
 using game::ZozaziruState;
 
-namespace {
-
-// The enemy test level with a sound manager, the wall stub solid to rays, and the main camera at the south
-// end (0, 1.6, -9) looking north along the floor. The player stands at (4, 0, -6), off the camera's lines to
-// the places the tests use, so that only the wall hides the stalker.
-class StalkerWorld : public EnemyTestWorld {
-  public:
-    // In the view cone and hidden behind the wall; in the cone and in plain sight; behind the camera, far
-    // enough and too close; out of the cone to the east.
-    static constexpr Vec3 kHidden{0.f, 0.f, 4.f};
-    static constexpr Vec3 kInSight{3.f, 0.f, 3.f};
-    static constexpr Vec3 kBehindCamera{0.f, 0.f, -12.f};
-    static constexpr Vec3 kTooClose{0.f, 0.f, -10.5f};
-    static constexpr Vec3 kAside{9.f, 0.f, -8.f};
-
-    game::SoundManager* music = nullptr;
-
-    explicit StalkerWorld(bool withMusic = true) {
-        if (withMusic) music = &world().Create("SoundManager").AddComponent<game::SoundManager>();
-        world().Find("Wall")->AddComponent<engine::BoxCollider>().size = {1.f, 2.f, 4.f};
-        engine::Camera::main()->transform().SetPosition({0.f, 1.6f, -9.f});
-        PlacePlayer({4.f, 0.f, -6.f});
-        Step();
-    }
-
-    // Created the way her spawner does it: at a place, handed the points, marked spawned, ready.
-    ZozaziruBehavior& Stalker(const Vec3& at, const std::vector<Vec3>& points = {},
-                              const std::function<void(ZozaziruBehavior&)>& setup = {}) {
-        auto tpl = engine::Resources::Load<engine::ObjectTemplate>("Enemies/Zozaziru");
-        auto* z = tpl->Instantiate(world(), at, engine::Identity()).GetComponent<ZozaziruBehavior>();
-        std::vector<engine::Ref<engine::Transform>> refs;
-        for (const Vec3& p : points)
-            refs.emplace_back(&Point(p));
-        z->SetTeleportPoints(refs);
-        z->SetSpawnState(true);
-        if (setup) setup(*z);
-        StepUntil([&] { return z->isReady; }, 10);
-        return *z;
-    }
-    // Stands where she is put: the machine's countdown keeps her in place.
-    static void Parked(ZozaziruBehavior& z) {
-        z.AICurrentState = ZozaziruState::Inactive;
-        z.inactiveTime = 1000.f;
-    }
-    // As a teleport puts her: her agent too.
-    void Put(ZozaziruBehavior& z, const Vec3& at, float yaw = 0.f) {
-        z.agent->Warp(at);
-        z.transform().SetPosition(at);
-        z.transform().SetRotation(engine::Euler(0.f, yaw, 0.f));
-        Step();
-    }
-    bool DangerTheme() const { return music->playDangerTheme; }
-};
-
-}  // namespace
-
 TEST(ZozaziruBehaviorTest, TheCameraSeesHerInItsConeUnlessTheWallIsBetweenMeasuredFromHerFloor) {
     struct Case {
         const char* where;
         Vec3 at;
         bool inCone, behind;
     };
-    StalkerWorld w;
-    ZozaziruBehavior& z = w.Stalker(StalkerWorld::kInSight, {}, StalkerWorld::Parked);
-    for (const Case& c : {Case{"in plain sight", StalkerWorld::kInSight, true, false},
-                          Case{"behind the wall", StalkerWorld::kHidden, true, true},
-                          Case{"out of the cone", StalkerWorld::kAside, false, false},
+    StalkerTestWorld w;
+    ZozaziruBehavior& z = w.Stalker(StalkerTestWorld::kInSight, {}, StalkerTestWorld::Parked);
+    for (const Case& c : {Case{"in plain sight", StalkerTestWorld::kInSight, true, false},
+                          Case{"behind the wall", StalkerTestWorld::kHidden, true, true},
+                          Case{"out of the cone", StalkerTestWorld::kAside, false, false},
                           // Her eye is 1.7 m above the wall's top, so the camera sees over the wall.
                           Case{"standing on the wall", {0.f, 2.f, 1.f}, true, false}}) {
         w.Put(z, c.at);
@@ -104,28 +44,32 @@ TEST(ZozaziruBehaviorTest, TheTeleportSearchTakesAHiddenPointInViewFirstThenOneO
     const Vec3 hidden2{0.3f, 0.f, 3.f};
     for (const Case& c :
          {Case{"the hidden point of the view",
-               {StalkerWorld::kInSight, StalkerWorld::kHidden, StalkerWorld::kBehindCamera},
+               {StalkerTestWorld::kInSight, StalkerTestWorld::kHidden, StalkerTestWorld::kBehindCamera},
                true,
                {1},
                1},
           Case{"none in view is hidden",
-               {StalkerWorld::kInSight, StalkerWorld::kBehindCamera},
+               {StalkerTestWorld::kInSight, StalkerTestWorld::kBehindCamera},
                true,
                {},
                std::nullopt},
           Case{"then one out of view",
-               {StalkerWorld::kInSight, StalkerWorld::kHidden, StalkerWorld::kBehindCamera},
+               {StalkerTestWorld::kInSight, StalkerTestWorld::kHidden, StalkerTestWorld::kBehindCamera},
                false,
                {1},
                2},
-          Case{"out of view to the side", {StalkerWorld::kAside}, false, {1}, 0},
+          Case{"out of view to the side", {StalkerTestWorld::kAside}, false, {1}, 0},
           // 4.4 square metres from the camera is too close, 9.4 is far enough (against 2 x 3.5).
-          Case{"the squared distance", {StalkerWorld::kTooClose, StalkerWorld::kBehindCamera}, false, {1}, 1},
-          Case{"a lost roll passes a point by", {StalkerWorld::kHidden, hidden2}, true, {2, 1}, 1},
-          Case{"all lost", {StalkerWorld::kHidden, hidden2}, true, {2, 2}, std::nullopt},
+          Case{"the squared distance",
+               {StalkerTestWorld::kTooClose, StalkerTestWorld::kBehindCamera},
+               false,
+               {1},
+               1},
+          Case{"a lost roll passes a point by", {StalkerTestWorld::kHidden, hidden2}, true, {2, 1}, 1},
+          Case{"all lost", {StalkerTestWorld::kHidden, hidden2}, true, {2, 2}, std::nullopt},
           Case{"no points", {}, false, {}, std::nullopt}}) {
-        StalkerWorld w;
-        ZozaziruBehavior& z = w.Stalker(StalkerWorld::kInSight, c.points, StalkerWorld::Parked);
+        StalkerTestWorld w;
+        ZozaziruBehavior& z = w.Stalker(StalkerTestWorld::kInSight, c.points, StalkerTestWorld::Parked);
         engine::Random::ClearScript();
         for (double r : c.rolls)
             engine::Random::Script({r});
@@ -140,8 +84,8 @@ TEST(ZozaziruBehaviorTest, TheTeleportSearchTakesAHiddenPointInViewFirstThenOneO
 }
 
 TEST(ZozaziruBehaviorTest, WithoutAPointTheFirstTeleportFailsAndSheTriesAgainEveryThreeToFiveSeconds) {
-    StalkerWorld w;
-    ZozaziruBehavior& z = w.Stalker(StalkerWorld::kInSight);
+    StalkerTestWorld w;
+    ZozaziruBehavior& z = w.Stalker(StalkerTestWorld::kInSight);
     ASSERT_TRUE(w.StepUntil([&] { return z.AICurrentState == ZozaziruState::Teleporting; }, 5));
     for (int attempt = 0; attempt < 3; ++attempt) {
         ASSERT_TRUE(w.StepUntil([&] { return z.AICurrentState == ZozaziruState::Inactive; }, 5));
@@ -161,11 +105,11 @@ TEST(ZozaziruBehaviorTest, WithoutAPointTheFirstTeleportFailsAndSheTriesAgainEve
 }
 
 TEST(ZozaziruBehaviorTest, SheWaitsHiddenFollowsIsSeenScaresThePlayerThenChasesWithTheDangerTheme) {
-    StalkerWorld w;
-    ZozaziruBehavior& z = w.Stalker(StalkerWorld::kInSight, {StalkerWorld::kHidden});
+    StalkerTestWorld w;
+    ZozaziruBehavior& z = w.Stalker(StalkerTestWorld::kInSight, {StalkerTestWorld::kHidden});
     // Each try takes the point on a one-in-two roll; a lost one waits 3 to 5 seconds.
     ASSERT_TRUE(w.StepUntil([&] { return z.AICurrentState == ZozaziruState::Idle; }, 3000));
-    EXPECT_EQ(z.transform().position(), StalkerWorld::kHidden);
+    EXPECT_EQ(z.transform().position(), StalkerTestWorld::kHidden);
     EXPECT_EQ(w.music->dangerThemeSource->clip->name, "zozaziru_theme");
     w.StepSeconds(1.f);
     EXPECT_EQ(z.AICurrentState, ZozaziruState::Idle) << "far, hidden in the view cone";
@@ -190,9 +134,9 @@ TEST(ZozaziruBehaviorTest, SheWaitsHiddenFollowsIsSeenScaresThePlayerThenChasesW
 }
 
 TEST(ZozaziruBehaviorTest, HerStrikeTakesItsDamageAndSheKeepsStrikingAfterEachPause) {
-    StalkerWorld w;
+    StalkerTestWorld w;
     w.PlacePlayer({3.f, 0.f, -3.f}, 20.f);  // straight ahead would count as behind
-    ZozaziruBehavior& z = w.Stalker(StalkerWorld::kInSight, {}, [](ZozaziruBehavior& z) {
+    ZozaziruBehavior& z = w.Stalker(StalkerTestWorld::kInSight, {}, [](ZozaziruBehavior& z) {
         z.AICurrentState = ZozaziruState::Chase;
         z.attackDamage = 20;
     });
@@ -221,9 +165,9 @@ TEST(ZozaziruBehaviorTest, AStrikeLandsOnlyCloseInFrontOfHerAndOnAPlayerOutOfAno
           Case{"facing away", {3.f, 0.f, -2.6f}, 0.f, false, 50, 100, 100},
           Case{"too far along her path", {3.f, 0.f, -1.5f}, 180.f, false, 50, 100, 100},
           Case{"the player struggles in a grab", {3.f, 0.f, -2.6f}, 180.f, true, 50, 100, 100}}) {
-        StalkerWorld w;
+        StalkerTestWorld w;
         w.PlacePlayer({3.f, 0.f, -3.f});
-        ZozaziruBehavior& z = w.Stalker(StalkerWorld::kInSight, {}, StalkerWorld::Parked);
+        ZozaziruBehavior& z = w.Stalker(StalkerTestWorld::kInSight, {}, StalkerTestWorld::Parked);
         z.attackDamage = c.damage;
         w.health->energy = c.energyBefore;
         w.Put(z, c.at, c.yaw);
@@ -256,8 +200,8 @@ TEST(ZozaziruBehaviorTest, AHitSendsHerToTheChaseFromAnyStateButInactive) {
                           Case{ZozaziruState::Idle, ZozaziruState::Chase},
                           Case{ZozaziruState::Following, ZozaziruState::Chase},
                           Case{ZozaziruState::AttackIdle, ZozaziruState::Chase}}) {
-        StalkerWorld w;
-        ZozaziruBehavior& z = w.Stalker(StalkerWorld::kHidden, {}, StalkerWorld::Parked);
+        StalkerTestWorld w;
+        ZozaziruBehavior& z = w.Stalker(StalkerTestWorld::kHidden, {}, StalkerTestWorld::Parked);
         z.AICurrentState = c.from;
         z.ApplyDamage({});
         EXPECT_EQ(z.AICurrentState, c.after) << game::ToString(c.from);
@@ -266,21 +210,21 @@ TEST(ZozaziruBehaviorTest, AHitSendsHerToTheChaseFromAnyStateButInactive) {
 }
 
 TEST(ZozaziruBehaviorTest, AHitDuringTheTeleportKeepsTheChase) {
-    StalkerWorld w;
-    ZozaziruBehavior& z = w.Stalker(StalkerWorld::kInSight, {StalkerWorld::kHidden});
+    StalkerTestWorld w;
+    ZozaziruBehavior& z = w.Stalker(StalkerTestWorld::kInSight, {StalkerTestWorld::kHidden});
     ASSERT_TRUE(w.StepUntil([&] { return z.AICurrentState == ZozaziruState::Teleporting; }, 5));
     w.Step();  // the search's first pass ran; its second waits for the next frame
     ASSERT_FALSE(z.isCurrentStateFinished);
     z.ApplyDamage({});
     w.Step(3);
     EXPECT_EQ(z.AICurrentState, ZozaziruState::Chase);
-    EXPECT_NE(z.transform().position(), StalkerWorld::kHidden) << "not put at the point";
+    EXPECT_NE(z.transform().position(), StalkerTestWorld::kHidden) << "not put at the point";
 }
 
 TEST(ZozaziruBehaviorTest, AHitWhileSheScaresThePlayerLeavesHerAbleToStrike) {
-    StalkerWorld w;
+    StalkerTestWorld w;
     w.PlacePlayer({3.f, 0.f, -3.f});
-    ZozaziruBehavior& z = w.Stalker(StalkerWorld::kInSight, {}, [](ZozaziruBehavior& z) {
+    ZozaziruBehavior& z = w.Stalker(StalkerTestWorld::kInSight, {}, [](ZozaziruBehavior& z) {
         z.AICurrentState = ZozaziruState::Spotting;
         z.attackDamage = 20;
     });
@@ -292,8 +236,8 @@ TEST(ZozaziruBehaviorTest, AHitWhileSheScaresThePlayerLeavesHerAbleToStrike) {
 
 TEST(ZozaziruBehaviorTest, SheRunsAtEveryTimeScaleAndHerVoiceAndStepsKeepASlowPitch) {
     for (float scale : {1.f, 0.5f, 0.3f, 1e-5f}) {
-        StalkerWorld w;
-        ZozaziruBehavior& z = w.Stalker(StalkerWorld::kHidden, {}, StalkerWorld::Parked);
+        StalkerTestWorld w;
+        ZozaziruBehavior& z = w.Stalker(StalkerTestWorld::kHidden, {}, StalkerTestWorld::Parked);
         z.sourceHead->pitch = 0.4f;
         z.sourceFeet->pitch = 0.4f;
         z.inactiveTime = 0.125f;
@@ -311,9 +255,9 @@ TEST(ZozaziruBehaviorTest, SheRunsAtEveryTimeScaleAndHerVoiceAndStepsKeepASlowPi
 }
 
 TEST(ZozaziruBehaviorTest, WithoutASoundManagerSheNeverBecomesReady) {
-    StalkerWorld w(false);
-    auto tpl = engine::Resources::Load<engine::ObjectTemplate>("Enemies/Zozaziru");
-    auto* z = tpl->Instantiate(w.world(), StalkerWorld::kInSight, engine::Identity())
+    StalkerTestWorld w(StalkerTestWorld::Silent{});
+    auto tpl = engine::Resources::Load<engine::ObjectTemplate>(StalkerTestWorld::kStalkerTemplate);
+    auto* z = tpl->Instantiate(w.world(), StalkerTestWorld::kInSight, engine::Identity())
                   .GetComponent<ZozaziruBehavior>();
     z->SetSpawnState(true);
     w.StepSeconds(2.f);
@@ -323,8 +267,8 @@ TEST(ZozaziruBehaviorTest, WithoutASoundManagerSheNeverBecomesReady) {
 }
 
 TEST(ZozaziruBehaviorTest, PlacedInTheLevelSheAppearsOnTheMeshNearThePlayerFacingThemAfterHerDelay) {
-    StalkerWorld w;
-    auto tpl = engine::Resources::Load<engine::ObjectTemplate>("Enemies/Zozaziru");
+    StalkerTestWorld w;
+    auto tpl = engine::Resources::Load<engine::ObjectTemplate>(StalkerTestWorld::kStalkerTemplate);
     auto* z =
         tpl->Instantiate(w.world(), {-5.f, 0.f, 5.f}, engine::Identity()).GetComponent<ZozaziruBehavior>();
     ASSERT_TRUE(w.StepUntil([&] { return z->isReady; }, 10));
@@ -347,9 +291,9 @@ TEST(ZozaziruBehaviorTest, PlacedInTheLevelSheAppearsOnTheMeshNearThePlayerFacin
 }
 
 TEST(ZozaziruBehaviorTest, OverTheDeadPlayerSheStandsInHerStateAfterDeathAndPlaysHerIdleVoice) {
-    StalkerWorld w;
+    StalkerTestWorld w;
     w.PlacePlayer({3.f, 0.f, -3.f});
-    ZozaziruBehavior& z = w.Stalker(StalkerWorld::kInSight, {}, StalkerWorld::Parked);
+    ZozaziruBehavior& z = w.Stalker(StalkerTestWorld::kInSight, {}, StalkerTestWorld::Parked);
     w.Put(z, {3.f, 0.f, -2.6f}, 180.f);
     w.health->isDead = true;
     z.AICurrentState = ZozaziruState::Attack;
