@@ -13,7 +13,9 @@
 #include "game/core/IM.h"
 #include "game/core/NM.h"
 #include "game/core/SM.h"
+#include "game/core/SoundManager.h"
 #include "game/enemies/EnemyBehavior.h"
+#include "game/enemies/ZozaziruBehavior.h"
 #include "game/player/PlayerHealth.h"
 #include "game/player/PlayerStates.h"
 #include "game/rendering/WaterParticleObject.h"
@@ -156,6 +158,23 @@ std::vector<std::string> PlaySummary::Lines(engine::World& world) const {
                     " degrees off its facing";
         }
         lines.push_back(line);
+    }
+    for (auto* stalker : world.FindObjectsOfType<game::ZozaziruBehavior>()) {
+        const engine::Vec3 p = stalker->transform().position();
+        lines.push_back("stalker " + stalker->name() + ": " + game::ToString(stalker->AICurrentState) +
+                        " at " + Fixed(p.x) + " " + Fixed(p.y) + " " + Fixed(p.z));
+    }
+    if (game::SoundManager* music = game::SoundManager::Ins.get()) {
+        std::vector<std::string> playing;
+        const auto add = [&](const char* theme, const engine::Ref<engine::AudioSource>& source) {
+            if (source && source->isPlaying() && source->clip)
+                playing.push_back(std::string(theme) + " " + source->clip->name + " at " +
+                                  Fixed(source->volume));
+        };
+        add("ambient", music->ambientSource);
+        add("combat", music->combatSource);
+        add("danger", music->dangerThemeSource);
+        lines.push_back("music: " + Listed(playing));
     }
     return lines;
 }

@@ -62,7 +62,7 @@ TEST(SceneFile, TheExampleSceneLoadsFromTheBuildList) {
               (std::vector<std::string>{"Boot", "MainMenu", "EndCredits", "Ranking", "", "Prologue", "Ward",
                                         "HudRoom", "StoreRoom", "DataExamples", "AchievementRoom",
                                         "EnemyRoom", "SwitchRoom", "Archive", "SpawnerRoom", "ChaseHall",
-                                        "CutRoom", "HideRoom", "MirrorRoom", "TrackerRoom", "StressHall"}));
+                                        "CutRoom", "HideRoom", "MirrorRoom", "TrackerRoom", "StressHall", "StalkerRoom", "StalkerLanding"}));
     EXPECT_FALSE(s.tw->scenes().CanLoad(""));
     s.Write("scenes/build.json", R"({"scenes": ["Boot", "Example"]})");
     InstallSceneFiles(s.tw.world());
