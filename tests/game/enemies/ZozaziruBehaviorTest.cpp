@@ -104,12 +104,41 @@ TEST(ZozaziruBehaviorTest, WithoutAPointTheFirstTeleportFailsAndSheTriesAgainEve
     EXPECT_EQ(z.AICurrentState, ZozaziruState::Chase);
 }
 
+TEST(ZozaziruBehaviorTest, HiddenAtHerPointSheFollowsANearPlayerAndAFartherOneOnlyOutOfTheCameraCone) {
+    struct Case {
+        const char* what;
+        Vec3 player;
+        float cameraYaw;
+        ZozaziruState after;
+    };
+    // Her path to the player against 1.5 and 2 times the follow distance (5.25 and 7 m).
+    for (const Case& c : {Case{"near", {0.f, 0.f, 8.5f}, 0.f, ZozaziruState::Following},
+                          Case{"farther, in the cone", {6.f, 0.f, 4.f}, 0.f, ZozaziruState::Idle},
+                          Case{"farther, out of the cone", {6.f, 0.f, 4.f}, 180.f, ZozaziruState::Following},
+                          Case{"far, out of the cone", {8.f, 0.f, -4.f}, 180.f, ZozaziruState::Idle}}) {
+        StalkerTestWorld w;
+        ZozaziruBehavior& z = w.Stalker(StalkerTestWorld::kHidden, {}, StalkerTestWorld::Parked);
+        engine::Camera::main()->transform().SetRotation(engine::Euler(0.f, c.cameraYaw, 0.f));
+        w.PlacePlayer(c.player);
+        w.Put(z, StalkerTestWorld::kHidden);
+        z.AICurrentState = ZozaziruState::Idle;
+        w.Step();
+        EXPECT_EQ(z.AICurrentState, c.after) << c.what << ", her path " << z.currentDistanceToTarget;
+    }
+}
+
 TEST(ZozaziruBehaviorTest, SheWaitsHiddenFollowsIsSeenScaresThePlayerThenChasesWithTheDangerTheme) {
     StalkerTestWorld w;
     ZozaziruBehavior& z = w.Stalker(StalkerTestWorld::kInSight, {StalkerTestWorld::kHidden});
+    // A teleport ends what the player was in: spotted, in danger, the danger theme.
+    w.states->SetSpotted(true);
+    w.states->isInDanger = true;
+    w.music->playDangerTheme = true;
     // Each try takes the point on a one-in-two roll; a lost one waits 3 to 5 seconds.
     ASSERT_TRUE(w.StepUntil([&] { return z.AICurrentState == ZozaziruState::Idle; }, 3000));
     EXPECT_EQ(z.transform().position(), StalkerTestWorld::kHidden);
+    EXPECT_FALSE(w.states->isSpotted);
+    EXPECT_FALSE(w.states->isInDanger);
     EXPECT_EQ(w.music->dangerThemeSource->clip->name, "zozaziru_theme");
     w.StepSeconds(1.f);
     EXPECT_EQ(z.AICurrentState, ZozaziruState::Idle) << "far, hidden in the view cone";
