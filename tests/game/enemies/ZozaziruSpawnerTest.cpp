@@ -198,3 +198,42 @@ TEST(ZozaziruSpawnerTest, TheWarpSoundFallsBackToTheThirdWhenTheChosenOneIsMissi
     engine::Random::ClearScript();
     EXPECT_TRUE(s.WarpSounds().empty()) << "no third sound: silence";
 }
+
+TEST(ZozaziruSpawnerTest, TheWarpTimersRunAtTheTimeScaleTwice) {
+    for (float scale : {1.f, 0.5f, 0.3f}) {
+        WarpScene s({5.f, 0.f, 8.f}, [](ZozaziruRandomWarp& r) { r.frontWarpDelay = 10.f; });
+        s.w.PlacePlayer({5.f, 0.f, -6.f});
+        engine::Time::SetTimeScale(scale);
+        s.w.Step(10);
+        engine::Time::SetTimeScale(1.f);
+        EXPECT_NEAR(10.f - s.warp->frontWarpDelay, 10 * s.w.frameTime() * scale * scale, 1e-4f) << scale;
+    }
+}
+
+TEST(ZozaziruSpawnerTest, TheDamageWarpComesOnItsChanceAfterItsDelayUnlessSheIsInactive) {
+    struct Case {
+        int chance;
+        ZozaziruState state;
+        bool tries;
+    };
+    for (const Case& c : {Case{100, ZozaziruState::Idle, true}, Case{0, ZozaziruState::Idle, false},
+                          Case{100, ZozaziruState::Inactive, false}}) {
+        WarpScene s({-8.f, 0.f, 0.f}, [&](ZozaziruRandomWarp& r) {
+            r.damageWarpChance = c.chance;
+            r.minWarpRemainingDistance = 100.f;
+        });
+        s.z->AICurrentState = ZozaziruState::AttackIdle;
+        s.z->nextAttack = 100.f;  // she stands
+        s.warp->timer = 50.f;
+        s.warp->StartRoutine(s.warp->WarpDamage());
+        EXPECT_TRUE(s.warp->isDamageWarpPending);
+        s.w.StepSeconds(0.9f);
+        EXPECT_FLOAT_EQ(s.warp->timer, 50.f) << "not before its delay";
+        s.z->AICurrentState = c.state;
+        StalkerTestWorld::Parked(*s.z);
+        s.z->AICurrentState = c.state;
+        s.w.StepSeconds(0.2f);
+        EXPECT_FALSE(s.warp->isDamageWarpPending);
+        EXPECT_EQ(s.warp->timer != 50.f, c.tries) << c.chance << " " << game::ToString(c.state);
+    }
+}
