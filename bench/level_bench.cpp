@@ -21,6 +21,7 @@
 #include "engine/io/Paths.h"
 #include "engine/io/SceneFile.h"
 #include "engine/physics/CharacterController.h"
+#include "engine/render/RenderSystem.h"
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerHealth.h"
 
@@ -51,6 +52,8 @@ class Level {
         engine::Paths::SetShippedFolder(NIGHTWARD_SOURCE_ASSETS);
         engine::Time::Reset();
         engine::InstallSceneFiles(world_);
+        // As the program runs frames that no picture is taken of: the image effects' blits are not run.
+        world_.GetSystem<engine::RenderSystem>().state().skipUnseenPasses = true;
         world_.scenes().LoadScene(scene);
         world_.scenes().ApplyPendingLoad();
         player_ = world_.FindWithTag("Player");

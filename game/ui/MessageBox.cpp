@@ -34,7 +34,11 @@ engine::SceneObject* MessageBox::Window() const {
 
 namespace {
 std::string Colored(const engine::Color& color, const std::string& text) {
-    return "[" + engine::EncodeColor24(color) + "]" + text;
+    std::string out = "[";
+    out += engine::EncodeColor24(color);
+    out += ']';
+    out += text;
+    return out;
 }
 
 const char* MessageTypeName(MessageType type) {

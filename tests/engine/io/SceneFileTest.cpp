@@ -58,11 +58,29 @@ TEST(SceneFile, TheExampleSceneLoadsFromTheBuildList) {
     InstallSceneFiles(s.tw.world());
     // The shipped list holds the menus below 5 (free indices have empty names), then the levels from 5, then
     // the test rooms.
-    EXPECT_EQ(s.tw->scenes().buildList(),
-              (std::vector<std::string>{"Boot", "MainMenu", "EndCredits", "Ranking", "", "Prologue", "Ward",
-                                        "HudRoom", "StoreRoom", "DataExamples", "AchievementRoom",
-                                        "EnemyRoom", "SwitchRoom", "Archive", "SpawnerRoom", "ChaseHall",
-                                        "CutRoom", "HideRoom", "MirrorRoom", "TrackerRoom", "StressHall", "StalkerRoom", "StalkerLanding"}));
+    EXPECT_EQ(s.tw->scenes().buildList(), (std::vector<std::string>{"Boot",
+                                                                    "MainMenu",
+                                                                    "EndCredits",
+                                                                    "Ranking",
+                                                                    "",
+                                                                    "Prologue",
+                                                                    "Ward",
+                                                                    "HudRoom",
+                                                                    "StoreRoom",
+                                                                    "DataExamples",
+                                                                    "AchievementRoom",
+                                                                    "EnemyRoom",
+                                                                    "SwitchRoom",
+                                                                    "Archive",
+                                                                    "SpawnerRoom",
+                                                                    "ChaseHall",
+                                                                    "CutRoom",
+                                                                    "HideRoom",
+                                                                    "MirrorRoom",
+                                                                    "TrackerRoom",
+                                                                    "StressHall",
+                                                                    "StalkerRoom",
+                                                                    "StalkerLanding"}));
     EXPECT_FALSE(s.tw->scenes().CanLoad(""));
     s.Write("scenes/build.json", R"({"scenes": ["Boot", "Example"]})");
     InstallSceneFiles(s.tw.world());
