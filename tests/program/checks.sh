@@ -33,3 +33,8 @@ at_saved_place() {
         bad "$1: at ($x $z), saved at ($(saved playerPositionX) $(saved playerPositionZ))"
     fi
 }
+# A run of a scene by a script up to a time, into its own data folder under $work, without pictures; its output
+# goes to $work/atSECONDS.txt: scene, script, seconds.
+run_at() {
+    run "$work/at$3.txt" --scene "$1" --data-dir "$work/data$3" --seconds "$3" --no-render --script "$2"
+}

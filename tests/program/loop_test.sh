@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Plays the whole game through the program over one data folder, from the boot scene as on a device: the title
-# screen, a new game on normal, the Prologue, the Ward, the end credits, the ranking and back to the menu; then
-# Continue from the menu into the Ward's saved station; then New Game + over the finished game. Checks the
+# screen, a new game on normal, the Prologue, the Ward and its basement, the end credits, the ranking and back
+# to the menu; then Continue from the menu into the Ward's saved station; then New Game + over the finished game. Checks the
 # summaries, the pictures of each scene and the saved files.
 set -u
 bin="$1"
@@ -13,27 +13,28 @@ save="$data/GameData/DataSave"
 . "$(dirname "$0")/checks.sh"
 
 cd "$work" || exit 1  # the pictures go to the working folder
-run "$work/loop.txt" --data-dir "$data" --seconds 167 --script "$scripts/loop.txt"
+run "$work/loop.txt" --data-dir "$data" --seconds 184 --script "$scripts/loop.txt"
 expect "loop: every scene in order" "$work/loop.txt" \
-    "Summary: scenes visited: Boot, MainMenu, Prologue, Ward, EndCredits, Ranking, MainMenu"
-expect "loop: back at the menu" "$work/loop.txt" "Summary: scene MainMenu, 8350 frames"
+    "Summary: scenes visited: Boot, MainMenu, Prologue, Ward, WardBasement, EndCredits, Ranking, MainMenu"
+expect "loop: back at the menu" "$work/loop.txt" "Summary: scene MainMenu, 9200 frames"
 expect "loop: the Prologue's door to the Ward" "$work/loop.txt" \
     "Player positioned and rotated to the door: prologue_office_wardDoor"
-expect "loop: the Ward's last cut" "$work/loop.txt" "ward_exit_cut: the cut has played"
+expect "loop: the Ward's stairs down" "$work/loop.txt" "Player positioned and rotated to the door: ward_exit_basementDoor"
+expect "loop: the basement's last cut" "$work/loop.txt" "ward_basement_exit_cut: the cut has played"
 expect "loop: the items" "$work/loop.txt" \
     "Summary: inventory: First Aid Kit x1, Pistol Ammo x12, Small Pipe x0, Office Key x1, Floppy Disk x0"
 expect "loop: the entities of the last save" "$work/loop.txt" \
     "Summary: entities solved: prologue_office_wardDoor, prologue_cell_intercom, prologue_corridor_note, NoticeBoard, RustedCabinet_0, RustedCabinet, ward_corridor_cut"
 expect "loop: a save in each level" "$work/loop.txt" "Summary: enemies killed: 0, saves: 2"
 expect "loop: the ranking's stars" "$work/loop.txt" "Summary: ranking stars: 7"
-expect "loop: the play time without the pauses" "$work/loop.txt" "Summary: play time: 0h 1m 26s"
+expect "loop: the play time without the pauses" "$work/loop.txt" "Summary: play time: 0h 1m 39s"
 refuse "loop: no warnings" "$work/loop.txt" "] W:"
 refuse "loop: no errors" "$work/loop.txt" "] E:"
 n=0
-for scene in 1-title 2-prologue 3-ward 4-credits 5-ranking 6-menu; do
+for scene in 1-title 2-prologue 3-ward 4-basement 5-credits 6-ranking 7-menu; do
     [ -s "$work/loop-$scene.png" ] && n=$((n + 1)) || bad "loop: no picture loop-$scene.png"
 done
-[ "$n" -eq 6 ] && ok "loop: a picture of each scene"
+[ "$n" -eq 7 ] && ok "loop: a picture of each scene"
 expect "loop save: the Ward's station" "$save/VQ_SaveDataPreferences.txt" "playerRoomName : Ward : System.String"
 [ "$(saved gamedifficultymode)" = 3 ] && ok "loop save: normal" || bad "loop save: difficulty '$(saved gamedifficultymode)'"
 expect "loop save: the station's spawn point is spent" "$save/spawners.xml" \

@@ -8,11 +8,7 @@ work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 . "$(dirname "$0")/checks.sh"
 
-at() {  # seconds: the run up to that time, into its own data folder
-    run "$work/at$1.txt" --scene StalkerRoom --data-dir "$work/data$1" --seconds "$1" --no-render \
-        --script "$scripts/stalkerroom.txt"
-}
-for t in 4 10 12 14.5 16 19.5 22; do at "$t"; done
+for t in 4 10 12 14.5 16 19.5 22; do run_at StalkerRoom "$scripts/stalkerroom.txt" "$t"; done
 expect "she waits behind the partition" "$work/at4.txt" "Summary: stalker Zozaziru: Idle at 2.00 0.00 6.00"
 expect "the ambient theme meanwhile" "$work/at4.txt" "Summary: music: ambient prologue_ambient at 0.50"
 expect "she creeps after the near player" "$work/at10.txt" "Summary: stalker Zozaziru: Following at "

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Plays the shipped Ward through the program: the play-through script into a fresh data folder, from the landing
-# through the corridor's video cut, past the pacing nurse and the day room's save station to the exit stairs,
-# whose cut loads the end credits; then, over copies of that data folder, a death to the nurse and a Continue
+# through the corridor's video cut, past the pacing nurse and the day room's save station down the exit stairs
+# to the basement; then, over copies of that data folder, a death to the nurse and a Continue
 # back to the station, and the same Continue in a New Game Plus game. Checks the summaries, the log and the
 # saved files.
 set -u
@@ -17,9 +17,10 @@ run "$work/play.txt" --scene Ward --data-dir "$data" --seconds 49 --script "$scr
 expect "play-through: the corridor's video" "$work/play.txt" "ward_corridor_cut: the video ZK_WardCorridor.mp4 plays"
 expect "play-through: saved at the station" "$work/play.txt" "Summary: saved during the run: yes"
 expect "play-through: the floppy disk went into the station" "$work/play.txt" "Summary: inventory: Floppy Disk x0"
-expect "play-through: the exit cut" "$work/play.txt" "ward_exit_cut: the cut has played"
-expect "play-through: the end credits" "$work/play.txt" "Summary: scene EndCredits, 2450 frames"
-expect "play-through: both cuts played" "$work/play.txt" "Summary: entities solved: ward_corridor_cut, ward_exit_cut"
+expect "play-through: down the exit stairs" "$work/play.txt" "Player positioned and rotated to the door: ward_exit_basementDoor"
+expect "play-through: in the basement" "$work/play.txt" "Summary: scene WardBasement, 2450 frames"
+expect "play-through: the stairs and the video" "$work/play.txt" \
+    "Summary: entities solved: ward_exit_basementDoor, ward_corridor_cut"
 # A walk past the nurse does not wake her, so the second one never comes.
 expect "play-through: the nurse paced" "$work/play.txt" "ward_dayroom_monster_1 (may spawn, 1 life)"
 refuse "play-through: the second one sleeps" "$work/play.txt" "ward_dayroom_monster_2"
@@ -29,8 +30,8 @@ expect "save: the room" "$save/VQ_SaveDataPreferences.txt" "playerRoomName : War
 expect "save: the spawn point is spent" "$save/spawners.xml" \
     'allowSpawn="False" name="ward_dayroom_floppy_disk" lives="0"'
 expect "save: the video played" "$save/entities.xml" 'name="ward_corridor_cut" title="" description="" solved="True"'
-expect "save: the exit cut, after the save, is still to play" "$save/entities.xml" \
-    'name="ward_exit_cut" title="" description="" solved="False"'
+expect "save: the stairs down, after the save, are still to take" "$save/entities.xml" \
+    'name="ward_exit_basementDoor" title="" description="" solved="False"'
 
 # The run to the nurse, 20 seconds in: she holds the player and her spot woke the second one.
 cp -r "$data" "$work/grab-data"

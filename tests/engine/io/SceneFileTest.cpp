@@ -80,7 +80,8 @@ TEST(SceneFile, TheExampleSceneLoadsFromTheBuildList) {
                                                                     "TrackerRoom",
                                                                     "StressHall",
                                                                     "StalkerRoom",
-                                                                    "StalkerLanding"}));
+                                                                    "StalkerLanding",
+                                                                    "WardBasement"}));
     EXPECT_FALSE(s.tw->scenes().CanLoad(""));
     s.Write("scenes/build.json", R"({"scenes": ["Boot", "Example"]})");
     InstallSceneFiles(s.tw.world());
