@@ -140,6 +140,7 @@ void RegisterTypes() {
     RUN_REGISTRATION(ToggleButtonPanel);
     RUN_REGISTRATION(ToggleButtonSerializer);
     RUN_REGISTRATION(DynamicHudSwitchObjects);
+    RUN_REGISTRATION(DynamicHudOptionsMenu);
     RUN_REGISTRATION(DynamicHudNotesMenu);
     RUN_REGISTRATION(DynamicHudNotesMenuNote);
     RUN_REGISTRATION(DynamicHudNotesMenuNoteBack);

@@ -16,6 +16,7 @@
 #include "engine/ui/GUI.h"
 #include "engine/ui/UIWidget.h"
 #include "game/util/GlobalDataPreferences.h"
+#include "game/util/PreferenceKeys.h"
 
 namespace game {
 
@@ -28,7 +29,6 @@ REGISTER_COMPONENT(TouchScreenControl, .Field("visualizeTouchZones", &TouchScree
                                            .Field("tapTime", &TouchScreenControl::tapTime));
 
 namespace {
-constexpr const char* kAnchorKey = "leftstickanchorsprite";
 constexpr float kZoneAlpha = 0.125f;
 constexpr int kAnchorSize = 32;
 
@@ -66,8 +66,8 @@ void TouchScreenControl::Start() {
         widget.depth = 1;
         anchorObject_ = &o;
         anchorWidget_ = &widget;
-        if (GlobalDataPreferences::HasKey(kAnchorKey))
-            renderAnchor_ = GlobalDataPreferences::GetBool(kAnchorKey);
+        if (GlobalDataPreferences::HasKey(keys::kLeftStickAnchorSprite))
+            renderAnchor_ = GlobalDataPreferences::GetBool(keys::kLeftStickAnchorSprite);
     }
     UpdateZones();
 }
