@@ -352,7 +352,8 @@ SceneObject& World::Instantiate(const SceneObject& original) {
     for (size_t i = 0; i < tree.size(); ++i) {
         for (auto& comp : tree[i]->components_) {
             if (!comp->IsAlive() || dynamic_cast<Transform*>(comp.get())) continue;
-            const ComponentType* t = Registry::Find(std::type_index(typeid(*comp)));
+            const Component& dynamicComp = *comp;
+            const ComponentType* t = Registry::Find(std::type_index(typeid(dynamicComp)));
             if (!t || !t->factory) {
                 Log::Error("Component " + comp->TypeName() + " of '" + tree[i]->name +
                            "' is not registered and was not copied");

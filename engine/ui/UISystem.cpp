@@ -53,7 +53,8 @@ static bool HasReceiver(const SceneObject& obj) {
     for (auto& c : obj.components()) {
         if (!c->IsAlive() || !c->enabled()) continue;
         if (dynamic_cast<UIEventHandler*>(c.get())) return true;
-        if (auto* t = Registry::Find(std::type_index(typeid(*c))))
+        const Component& dynamicComp = *c;
+        if (auto* t = Registry::Find(std::type_index(typeid(dynamicComp))))
             if (t->messages.count("OnClick") || t->messages.count("OnPress")) return true;
     }
     return false;

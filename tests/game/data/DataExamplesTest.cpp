@@ -19,12 +19,12 @@ TEST(DataExamples, EachLogsWhatItWroteAndReadOnceAtStart) {
     const char* lines[] = {
         "SERIALIZED JSON STRING: {\"a\":1,\"b\":2,\"c\":{\"d\":3}}",
         "JSON DESERIALIZATION of a:1, b: 2, d: 3",
-        "SERIALIZED XML STRING: <book><version>1</version><entry already-met=\"True\" "
-        "married=\"True\"><name>Mike"
-        "</name><age>24</age></entry><entry "
-        "already-met=\"False\"><name>John</name><age>32</age></entry></book>",
-        "XML DESERIALIZATION of 2 entries: (name: Mike, age: 24, already-met: True, married: True) "
-        "(name: John, age: 32, already-met: False, married: False) ",
+        ("SERIALIZED XML STRING: <book><version>1</version><entry already-met=\"True\" "
+         "married=\"True\"><name>Mike"
+         "</name><age>24</age></entry><entry "
+         "already-met=\"False\"><name>John</name><age>32</age></entry></book>"),
+        ("XML DESERIALIZATION of 2 entries: (name: Mike, age: 24, already-met: True, married: True) "
+         "(name: John, age: 32, already-met: False, married: False) "),
     };
     for (const char* line : lines) {
         int found = 0;
