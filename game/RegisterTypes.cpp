@@ -2,6 +2,8 @@
 
 #include "engine/core/Registry.h"
 #include "game/rendering/GhostShadowKernels.h"
+#include "game/rendering/GlareKernels.h"
+#include "game/rendering/HdrKernels.h"
 #include "game/rendering/ImageEffectKernels.h"
 #include "game/rendering/LensKernels.h"
 #include "game/rendering/RenderLayers.h"
@@ -18,6 +20,8 @@ void RegisterTypes() {
     RippleKernel::Register();
     ImageEffectKernels::Register();
     LensKernels::Register();
+    HdrKernels::Register();
+    GlareKernels::Register();
     // touch
     RUN_REGISTRATION(TouchScreenControl);
     RUN_REGISTRATION(TouchScreenTap);
@@ -162,6 +166,13 @@ void RegisterTypes() {
     RUN_REGISTRATION(DreamEffect);
     RUN_REGISTRATION(MobileBloom);
     RUN_REGISTRATION(VignetteAberrationEffect);
+    RUN_REGISTRATION(MobileHDR);
+    RUN_REGISTRATION(SimpleBloom);
+    RUN_REGISTRATION(MoileHDRTesterUI);
+    RUN_REGISTRATION(GlareFxCheap);
+    RUN_REGISTRATION(GlareFxBlurred);
+    RUN_REGISTRATION(glareFxCheapMobile);
+    RUN_REGISTRATION(glareFxCheapSM20);
     RUN_REGISTRATION(DirtLensChromaticAberration);
     RUN_REGISTRATION(SceneShadowsManager);
     RUN_REGISTRATION(SceneShadowsLight);

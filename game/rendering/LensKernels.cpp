@@ -27,13 +27,7 @@ int BelowTexel(int x, int n, int size) {
 void DownSamplePass(PassContext& c) {
     const engine::Texture* src = c.source;
     const int w = c.destination.width(), h = c.destination.height();
-    const int sw = src->width(), sh = src->height();
-    c.ForEachPixel([&](int x, int y, float, float) {
-        const int cx = x * sw / w, cy = y * sh / h;
-        return (ImageTexels::Clamped(*src, cx, cy) + ImageTexels::Clamped(*src, cx + 1, cy) +
-                ImageTexels::Clamped(*src, cx, cy + 1) + ImageTexels::Clamped(*src, cx + 1, cy + 1)) *
-               0.25f;
-    });
+    c.ForEachPixel([&](int x, int y, float, float) { return ImageTexels::DownSampled(*src, x, y, w, h); });
 }
 
 void AberrationPass(PassContext& c) {
