@@ -17,14 +17,20 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Screen.h"
+#include "engine/render/Shader.h"
 #include "engine/texture/Texture2D.h"
 #include "game/rendering/Desaturate.h"
 #include "game/rendering/DirtLensChromaticAberration.h"
 #include "game/rendering/DreamEffect.h"
+#include "game/rendering/GlareFxBlurred.h"
+#include "game/rendering/GlareFxCheap.h"
+#include "game/rendering/GlareKernels.h"
 #include "game/rendering/MobileBloom.h"
+#include "game/rendering/MobileHDR.h"
 #include "game/rendering/NoiseEffectSimple.h"
 #include "game/rendering/ScreenBrightness.h"
 #include "game/rendering/SimpleAA.h"
+#include "game/rendering/SimpleBloom.h"
 #include "game/rendering/SimpleBlur.h"
 #include "game/rendering/VignetteAberrationEffect.h"
 
@@ -83,6 +89,14 @@ std::shared_ptr<engine::Texture2D> Speckles(int w, int h) {
 
 using Setup = std::function<engine::ImageEffect&(EffectBench&)>;
 
+// The glare's shaders as a scene sets them.
+template <class T>
+void SetGlareShaders(T& glare) {
+    game::GlareKernels::Register();
+    glare.shader = engine::Shader::Find(game::GlareKernels::kGlare);
+    glare.blurShader = engine::Shader::Find(game::GlareKernels::kGlareBlur);
+}
+
 void BM_Effect(benchmark::State& state, bool device, const Setup& setup) {
     EffectBench b;
     if (device && !b.UseDevice(state)) return;
@@ -138,6 +152,19 @@ void Register() {
          Add<game::VignetteAberrationEffect>([](game::VignetteAberrationEffect& v) { v.intensity = 0.5f; })},
         {"MobileBloom", Add<game::MobileBloom>()},
         {"MobileBloomOff", Add<game::MobileBloom>([](game::MobileBloom& m) { m.bloomEnabled = false; })},
+        {"MobileHDR", Add<game::MobileHDR>([](game::MobileHDR& h) { h.Start(); })},
+        {"MobileHDRAdaptationOnly", Add<game::MobileHDR>([](game::MobileHDR& h) {
+             h.Start();
+             h.SetBloomEnabled(false);
+         })},
+        {"SimpleBloom", Add<game::SimpleBloom>([](game::SimpleBloom& b) { b.Start(); })},
+        {"GlareFxCheap", Add<game::GlareFxCheap>([](game::GlareFxCheap& g) {
+             game::GlareKernels::Register();
+             g.desktopShader = g.mobileShader = engine::Shader::Find(game::GlareKernels::kGlare);
+             g.Start();
+         })},
+        {"GlareFxCheapMobile", Add<game::glareFxCheapMobile>(SetGlareShaders<game::glareFxCheapMobile>)},
+        {"GlareFxCheapSM20", Add<game::glareFxCheapSM20>(SetGlareShaders<game::glareFxCheapSM20>)},
     };
     for (const auto& [name, setup] : effects) {
         for (bool device : {false, true}) {

@@ -7,6 +7,7 @@
 #include "engine/core/Time.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Material.h"
+#include "engine/render/RenderState.h"
 #include "game/rendering/BloomChain.h"
 #include "game/rendering/HdrKernels.h"
 
@@ -64,15 +65,16 @@ void MobileHDR::DropBrightness() {
 }
 
 void MobileHDR::Measure(engine::RenderTexture& level, engine::Material& m) {
-    const bool created = !brightnessValues_ || brightnessValues_->width() != level.width() ||
-                         brightnessValues_->height() != level.height() ||
-                         brightnessValues_->format != textureFormat;
-    if (created) {
+    if (!brightnessValues_ || brightnessValues_->width() != level.width() ||
+        brightnessValues_->height() != level.height() || brightnessValues_->format != textureFormat) {
         for (auto* t : {&brightnessValues_, &previousBrightness_}) {
             *t = engine::RenderTexture::New(level.width(), level.height(), 0, textureFormat);
             (*t)->name = name() + " brightness";
         }
+        measured_ = false;
     }
+    // Until a measurement has run on a drawn frame, the texture holds no brightness to blend from.
+    const bool created = !measured_;
     adaptationTimer += engine::Time::deltaTime;
     const float step = adaptationTimer * adaptationSpeed;
     const bool due = adaptationsPerSecond > 0.f && adaptationTimer > 1.f / adaptationsPerSecond &&
@@ -85,6 +87,10 @@ void MobileHDR::Measure(engine::RenderTexture& level, engine::Material& m) {
     engine::Graphics::Blit(level, *brightnessValues_, m, 1);
     m.SetTexture("_BrightnessValuesTex", brightnessValues_);
     adaptationTimer = 0.f;
+    if (engine::RenderState::Current().skipUnseenPasses)
+        std::swap(brightnessValues_, previousBrightness_);  // nothing was written: keep the last one
+    else
+        measured_ = true;
 }
 
 void MobileHDR::OnRenderImage(engine::RenderTexture& source, engine::RenderTexture& destination) {

@@ -50,6 +50,8 @@ class MobileHDR : public ImageEffectBase {
     // The measured brightness and the one before it: the measurement reads the old one while it writes the
     // new, and the two swap each time.
     std::shared_ptr<engine::RenderTexture> brightnessValues_, previousBrightness_;
+    // A measurement ran into them on a drawn frame (on frames no picture is taken of no pass runs).
+    bool measured_ = false;
 };
 
 }  // namespace game

@@ -5,6 +5,7 @@
 #include <tuple>
 #include <vector>
 
+#include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "engine/platform/Platform.h"
@@ -20,6 +21,8 @@
 #include "game/rendering/GlareFxCheap.h"
 #include "game/rendering/GlareKernels.h"
 #include "game/rendering/HdrKernels.h"
+#include "game/rendering/MobileHDR.h"
+#include "game/rendering/SimpleBloom.h"
 #include "support/TestWorld.h"
 
 using engine::BlitRecord;
@@ -225,4 +228,38 @@ TEST(GlareFx, TheGlareSpreadsFromTheBrightParts) {
           std::pair{11, 0.1f}, std::pair{2, 0.1f}})
         EXPECT_NEAR(out->Texel(x, 3).r, expected, 1e-5f) << x;
     EXPECT_FLOAT_EQ(out->Texel(8, 3).a, 1.f);
+}
+
+// A level with the blooms and the glares on its camera hands every temporary back: none is still out
+// while it runs nor after the next level replaced it, and the pool empties of them soon after.
+TEST(GlareFx, NoTemporaryIsHeldAfterTheLevelUnloads) {
+    GlareScene s;
+    game::HdrKernels::Register();
+    engine::SceneManager& scenes = s.tw->scenes();
+    scenes.RegisterBuilder("EffectsLevel", [](engine::World& w) {
+        auto& cam = w.Create("Level Camera");
+        cam.AddComponent<engine::Camera>().backgroundColor = Color(0.7f, 0.6f, 0.5f, 1.f);
+        cam.AddComponent<game::MobileHDR>();
+        cam.AddComponent<game::SimpleBloom>();
+        for (game::GlareFxBlurred* glare :
+             std::initializer_list<game::GlareFxBlurred*>{&cam.AddComponent<game::glareFxCheapSM20>(),
+                                                          &cam.AddComponent<game::glareFxCheapMobile>()}) {
+            glare->shader = engine::Shader::Find(GlareKernels::kGlare);
+            glare->blurShader = engine::Shader::Find(GlareKernels::kGlareBlur);
+        }
+    });
+    scenes.RegisterBuilder("EmptyLevel", [](engine::World&) {});
+    scenes.SetBuildList({"EffectsLevel", "EmptyLevel"});
+    scenes.LoadScene("EffectsLevel");
+    s.tw.Step(3);
+    ASSERT_NE(s.tw->FindObjectOfType<game::MobileHDR>(), nullptr);
+    EXPECT_GT(s.state().temporariesPooled(), 0);
+    EXPECT_EQ(s.state().temporariesInUse(), 0);
+    scenes.LoadScene("EmptyLevel");
+    s.tw.Step(2);
+    EXPECT_EQ(s.tw->FindObjectOfType<game::MobileHDR>(), nullptr);
+    EXPECT_EQ(s.state().temporariesInUse(), 0);
+    s.tw.Step(40);
+    EXPECT_EQ(s.state().temporariesPooled(), 0) << "the unused ones are dropped";
+    EXPECT_FALSE(s.tw.HasLog("was not released"));
 }

@@ -144,10 +144,7 @@ TEST(MobileHDR, AtFullSizeTheBloomIsAnEighthAndTheChainEndsAtFiveByOne) {
     EXPECT_NE(std::find(names.begin(), names.end(), "0 5x2>5x1"), names.end());
     EXPECT_EQ(names.back(), "2 1280x720>1280x720");
     const BlitRecord& last = blits.back();
-    const BlitRecord* measure = MeasurementOf(blits);
-    ASSERT_NE(measure, nullptr);
-    EXPECT_EQ(engine::ShaderTexture(last.properties.at("_BrightnessValuesTex")).get(),
-              measure->destinationTexture);
+    ASSERT_NE(MeasurementOf(blits), nullptr);
     EXPECT_EQ(engine::ShaderTexture(last.properties.at("_BlurTex"))->width(), 160);
     const engine::Vec4 bloom = engine::ShaderVector(last.properties.at("_BloomSettings"));
     EXPECT_EQ(bloom, engine::Vec4(0.2f, 1.f, 0.925f, 0.f));
@@ -167,6 +164,9 @@ TEST(MobileHDR, TheMeasurementReadsTheOldBrightnessAndWritesTheOther) {
         const auto read = engine::ShaderTexture(m->properties.at("_BrightnessValuesTex"));
         EXPECT_NE(read.get(), m->destinationTexture) << frame;
         written[frame] = m->destinationTexture;
+        EXPECT_EQ(engine::ShaderTexture(blits.back().properties.at("_BrightnessValuesTex")).get(),
+                  written[frame])
+            << "the final pass reads the new brightness";
         if (frame == 1) {
             EXPECT_EQ(read.get(), written[0]) << "the second reads what the first wrote";
         }
@@ -226,7 +226,6 @@ TEST(MobileHDR, AMeasurementIsDueByTheTimerAndTheStep) {
     };
     for (const Row& r : rows) {
         HdrScene s(40, 20, r.frameTime);
-        s.state().skipUnseenPasses = true;
         auto& fx = s.cam->AddComponent<game::MobileHDR>();
         fx.adaptationsPerSecond = r.perSecond;
         fx.adaptationSpeed = r.speed;
@@ -252,7 +251,6 @@ TEST(MobileHDR, AMeasurementIsDueByTheTimerAndTheStep) {
 // adaptation off drops it, and on again measures anew.
 TEST(MobileHDR, ANewSizeOrTheAdaptationSwitchMeasuresAnew) {
     HdrScene s(40, 20, 0.1f);
-    s.state().skipUnseenPasses = true;
     auto& fx = s.cam->AddComponent<game::MobileHDR>();
     auto stepOf = [&](const std::vector<BlitRecord>& blits) {
         const BlitRecord* m = MeasurementOf(blits);
@@ -272,9 +270,32 @@ TEST(MobileHDR, ANewSizeOrTheAdaptationSwitchMeasuresAnew) {
     EXPECT_FLOAT_EQ(stepOf(s.Frame()), -1.f);
     fx.SetBrightnessAdaptationEnabled(true);
     EXPECT_FLOAT_EQ(stepOf(s.Frame()), 10.f);
+    EXPECT_NEAR(stepOf(s.Frame()), 0.005f, 1e-6f);
     fx.SetEnabled(false);
     EXPECT_EQ(fx.brightnessValues(), nullptr) << "dropped when the effect is off";
     EXPECT_EQ(fx.currentMaterial(), nullptr);
+}
+
+// On frames no picture is taken of no pass runs, so the brightness is not measured: the first drawn frame
+// measures anew, and later unseen frames keep the brightness it measured.
+TEST(MobileHDR, UnseenFramesLeaveTheBrightnessToTheNextDrawnFrame) {
+    HdrScene s(40, 20, 0.1f);
+    s.SetBackground(0.6f);
+    auto& fx = s.cam->AddComponent<game::MobileHDR>();
+    fx.SetBloomEnabled(false);
+    s.state().skipUnseenPasses = true;
+    s.tw.Step(3);
+    s.state().skipUnseenPasses = false;
+    const auto blits = s.Frame();
+    const BlitRecord* m = MeasurementOf(blits);
+    ASSERT_NE(m, nullptr);
+    EXPECT_FLOAT_EQ(engine::ShaderVector(m->properties.at("_BrightnessChangeSettings")).x, 10.f);
+    EXPECT_NEAR(MeasuredBrightness(fx), 0.6f, 1e-3f);
+    EXPECT_NEAR(engine::Graphics::screenImage()->Texel(3, 3).r, 0.45f, 4e-3f);
+    s.SetBackground(0.2f);
+    s.state().skipUnseenPasses = true;
+    s.tw.Step(3);
+    EXPECT_NEAR(MeasuredBrightness(fx), 0.6f, 1e-3f) << "nothing measured while unseen";
 }
 
 // The time between adaptations reads and writes the rate; 0 means every frame. A smallest size below one

@@ -11,6 +11,8 @@
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Shader.h"
 #include "engine/texture/Texture2D.h"
+#include "game/rendering/GlareKernels.h"
+#include "game/rendering/HdrKernels.h"
 #include "game/rendering/ImageEffectKernels.h"
 #include "game/rendering/LensKernels.h"
 #include "game/rendering/PassPattern.h"
@@ -38,12 +40,15 @@ struct PassCase {
     int pass, sourceW, sourceH, w, h;
     std::function<void(engine::Material&)> set;
     float tolerance = 1e-5f;  // wider where a texture is read through its filter
+    bool coneTaps = false;    // a multi-tap blit with four taps at (+-0.75, +-0.75)
 };
 
 void ExpectDeviceMatchesKernels(const std::vector<PassCase>& cases) {
     TestWorld tw;
     game::ImageEffectKernels::Register();
     game::LensKernels::Register();
+    game::HdrKernels::Register();
+    game::GlareKernels::Register();
     std::string error;
     auto rasterizer = engine::gl::GlRasterizer::Create(error);
     ASSERT_TRUE(rasterizer) << error;
@@ -56,7 +61,12 @@ void ExpectDeviceMatchesKernels(const std::vector<PassCase>& cases) {
         for (int device = 0; device < 2; ++device) {
             state.rasterizer = device ? rasterizer : nullptr;
             image[device] = PassPattern(c.w, c.h, 9);
-            engine::Graphics::Blit(*source, *image[device], m, c.pass);
+            if (c.coneTaps)
+                engine::Graphics::BlitMultiTap(
+                    source.get(), image[device].get(), &m,
+                    {{-0.75f, -0.75f}, {-0.75f, 0.75f}, {0.75f, 0.75f}, {0.75f, -0.75f}});
+            else
+                engine::Graphics::Blit(*source, *image[device], m, c.pass);
         }
         state.rasterizer = nullptr;
         int changed = 0;
@@ -177,5 +187,62 @@ TEST(ImageEffectPasses, OnTheDeviceEachLensPassMatchesItsKernel) {
          4e-3f},
         {"bloom brightness only", LensKernels::kMobileBloom, 3, 8, 6, 8, 6,
          [](engine::Material& m) { m.SetFloat("_Brightness", 1.6f); }},
+    });
+}
+
+// The HDR bloom's and the glare's passes likewise.
+TEST(ImageEffectPasses, OnTheDeviceEachBloomAndGlarePassMatchesItsKernel) {
+    using game::GlareKernels;
+    using game::HdrKernels;
+    auto correction = [](engine::Material& m) {
+        m.SetTexture("_BrightnessValuesTex", PassPattern(5, 1, 2));
+        m.SetVector("_BrightnessCorrectionSettings", engine::Vec4(0.45f, 0.25f, 4.f, 0.8f));
+    };
+    auto bloom = [](engine::Material& m) {
+        m.SetTexture("_BlurTex", PassPattern(3, 2, 5));
+        m.SetVector("_BloomSettings", engine::Vec4(-0.4f, 1.3f, 0.9f, 0.f));
+    };
+    auto blur = [](engine::Material& m) { m.SetFloat("_BlurSize", 1.4f); };
+    ExpectDeviceMatchesKernels({
+        {"hdr down-sample", HdrKernels::kMobileHdr, 0, 8, 6, 4, 3, [](engine::Material&) {}},
+        {"hdr down-sample, odd sizes", HdrKernels::kMobileHdr, 0, 7, 5, 3, 2, [](engine::Material&) {}},
+        {"brightness measured into the previous", HdrKernels::kMobileHdr, 1, 5, 1, 5, 1,
+         [](engine::Material& m) {
+             m.SetTexture("_BrightnessValuesTex", PassPattern(5, 1, 4));
+             m.SetVector("_BrightnessChangeSettings", engine::Vec4(0.01f, 0.025f, 0, 0));
+         }},
+        {"brightness measured anew", HdrKernels::kMobileHdr, 1, 5, 2, 5, 2,
+         [](engine::Material& m) {
+             m.SetVector("_BrightnessChangeSettings", engine::Vec4(10.f, 0.025f, 0, 0));
+         }},
+        {"bloom and adaptation", HdrKernels::kMobileHdr, 2, 8, 6, 8, 6,
+         [&](engine::Material& m) {
+             correction(m);
+             bloom(m);
+         },
+         4e-3f},
+        {"adaptation alone", HdrKernels::kMobileHdr, 3, 8, 6, 8, 6, correction},
+        {"bloom alone", HdrKernels::kMobileHdr, 4, 8, 6, 8, 6, bloom, 4e-3f},
+        {"simple bloom, tone-mapped", HdrKernels::kSimpleBloom, 4, 8, 6, 8, 6,
+         [&](engine::Material& m) {
+             bloom(m);
+             m.EnableKeyword("TONEMAPPING_ENABLED");
+         },
+         4e-3f},
+        {"box blur", HdrKernels::kMobileHdr, 5, 8, 6, 8, 6, blur},
+        {"wide box blur", HdrKernels::kMobileHdr, 6, 8, 6, 8, 6, blur},
+        {"horizontal blur", HdrKernels::kSimpleBloom, 7, 8, 6, 8, 6, blur},
+        {"vertical blur", HdrKernels::kSimpleBloom, 8, 8, 6, 8, 6, blur},
+        {"glare over the original with lens dirt", GlareKernels::kGlare, 0, 4, 3, 8, 6,
+         [](engine::Material& m) {
+             m.SetTexture("_OrgTex", PassPattern(8, 6, 3));
+             m.SetTexture("_lensDirt", PassPattern(3, 2, 6));
+             m.SetFloat("_threshold", 0.3f);
+         },
+         4e-3f},
+        {"glare alone", GlareKernels::kGlare, 0, 8, 6, 8, 6,
+         [](engine::Material& m) { m.SetFloat("_int", 7.f); }},
+        {"glare cone blur", GlareKernels::kGlareBlur, 0, 8, 6, 8, 6, [](engine::Material&) {}, 4e-3f, true},
+        {"glare down-sample", GlareKernels::kGlareBlur, 0, 8, 6, 2, 2, [](engine::Material&) {}, 4e-3f, true},
     });
 }
