@@ -176,6 +176,10 @@ TEST(EnemyDamageTest, TheTwistBuildsUpOverTheSpineAndFadesWithinASecond) {
     d.w.StepSeconds(0.3f);
     EXPECT_GT(engine::Angle(spine.localRotation(), rest), 40.f) << "built up";
     EXPECT_LT(engine::Distance(d.e->spineRotDelta, Vec3(-40.f, 10.f, 40.f)), 3.f);
+    EXPECT_LT(
+        engine::Angle(spine.localRotation(), engine::Euler(engine::EulerAngles(rest) + d.e->spineRotDelta)),
+        0.5f)
+        << "turned toward the twist";
     d.w.StepSeconds(0.8f);
     EXPECT_LT(engine::Angle(spine.localRotation(), rest), 0.1f) << "faded out";
 }

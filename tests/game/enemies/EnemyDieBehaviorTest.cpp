@@ -143,7 +143,7 @@ TEST(EnemyDieBehaviorTest, ARagdollFreezesOnceNothingHasMovedItForItsKeepAwakeTi
         float fadeOut;
         float keepAwake;
     };
-    for (const Case c : {Case{10.f, 6.f}, Case{4.f, 3.9f}}) {
+    for (const Case c : {Case{10.f, 6.f}, Case{6.f, 5.9f}, Case{4.f, 3.9f}}) {
         SCOPED_TRACE(c.fadeOut);
         DieScene s(EnemyBehavior::AIType::Specter, [&](EnemyDieBehavior& d) { d.timeToFadeOut = c.fadeOut; });
         EXPECT_FLOAT_EQ(s.die->KeepAwakeTime(), c.keepAwake);
@@ -159,6 +159,16 @@ TEST(EnemyDieBehaviorTest, ARagdollFreezesOnceNothingHasMovedItForItsKeepAwakeTi
         EXPECT_FALSE(s.chest->activeSelf()) << "the object of the second collider";
         EXPECT_TRUE(s.rootRef) << "the body stays";
     }
+}
+
+TEST(EnemyDieBehaviorTest, SwitchingTheCollidersLeavesTheFirstOneOn) {
+    DieScene s(EnemyBehavior::AIType::Specter);
+    ASSERT_EQ(s.die->colliders.size(), 2u);
+    s.die->SetCollidersActive(false);
+    EXPECT_TRUE(s.die->colliders[0]->enabled()) << "the body's own";
+    EXPECT_FALSE(s.die->colliders[1]->enabled());
+    s.die->SetCollidersActive(true);
+    EXPECT_TRUE(s.die->colliders[1]->enabled());
 }
 
 TEST(EnemyDieBehaviorTest, TheFadesRemoveTheBodyAfterTheirTime) {
@@ -241,30 +251,33 @@ TEST(EnemyDieBehaviorTest, ADeadShadowOfAnyFadeFadesAfterItsFlash) {
 }
 
 TEST(EnemyDieBehaviorTest, TheGhostShadowGoesOffWithTheBodyAndThePlayersBlockerAtDeath) {
-    game::GhostShadowEffect* ghost = nullptr;
-    engine::Collider* blocker = nullptr;
-    DieScene t(
-        EnemyBehavior::AIType::Specter,
-        [&](EnemyDieBehavior& d) {
-            d.fadeType = Fade::ForceDestroy;
-            d.timeToFadeOut = 1.f;
-            d.disableShadowPostProcessOnDie = true;
-            d.playerColliderToDisable = blocker;
-        },
-        [&](engine::World& w) {
-            engine::Screen::SetResolution(64, 36, false);  // no picture is looked at
-            auto& camera = w.Create("Main Camera");
-            camera.tag = "MainCamera";
-            camera.AddComponent<engine::Camera>();
-            ghost = &camera.AddComponent<game::GhostShadowEffect>();
-            blocker = &w.Create("Blocker").AddComponent<engine::BoxCollider>();
-        });
-    ghost->renderPostEffect = true;
-    t.Kill(false);
-    EXPECT_FALSE(blocker->enabled());
-    t.w.StepSeconds(0.9f);
-    EXPECT_TRUE(ghost->renderPostEffect);
-    t.w.StepSeconds(0.2f);
-    EXPECT_FALSE(t.rootRef);
-    EXPECT_FALSE(ghost->renderPostEffect);
+    for (const bool ghostOff : {true, false}) {
+        SCOPED_TRACE(ghostOff);
+        game::GhostShadowEffect* ghost = nullptr;
+        engine::Collider* blocker = nullptr;
+        DieScene t(
+            EnemyBehavior::AIType::Specter,
+            [&](EnemyDieBehavior& d) {
+                d.fadeType = Fade::ForceDestroy;
+                d.timeToFadeOut = 1.f;
+                d.disableShadowPostProcessOnDie = ghostOff;
+                d.playerColliderToDisable = blocker;
+            },
+            [&](engine::World& w) {
+                engine::Screen::SetResolution(64, 36, false);  // no picture is looked at
+                auto& camera = w.Create("Main Camera");
+                camera.tag = "MainCamera";
+                camera.AddComponent<engine::Camera>();
+                ghost = &camera.AddComponent<game::GhostShadowEffect>();
+                blocker = &w.Create("Blocker").AddComponent<engine::BoxCollider>();
+            });
+        ghost->renderPostEffect = true;
+        t.Kill(false);
+        EXPECT_FALSE(blocker->enabled());
+        t.w.StepSeconds(0.9f);
+        EXPECT_TRUE(ghost->renderPostEffect);
+        t.w.StepSeconds(0.2f);
+        EXPECT_FALSE(t.rootRef);
+        EXPECT_EQ(ghost->renderPostEffect, !ghostOff) << "only when the body was set to switch it off";
+    }
 }
