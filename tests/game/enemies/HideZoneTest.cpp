@@ -120,3 +120,27 @@ TEST(HideZoneTest, AScareWhileHiddenEndsTheCentringAndAPlainZoneNeverCentres) {
         EXPECT_FALSE(w.controller->isCentering);
     }
 }
+
+// Another body in the closet is offered nothing; a zone switched off and on with the player inside still
+// hides.
+TEST(HideZoneTest, OnlyThePlayerIsOfferedAndAZoneSwitchedBackOnStillHides) {
+    {
+        HideZoneScene w;
+        w.Spawn(HideZoneScene::kInside, 0.f, [](game::EnemyBehavior& e) {
+            e.visionDistance = 0.f;
+            e.AICurrentState = game::AIState::Idle;
+        });
+        w.StepSeconds(0.5f);
+        EXPECT_FALSE(w.hub->state().canHide) << "an enemy in the closet";
+    }
+    HideZoneScene w;
+    w.Walk(HideZoneScene::kInside);
+    w.zone->SetEnabled(false);
+    w.Step(2);
+    EXPECT_FALSE(w.hub->state().canHide);
+    w.zone->SetEnabled(true);
+    w.Step(2);
+    ASSERT_TRUE(w.hub->state().canHide) << "offered again while the player stays";
+    w.PressHide();
+    EXPECT_EQ(w.states->playerState, PlayerState::Hiding);
+}
