@@ -131,9 +131,15 @@ TEST(FreeScareTest, UnmetConditionsArmNothing) {
         w.StepSeconds(0.5f);
         EXPECT_EQ(w.hub->state().isDisplayingMessage, withTexts);
         EXPECT_EQ(label.text, withTexts ? "Not yet." : "");
+        const auto atBottomCentre = [&] {
+            return label.pivot == engine::Vec2(0.5f, 0.f) &&
+                   label.transform().localPosition() == engine::Vec3(0.f, -178.f, 0.f);
+        };
+        if (withTexts) EXPECT_TRUE(atBottomCentre()) << "shown at the bottom centre";
         w.Tap(engine::KeyCode::E);
         w.StepSeconds(0.3f);
         EXPECT_FALSE(w.hub->state().isDisplayingMessage);
+        if (withTexts) EXPECT_TRUE(atBottomCentre()) << "and left there";
         EXPECT_EQ(w.Fired(), 0);
     }
 }
