@@ -176,6 +176,11 @@ void RegisterTypes() {
     RUN_REGISTRATION(DirtLensChromaticAberration);
     RUN_REGISTRATION(SceneShadowsManager);
     RUN_REGISTRATION(SceneShadowsLight);
+    RUN_REGISTRATION(PlanarShadowsManager);
+    RUN_REGISTRATION(PlanarShadowsCaster);
+    RUN_REGISTRATION(PlanarShadowsCasterChild);
+    RUN_REGISTRATION(PlanarShadowsLight);
+    RUN_REGISTRATION(SphericalFog);
     RUN_REGISTRATION(Desaturate);
     RUN_REGISTRATION(NoiseEffectSimple);
     RUN_REGISTRATION(SimpleBlur);

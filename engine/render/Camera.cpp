@@ -273,10 +273,12 @@ void Camera::RenderFrame(const std::shared_ptr<Shader>& shader, const std::strin
             for (int x = 0; x < w; ++x)
                 image->SetPixel(x, y, output->Fetch(int(pr.x) + x, int(pr.y) + y));
     }
-    if (s.rasterizer) s.rasterizer->Draw(*this, *image, shader, tag);
+    // The depth textures come first, so that the scene's transparent shaders can read them.
     RunBuffers(CameraEvent::BeforeDepthTexture, CameraEvent::BeforeDepthTexture, *image);
     DepthTextures(w, h, shader, tag);
-    RunBuffers(CameraEvent::AfterDepthTexture, CameraEvent::BeforeImageEffects, *image);
+    RunBuffers(CameraEvent::AfterDepthTexture, CameraEvent::BeforeForwardOpaque, *image);
+    if (s.rasterizer) s.rasterizer->Draw(*this, *image, shader, tag);
+    RunBuffers(CameraEvent::AfterForwardOpaque, CameraEvent::BeforeImageEffects, *image);
 
     // The image-effect chain, in component order; the last effect writes the final image.
     std::shared_ptr<RenderTexture> src = image;

@@ -38,3 +38,7 @@ at_saved_place() {
 run_at() {
     run "$work/at$3.txt" --scene "$1" --data-dir "$work/data$3" --seconds "$3" --no-render --script "$2"
 }
+# Two pictures that both exist and differ.
+differ() {  # name, file, file
+    if [ -s "$2" ] && [ -s "$3" ] && ! cmp -s "$2" "$3"; then ok "$1"; else bad "$1: $2 and $3"; fi
+}

@@ -3,10 +3,6 @@
 # switched on from the console while the player wades into the pool, and a picture of that; a second run over
 # the same data folder starts with both options on from the stored preferences.
 set -u
-# Two pictures that both exist and differ.
-differ() {  # name, file, file
-    if [ -s "$2" ] && [ -s "$3" ] && ! cmp -s "$2" "$3"; then ok "$1"; else bad "$1: $2 and $3"; fi
-}
 bin="$1"
 scripts="$2"
 work="$(mktemp -d)"

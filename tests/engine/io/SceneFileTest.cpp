@@ -81,7 +81,8 @@ TEST(SceneFile, TheExampleSceneLoadsFromTheBuildList) {
                                                                     "StressHall",
                                                                     "StalkerRoom",
                                                                     "StalkerLanding",
-                                                                    "WardBasement"}));
+                                                                    "WardBasement",
+                                                                    "BoilerRoom"}));
     EXPECT_FALSE(s.tw->scenes().CanLoad(""));
     s.Write("scenes/build.json", R"({"scenes": ["Boot", "Example"]})");
     InstallSceneFiles(s.tw.world());

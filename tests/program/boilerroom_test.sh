@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# Plays the boiler room through the program: a picture with the window's planar shadows and the steam, then
+# the player walks under the lamp and a second picture shows the shadow cast from the lamp.
+set -u
+bin="$1"
+scripts="$2"
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+data="$work/data"
+. "$(dirname "$0")/checks.sh"
+cd "$work" || exit 1
+
+run "$work/run.txt" --scene BoilerRoom --data-dir "$data" --seconds 5.2 --script "$scripts/boilerroom.txt"
+expect "the window's picture" "$work/run.txt" "Screenshot written to boilerroom-window.png"
+expect "the lamp's picture" "$work/run.txt" "Screenshot written to boilerroom-lamp.png"
+expect "the player stands under the lamp" "$work/run.txt" "Summary: player at -2.20 0.08 0.23"
+refuse "no warnings" "$work/run.txt" "] W: "
+refuse "no errors" "$work/run.txt" "] E: "
+differ "the lamp's shadow changes the picture" boilerroom-window.png boilerroom-lamp.png
+
+if [ "$fail" -ne 0 ]; then
+    echo "--- run"
+    cat "$work/run.txt"
+fi
+exit $fail
