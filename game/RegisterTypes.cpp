@@ -181,6 +181,17 @@ void RegisterTypes() {
     RUN_REGISTRATION(PlanarShadowsCasterChild);
     RUN_REGISTRATION(PlanarShadowsLight);
     RUN_REGISTRATION(SphericalFog);
+    RUN_REGISTRATION(CreateDepthTexture);
+    RUN_REGISTRATION(CreateDepthNormalsTexture);
+    RUN_REGISTRATION(EnableDepthTexture);
+    RUN_REGISTRATION(ClearTheStencilBuffer);
+    RUN_REGISTRATION(EnableCameraOnAwake);
+    RUN_REGISTRATION(SetCameraMatrix);
+    RUN_REGISTRATION(GrabScreenRT);
+    RUN_REGISTRATION(FakeMotionBlurHelper);
+    RUN_REGISTRATION(TimedDissolve);
+    RUN_REGISTRATION(FacelightQuality);
+    RUN_REGISTRATION(BPCEM_Helper);
     RUN_REGISTRATION(Desaturate);
     RUN_REGISTRATION(NoiseEffectSimple);
     RUN_REGISTRATION(SimpleBlur);

@@ -80,14 +80,36 @@ void RenderState::BeginFrame() {
     renders.clear();
 }
 
+namespace {
+
+void ReportTemporary(const std::shared_ptr<RenderTexture>& t, long taken, const char* when) {
+    Log::Warning("Temporary render texture " + std::to_string(t->width()) + "x" +
+                 std::to_string(t->height()) + " taken in frame " + std::to_string(taken) +
+                 " was not released" + when);
+}
+
+}  // namespace
+
+void RenderState::BeforeSceneUnload() {
+    for (auto& t : pool_)
+        t.outBeforeUnload = t.inUse;
+}
+
+void RenderState::AfterSceneLoad() {
+    for (auto& t : pool_) {
+        if (!t.inUse || !t.outBeforeUnload || t.reported) continue;
+        t.reported = true;
+        ReportTemporary(t.texture, t.takenFrame, " when the scene changed");
+    }
+    std::erase_if(pool_, [](const Temporary& t) { return !t.inUse; });
+}
+
 void RenderState::EndFrame() {
     constexpr long kDropAfterFrames = 30;
     for (auto& t : pool_) {
         if (!t.inUse || t.reported || t.takenFrame >= frame) continue;
         t.reported = true;
-        Log::Warning("Temporary render texture " + std::to_string(t.texture->width()) + "x" +
-                     std::to_string(t.texture->height()) + " taken in frame " + std::to_string(t.takenFrame) +
-                     " was not released");
+        ReportTemporary(t.texture, t.takenFrame, "");
     }
     std::erase_if(pool_,
                   [&](const Temporary& t) { return !t.inUse && frame - t.lastUsedFrame > kDropAfterFrames; });

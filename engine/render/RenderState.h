@@ -52,6 +52,10 @@ class RenderState {
     // Called when a frame begins / ends: reports leaked temporaries and drops long-unused ones.
     void BeginFrame();
     void EndFrame();
+    // Around a scene change: temporaries out before the old scene goes and still out once the new one is in
+    // are reported, and the free ones are dropped, so a level leaves none pooled behind it.
+    void BeforeSceneUnload();
+    void AfterSceneLoad();
 
   private:
     struct Temporary {
@@ -59,6 +63,7 @@ class RenderState {
         bool inUse = false;
         bool internal = false;
         bool reported = false;
+        bool outBeforeUnload = false;
         long takenFrame = 0;
         long lastUsedFrame = 0;
     };

@@ -19,6 +19,13 @@ void RenderSystem::EndFrame(World&) {
     state_.EndFrame();
 }
 
+void RenderSystem::BeforeSceneUnload(World&) {
+    state_.BeforeSceneUnload();
+}
+void RenderSystem::AfterSceneLoad(World&) {
+    state_.AfterSceneLoad();
+}
+
 void RenderSystem::Render(World&) {
     if (rendered_ == Time::frameCount) return;
     rendered_ = Time::frameCount;

@@ -17,6 +17,9 @@ class RenderSystem : public WorldSystem {
     void BeginFrame(World&) override;
     void Render(World&) override;
     void EndFrame(World&) override;
+    // The old scene's temporaries are dropped.
+    void BeforeSceneUnload(World&) override;
+    void AfterSceneLoad(World&) override;
 
     void AddCamera(Camera& c);
     void RemoveCamera(Camera& c);

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Plays the boiler room through the program: a picture with the window's planar shadows and the steam, then
-# the player walks under the lamp and a second picture shows the shadow cast from the lamp.
+# the player walks under the lamp and a second picture shows the shadow cast from the lamp, the moth's trail and
+# the dust sheet half crumbled; the mannequin's face light came on at the start.
 set -u
 bin="$1"
 scripts="$2"
@@ -13,6 +14,8 @@ cd "$work" || exit 1
 run "$work/run.txt" --scene BoilerRoom --data-dir "$data" --seconds 5.2 --script "$scripts/boilerroom.txt"
 expect "the window's picture" "$work/run.txt" "Screenshot written to boilerroom-window.png"
 expect "the lamp's picture" "$work/run.txt" "Screenshot written to boilerroom-lamp.png"
+expect "the face light's render mode" "$work/run.txt" "Facelight Render Mode changed successfully to Auto!"
+expect "the face light is on" "$work/run.txt" "Summary: lights on: Window, Lamp, FaceLight"
 expect "the player stands under the lamp" "$work/run.txt" "Summary: player at -2.20 0.08 0.23"
 refuse "no warnings" "$work/run.txt" "] W: "
 refuse "no errors" "$work/run.txt" "] E: "
