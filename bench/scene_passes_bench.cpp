@@ -97,11 +97,8 @@ using PassSetup = std::function<std::function<void(bool)>(PassBench&)>;
 void BM_ScenePass(benchmark::State& state, const PassSetup& setup) {
     PassBench b;
     if (!b.Open(state)) return;
-    const double copy = b.CopySeconds(3);
+    const double copy = b.CopySeconds(5);
     const std::function<void(bool)> on = setup(b);
-    on(false);
-    b.RenderSeconds(1);
-    const double without = b.RenderSeconds(3);
     on(true);
     b.RenderSeconds(1);  // programs built
     const auto start = PassClock::now();
@@ -112,10 +109,13 @@ void BM_ScenePass(benchmark::State& state, const PassSetup& setup) {
     }
     const double with =
         std::chrono::duration<double>(PassClock::now() - start).count() / double(state.iterations());
+    // The same frames without the pass, as many of them.
+    on(false);
+    b.RenderSeconds(1);
+    const double without = b.RenderSeconds(int(state.iterations()));
     state.counters["ms"] = with * 1e3;
     state.counters["pass ms"] = (with - without) * 1e3;
     state.counters["x copy"] = (with - without) / copy;
-    on(false);
     b.world.GetSystem<engine::RenderSystem>().state().rasterizer = nullptr;
 }
 
