@@ -4,6 +4,7 @@
 #include <ostream>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "engine/core/SceneObject.h"
@@ -13,6 +14,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/QualitySettings.h"
 #include "engine/render/Screen.h"
+#include "engine/ui/UICamera.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UISlider.h"
 #include "engine/ui/UIToggle.h"
@@ -39,6 +41,7 @@
 #include "game/ui/DynamicHudOptionsMenu.h"
 #include "game/ui/DynamicHudSwitchObjects.h"
 #include "game/util/GlobalDataPreferences.h"
+#include "game/util/NumberText.h"
 #include "game/util/PreferenceKeys.h"
 
 using game::DynamicHudOptionsMenu;
@@ -65,6 +68,8 @@ struct OptionsLevel {
     engine::UIToggle* reset = nullptr;
     engine::SceneObject* afterReset = nullptr;
 
+    bool withEffects = true;
+
     void Build(engine::World& w) {
         world = &w;
         auto& manager = w.Create("GameManager");
@@ -86,15 +91,17 @@ struct OptionsLevel {
         camera.AddComponent<engine::Camera>().SetEnabled(false);
         orbit = &camera.AddComponent<game::OrbitCollision>();
         orbit->SetEnabled(false);
-        effects = &camera.AddComponent<game::PostEffectsManager>();
-        effects->desaturate = &camera.AddComponent<game::Desaturate>();
-        effects->simpleAA = &camera.AddComponent<game::SimpleAA>();
-        effects->noise = &camera.AddComponent<game::NoiseEffectSimple>();
-        effects->simpleBlur = &camera.AddComponent<game::SimpleBlur>();
-        effects->vignetteAberration = &camera.AddComponent<game::VignetteAberrationEffect>();
-        effects->mobileBloom = &camera.AddComponent<game::MobileBloom>();
-        effects->dirtLensAberration = &camera.AddComponent<game::DirtLensChromaticAberration>();
-        effects->flashlightShadowMap = flashlightShadows;
+        if (withEffects) {
+            effects = &camera.AddComponent<game::PostEffectsManager>();
+            effects->desaturate = &camera.AddComponent<game::Desaturate>();
+            effects->simpleAA = &camera.AddComponent<game::SimpleAA>();
+            effects->noise = &camera.AddComponent<game::NoiseEffectSimple>();
+            effects->simpleBlur = &camera.AddComponent<game::SimpleBlur>();
+            effects->vignetteAberration = &camera.AddComponent<game::VignetteAberrationEffect>();
+            effects->mobileBloom = &camera.AddComponent<game::MobileBloom>();
+            effects->dirtLensAberration = &camera.AddComponent<game::DirtLensChromaticAberration>();
+            effects->flashlightShadowMap = flashlightShadows;
+        }
 
         auto& player = w.Create("Player");
         player.tag = "Player";
@@ -174,11 +181,15 @@ struct OptionsLevel {
 struct OptionsScene : GameTestWorld {
     OptionsLevel level;
 
-    OptionsScene() : GameTestWorld(0.02f) {
+    explicit OptionsScene(bool withEffects = true) : GameTestWorld(0.02f) {
         game::SimpleConsole::ResetForTests();
         engine::Screen::SetResolution(1280, 720, true);
         world().scenes().SetBuildList({"Options"});
-        world().scenes().RegisterBuilder("Options", [this](engine::World& w) { level = {}, level.Build(w); });
+        world().scenes().RegisterBuilder("Options", [this, withEffects](engine::World& w) {
+            level = {};
+            level.withEffects = withEffects;
+            level.Build(w);
+        });
         Load();
         // After the game data manager has read the (empty) file.
         Prefs::SetFloat(keys::kScreenWidth, 1280.f);
@@ -269,6 +280,36 @@ TEST(OptionsMenu, ShowingThePageScrollsItToTheTopAndHidingItWritesTheFile) {
     s.page().gameObject().SetActive(true);
     EXPECT_EQ(s.level.scroll->clipOffset, engine::Vec2(0.f, 25.f));
     EXPECT_EQ(s.level.scroll->transform().localPosition(), engine::Vec3(0.f, 40.f, 0.f));
+}
+
+// The inventory key or the gamepad's inventory button gives the focus object the hover (gamepad focus),
+// once the page is ready.
+TEST(OptionsMenu, TheInventoryKeyOrButtonGivesTheFocusObjectTheHover) {
+    const std::vector<std::pair<const char*, std::function<void(OptionsScene&, bool)>>> presses = {
+        {"Tab", [](OptionsScene& s,
+                   bool down) { down ? s.Press(engine::KeyCode::Tab) : s.Release(engine::KeyCode::Tab); }},
+        {"button", [](OptionsScene& s, bool down) { s.input().SetButton("Inventory Android", down); }},
+    };
+    for (const auto& [what, press] : presses) {
+        OptionsScene s;
+        auto& focus = s.world().Create("Focus");
+        s.page().inventoryFocusObject = &focus;
+        s.Step();
+        press(s, true);
+        s.Step();
+        press(s, false);
+        s.Step();
+        EXPECT_NE(engine::UICamera::hoveredObject(), &focus) << what << ": not before the page is ready";
+        s.OpenPage();
+        press(s, true);
+        s.Step();
+        EXPECT_EQ(engine::UICamera::hoveredObject(), &focus) << what;
+        engine::UICamera::SetHoveredObject(nullptr);
+        s.Step();
+        EXPECT_EQ(engine::UICamera::hoveredObject(), nullptr) << what << ": only when it goes down";
+        press(s, false);
+        s.Step();
+    }
 }
 
 // Each option changed through its widget is applied at once and stored; after a restart its owner applies
@@ -421,31 +462,88 @@ INSTANTIATE_TEST_SUITE_P(
                       MsaaCase{0.5f, 4, "MSAA LEVEL (4X)"}, MsaaCase{0.83f, 4, "MSAA LEVEL (4X)"},
                       MsaaCase{0.84f, 8, "MSAA LEVEL (8X)"}, MsaaCase{1.f, 8, "MSAA LEVEL (8X)"}));
 
+// The drag ends on the last value, which picks the step: above 0.5 the full size, above 0 three quarters,
+// else half.
 TEST(OptionsMenu, TheResolutionChangesOnlyWhenTheDragEndsAndTheStepIsAttachedOnce) {
-    OptionsScene s;
-    s.OpenPage();
-    engine::UISlider& slider = *s.page().resolutionSlider;
-    for (float v : {0.2f, 0.4f, 0.6f, 0.3f})
-        slider.SetValue(v);
-    EXPECT_EQ(slider.onDragFinished.size(), 1u);
-    EXPECT_EQ(engine::Screen::width(), 1280) << "nothing changes while dragging";
-    EXPECT_FALSE(Prefs::HasKey(keys::kScreenScale));
-    slider.FinishDrag();
-    EXPECT_EQ(engine::Screen::width(), 960);
-    EXPECT_EQ(engine::Screen::height(), 540);
-    EXPECT_FLOAT_EQ(Prefs::GetFloat(keys::kScreenScale), 0.75f);
-    EXPECT_EQ(s.page().resolutionLabel->text, "RESOLUTION (75%)");
-    EXPECT_TRUE(s.HasLog("RESOLUTION (75%) | Resolution Slider value: 0.3"));
+    struct Row {
+        float last;
+        int width, height;
+        float scale;
+        const char* label;
+    } rows[] = {
+        {0.3f, 960, 540, 0.75f, "RESOLUTION (75%)"},
+        {0.6f, 1280, 720, 1.f, "RESOLUTION (100%)"},
+        {0.f, 640, 360, 0.5f, "RESOLUTION (50%)"},
+    };
+    for (const Row& r : rows) {
+        OptionsScene s;
+        s.OpenPage();
+        engine::Screen::SetResolution(100, 100, true);
+        engine::UISlider& slider = *s.page().resolutionSlider;
+        for (float v : {0.2f, 0.4f, 0.6f, r.last})
+            slider.SetValue(v);
+        EXPECT_EQ(slider.onDragFinished.size(), 1u);
+        EXPECT_EQ(engine::Screen::width(), 100) << "nothing changes while dragging";
+        EXPECT_FALSE(Prefs::HasKey(keys::kScreenScale));
+        slider.FinishDrag();
+        EXPECT_EQ(engine::Screen::width(), r.width) << r.last;
+        EXPECT_EQ(engine::Screen::height(), r.height) << r.last;
+        EXPECT_FLOAT_EQ(Prefs::GetFloat(keys::kScreenScale), r.scale);
+        EXPECT_EQ(s.page().resolutionLabel->text, r.label);
+        EXPECT_TRUE(s.HasLog(std::string(r.label) +
+                             " | Resolution Slider value: " + game::text::FormatFloat(r.last)));
+    }
 }
 
-TEST(OptionsMenu, AStoredScaleOtherThanTheThreeStepsPutsTheSliderAtTheEndAndShowsItsPercentage) {
-    OptionsScene s;
-    Prefs::SetFloat(keys::kScreenScale, 0.6f);
-    Prefs::SetFloat(keys::kGameFps, 0.3f);
+// The stored screen scale and frame rate as the page shows them: a scale other than the three steps puts
+// the slider at the end and shows its own percentage.
+TEST(OptionsMenu, TheStoredScaleAndFrameRateAreShownOnTheirSlidersAndLabels) {
+    struct Row {
+        float scale, wantSlider;
+        const char* wantResolution;
+        float fps;
+        const char* wantFrameRate;
+    } rows[] = {
+        {0.6f, 1.f, "RESOLUTION (60%)", 0.3f, "FRAME RATE (45)"},
+        {0.75f, 0.5f, "RESOLUTION (75%)", 1.f, "FRAME RATE (60)"},
+        {0.5f, 0.f, "RESOLUTION (50%)", 0.5f, "FRAME RATE (45)"},
+        {1.f, 1.f, "RESOLUTION (100%)", 0.f, "FRAME RATE (30)"},
+    };
+    for (const Row& r : rows) {
+        OptionsScene s;
+        Prefs::SetFloat(keys::kScreenScale, r.scale);
+        Prefs::SetFloat(keys::kGameFps, r.fps);
+        s.OpenPage();
+        EXPECT_FLOAT_EQ(s.page().resolutionSlider->value(), r.wantSlider) << r.scale;
+        EXPECT_EQ(s.page().resolutionLabel->text, r.wantResolution);
+        EXPECT_FLOAT_EQ(s.page().frameRateSlider->value(), r.fps);
+        EXPECT_EQ(s.page().frameRateLabel->text, r.wantFrameRate) << r.fps;
+    }
+}
+
+// A level whose camera has no post-effects manager: the graphics options are still stored, and the reset
+// shows the frame rate of a 60 fps device.
+TEST(OptionsMenu, WithoutPostEffectsTheGraphicsOptionsAreStoredAndTheResetShowsSixtyFps) {
+    OptionsScene s(false);
     s.OpenPage();
-    EXPECT_FLOAT_EQ(s.page().resolutionSlider->value(), 1.f);
-    EXPECT_EQ(s.page().resolutionLabel->text, "RESOLUTION (60%)");
-    EXPECT_EQ(s.page().frameRateLabel->text, "FRAME RATE (45)");
+    ASSERT_TRUE(s.page().isReady());
+    P& p = s.page();
+    for (auto [toggle, key] :
+         {std::pair{p.bloomToggle, keys::kToggleBloom}, std::pair{p.noiseToggle, keys::kToggleNoise},
+          std::pair{p.ssaaToggle, keys::kToggleSsaa},
+          std::pair{p.vignetteToggle, keys::kToggleVignetteAberration},
+          std::pair{p.chromaticAberrationToggle, keys::kToggleChromaticAberration}}) {
+        toggle->SetValue(true);
+        EXPECT_TRUE(Prefs::GetBool(key, false)) << key;
+    }
+    p.brightnessSlider->SetValue(0.75f);
+    EXPECT_FLOAT_EQ(Prefs::GetFloat(keys::kBloomBrightness), 0.75f);
+
+    s.level.reset->SetValue(true);
+    EXPECT_FLOAT_EQ(p.frameRateSlider->value(), 1.f);
+    EXPECT_EQ(p.frameRateLabel->text, "FRAME RATE (60)");
+    EXPECT_FALSE(Prefs::HasKey(keys::kToggleBloom)) << "nothing stores the platform's defaults";
+    EXPECT_TRUE(s.HasLog("All Options have been reset to default!"));
 }
 
 TEST(OptionsMenu, WithoutASceneShadowManagerTheShadowToggleWarnsAndStillStores) {
