@@ -283,7 +283,7 @@ TEST(OptionsMenu, ShowingThePageScrollsItToTheTopAndHidingItWritesTheFile) {
 }
 
 // The inventory key or the gamepad's inventory button gives the focus object the hover (gamepad focus),
-// once the page is ready.
+// once the page is ready, which it becomes when the orbit raises its ready event.
 TEST(OptionsMenu, TheInventoryKeyOrButtonGivesTheFocusObjectTheHover) {
     const std::vector<std::pair<const char*, std::function<void(OptionsScene&, bool)>>> presses = {
         {"Tab", [](OptionsScene& s,
@@ -294,13 +294,17 @@ TEST(OptionsMenu, TheInventoryKeyOrButtonGivesTheFocusObjectTheHover) {
         OptionsScene s;
         auto& focus = s.world().Create("Focus");
         s.page().inventoryFocusObject = &focus;
+        ASSERT_TRUE(s.StepUntil([] { return game::GameDataManager::Ins->IsReady(); }));
+        s.page().gameObject().SetActive(true);
         s.Step();
+        ASSERT_FALSE(s.page().isReady()) << "waits for the orbit";
         press(s, true);
         s.Step();
         press(s, false);
         s.Step();
         EXPECT_NE(engine::UICamera::hoveredObject(), &focus) << what << ": not before the page is ready";
-        s.OpenPage();
+        s.level.orbit->SetReady();
+        ASSERT_TRUE(s.page().isReady()) << "ready when the orbit says so";
         press(s, true);
         s.Step();
         EXPECT_EQ(engine::UICamera::hoveredObject(), &focus) << what;
@@ -495,29 +499,35 @@ TEST(OptionsMenu, TheResolutionChangesOnlyWhenTheDragEndsAndTheStepIsAttachedOnc
     }
 }
 
-// The stored screen scale and frame rate as the page shows them: a scale other than the three steps puts
-// the slider at the end and shows its own percentage.
-TEST(OptionsMenu, TheStoredScaleAndFrameRateAreShownOnTheirSlidersAndLabels) {
+// The stored screen scale, frame rate and multisampling level as the page shows them: a scale other than
+// the three steps puts the slider at the end and shows its own percentage.
+TEST(OptionsMenu, TheStoredScaleFrameRateAndMsaaLevelAreShownOnTheirSlidersAndLabels) {
     struct Row {
         float scale, wantSlider;
         const char* wantResolution;
         float fps;
         const char* wantFrameRate;
+        int msaa;
+        float wantMsaaSlider;
+        const char* wantMsaa;
     } rows[] = {
-        {0.6f, 1.f, "RESOLUTION (60%)", 0.3f, "FRAME RATE (45)"},
-        {0.75f, 0.5f, "RESOLUTION (75%)", 1.f, "FRAME RATE (60)"},
-        {0.5f, 0.f, "RESOLUTION (50%)", 0.5f, "FRAME RATE (45)"},
-        {1.f, 1.f, "RESOLUTION (100%)", 0.f, "FRAME RATE (30)"},
+        {0.6f, 1.f, "RESOLUTION (60%)", 0.3f, "FRAME RATE (45)", 2, 0.33f, "MSAA LEVEL (2X)"},
+        {0.75f, 0.5f, "RESOLUTION (75%)", 1.f, "FRAME RATE (60)", 8, 1.f, "MSAA LEVEL (8X)"},
+        {0.5f, 0.f, "RESOLUTION (50%)", 0.5f, "FRAME RATE (45)", 4, 0.66f, "MSAA LEVEL (4X)"},
+        {1.f, 1.f, "RESOLUTION (100%)", 0.f, "FRAME RATE (30)", 0, 0.f, "MSAA LEVEL OFF"},
     };
     for (const Row& r : rows) {
         OptionsScene s;
         Prefs::SetFloat(keys::kScreenScale, r.scale);
         Prefs::SetFloat(keys::kGameFps, r.fps);
+        Prefs::SetFloat(keys::kMsaaLevel, float(r.msaa));
         s.OpenPage();
         EXPECT_FLOAT_EQ(s.page().resolutionSlider->value(), r.wantSlider) << r.scale;
         EXPECT_EQ(s.page().resolutionLabel->text, r.wantResolution);
         EXPECT_FLOAT_EQ(s.page().frameRateSlider->value(), r.fps);
         EXPECT_EQ(s.page().frameRateLabel->text, r.wantFrameRate) << r.fps;
+        EXPECT_FLOAT_EQ(s.page().msaaSlider->value(), r.wantMsaaSlider) << r.msaa;
+        EXPECT_EQ(s.page().msaaLabel->text, r.wantMsaa);
     }
 }
 
