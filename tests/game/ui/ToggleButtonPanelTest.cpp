@@ -49,9 +49,14 @@ using Bools = std::vector<bool>;
 TEST(TabPanels, ATabShowsItsPagesAndTurnsTheOtherTabsAndTheirPagesOff) {
     TabsScene s;
     s.tabs[2]->otherTabs.insert(s.tabs[2]->otherTabs.begin(), nullptr);  // empty entries are skipped
+    // A tab toggle without pages of its own is turned off too.
+    auto& plain = s.world().Create("PlainTab").AddComponent<engine::UIToggle>();
+    plain.Set(true, false);
+    s.tabs[2]->otherTabs.push_back(&plain);
     s.tabs[2]->EnablePanels();
     EXPECT_EQ(s.Shown(), (Bools{false, false, true}));
     EXPECT_EQ(s.On(), (Bools{false, false, true}));
+    EXPECT_FALSE(plain.value());
     s.tabs[1]->EnablePanels();
     EXPECT_EQ(s.Shown(), (Bools{false, true, false}));
     EXPECT_EQ(s.On(), (Bools{false, true, false}));
