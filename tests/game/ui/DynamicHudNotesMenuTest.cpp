@@ -33,6 +33,7 @@ struct NotesPageScene : GameTestWorld {
     DynamicHudNotesMenu* menu = nullptr;
     engine::UIGrid* grid = nullptr;
     engine::SceneObject* list = nullptr;
+    engine::SceneObject* scrollBar = nullptr;  // the list's second object, hidden with it
     engine::SceneObject* view = nullptr;
     engine::UILabel* title = nullptr;
     engine::UILabel* text = nullptr;
@@ -48,12 +49,14 @@ struct NotesPageScene : GameTestWorld {
         page->SetActive(false);
         list = &Child(*page, "List");
         grid = &Child(*list, "Grid").AddComponent<engine::UIGrid>();
+        scrollBar = &Child(*page, "ScrollBar");
         view = &Child(*page, "View");
         title = &Child(*view, "Title").AddComponent<engine::UILabel>();
         text = &Child(*view, "Text").AddComponent<engine::UILabel>();
         auto& backObject = Child(*view, "Back");
         back = &backObject.AddComponent<DynamicHudNotesMenuNoteBack>();
         back->listObject = list;
+        back->listObject2 = scrollBar;
         back->noteTitleLabel = title;
         back->noteTextLabel = text;
         backObject.SetActive(false);
@@ -66,7 +69,7 @@ struct NotesPageScene : GameTestWorld {
         note.noteTitleLabel = title;
         note.noteTextLabel = text;
         note.showOnOpen = {&backObject, nullptr};
-        note.hideOnOpen = {nullptr, list};
+        note.hideOnOpen = {nullptr, list, scrollBar};
 
         menu = &page->AddComponent<DynamicHudNotesMenu>();
         menu->noteEntryTemplate = &entry;
@@ -185,10 +188,12 @@ TEST(NotesMenu, OpeningANoteShowsItsTitleAndLinesAndClosingItReturnsToTheList) {
     EXPECT_EQ(s.text->text, "First line\nsecond line");
     EXPECT_TRUE(s.back->gameObject().activeSelf());
     EXPECT_FALSE(s.list->activeSelf());
+    EXPECT_FALSE(s.scrollBar->activeSelf());
     s.back->CloseNote();
     EXPECT_EQ(s.title->text, "NOTES");
     EXPECT_EQ(s.text->text, "");
     EXPECT_TRUE(s.list->activeSelf());
+    EXPECT_TRUE(s.scrollBar->activeSelf());
     EXPECT_FALSE(s.back->gameObject().activeSelf());
 }
 

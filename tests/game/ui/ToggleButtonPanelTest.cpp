@@ -132,6 +132,13 @@ TEST(RememberedToggle, StoresNothingBeforeItsStartOrWithoutADataManager) {
     EXPECT_FALSE(data.HasKey("ShowHints"));
     serializer.Serialize();
     EXPECT_TRUE(data.GetBool("ShowHints"));
+
+    // On an object without a toggle it stores nothing, and nothing fails.
+    auto& bare = tw.world().Create("NoToggle").AddComponent<ToggleButtonSerializer>();
+    tw.Step();
+    ASSERT_TRUE(bare.isReady());
+    bare.Serialize();
+    EXPECT_FALSE(data.HasKey("NoToggle"));
 }
 
 struct SwitchCase {
