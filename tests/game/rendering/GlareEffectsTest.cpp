@@ -121,8 +121,9 @@ TEST(GlareFx, TheBlurStepsAlternateAndTheGlareReadsTheLastOne) {
         for (size_t i = 1; i + 1 < blits.size(); ++i) {
             EXPECT_EQ(blits[i].sourceTexture, blits[i - 1].destinationTexture)
                 << r.iterations << " step " << i;
-            EXPECT_EQ(blits[i].taps.front(), engine::Vec2(-0.75f, -0.75f));
-            EXPECT_EQ(blits[i].taps[2], engine::Vec2(0.75f, 0.75f));
+            EXPECT_EQ(blits[i].taps,
+                      (std::vector<engine::Vec2>{
+                          {-0.75f, -0.75f}, {-0.75f, 0.75f}, {0.75f, 0.75f}, {0.75f, -0.75f}}));
         }
         if (r.iterations == 2) {
             EXPECT_EQ(blits.back().sourceTexture, blits[0].destinationTexture) << "two steps end in A again";
@@ -195,6 +196,8 @@ TEST(GlareFx, AMissingShaderIsLoggedAndSwitchesTheEffectOff) {
         EXPECT_EQ(errors, r.logs) << r.what;
         EXPECT_FALSE(fx.enabled()) << r.what;
         EXPECT_TRUE(blits.empty()) << r.what;
+        fx.SetEnabled(true);  // switched on again by hand: the image is copied through
+        EXPECT_EQ(GlareBlitNames(s.Frame()), std::vector<std::string>{"copy 16x8>16x8"}) << r.what;
     }
     for (int missing = 0; missing < 2; ++missing) {
         GlareScene s;

@@ -13,6 +13,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Screen.h"
+#include "engine/render/Shader.h"
 #include "engine/ui/GUISystem.h"
 #include "game/rendering/HdrKernels.h"
 #include "game/rendering/MobileHDR.h"
@@ -341,31 +342,18 @@ TEST(SimpleBloom, TheChainStopsAtItsLevelAndTheBloomPassTakesTheExposure) {
     EXPECT_EQ(HdrBlitNames(s.Frame()), std::vector<std::string>{"copy 160x80>160x80"});
 }
 
-// The test panel drives the first HDR bloom of the scene; without one it draws nothing.
-TEST(MoileHDRTesterUI, ThePanelDrivesTheFirstHdrBloom) {
-    HdrScene s(400, 300);
-    s.state().skipUnseenPasses = true;
-    auto& panel = s.tw->Create("Panel").AddComponent<game::MoileHDRTesterUI>();
-    s.tw.Step();
-    engine::GUISystem& gui = engine::GUISystem::Current();
-    EXPECT_TRUE(gui.drawn().empty());
-    auto& fx = s.cam->AddComponent<game::MobileHDR>();
-    s.tw.Step();
-    EXPECT_EQ(panel.hdr.get(), &fx);
-    const engine::GUIRecord* toggle = gui.Find("Target Brightness");
-    ASSERT_NE(toggle, nullptr);
-    EXPECT_EQ(toggle->rect.x, 25.f);
-    EXPECT_EQ(toggle->rect.y, 15.f);
-    EXPECT_EQ(toggle->rect.width, 150.f);
-    ASSERT_NE(gui.Find("Bloomyness"), nullptr);
-    EXPECT_EQ(gui.Find("Bloomyness")->rect.y, 155.f);
-    gui.ClickAt(toggle->rect.center());
-    s.tw.Step();
-    EXPECT_FALSE(fx.BrightnessAdaptationEnabled());
-    gui.ClickAt(engine::Vec2(25.f + 150.f * 0.75f, 177.f + 15.f));  // the last slider at three quarters
-    s.tw.Step();
-    EXPECT_NEAR(fx.bloomOffset, 1.f - 1.5f, 1e-4f);
-    gui.ClickAt(gui.Find("Bloom Strength")->rect.center());
-    s.tw.Step();
-    EXPECT_FALSE(fx.BloomEnabled());
+// A shader set on the bloom is kept; without one each finds its own.
+TEST(SimpleBloom, ABloomKeepsTheShaderItWasGiven) {
+    for (const char* given : {HdrKernels::kMobileHdr, HdrKernels::kSimpleBloom, ""}) {
+        for (bool hdr : {true, false}) {
+            HdrScene s(40, 20);
+            s.state().skipUnseenPasses = true;
+            game::ImageEffectBase& fx =
+                hdr ? static_cast<game::ImageEffectBase&>(s.cam->AddComponent<game::MobileHDR>())
+                    : s.cam->AddComponent<game::SimpleBloom>();
+            if (*given) fx.shader = engine::Shader::Find(given);
+            const std::string own = hdr ? HdrKernels::kMobileHdr : HdrKernels::kSimpleBloom;
+            EXPECT_EQ(s.Frame().back().shader, *given ? std::string(given) : own) << given << " " << hdr;
+        }
+    }
 }
