@@ -126,6 +126,8 @@ TEST(MobileHDR, TheChainAndTheFinalPassFollowTheSwitches) {
         const auto blits = s.Frame();
         EXPECT_EQ(HdrBlitNames(blits), r.blits) << r.what;
         EXPECT_EQ(blits.back().destination, "screen") << r.what;
+        for (size_t i = 0; i + 1 < blits.size(); ++i)
+            EXPECT_EQ(blits[i].destinationTexture->depth, 0) << r.what << ": no depth buffer, blit " << i;
         EXPECT_EQ(s.state().temporariesInUse(), 0) << r.what;
         s.tw.Step(2);
         EXPECT_FALSE(s.tw.HasLog("was not released")) << r.what;
