@@ -13,21 +13,21 @@ save="$data/GameData/DataSave"
 . "$(dirname "$0")/checks.sh"
 
 cd "$work" || exit 1  # the pictures go to the working folder
-run "$work/loop.txt" --data-dir "$data" --seconds 184 --script "$scripts/loop.txt"
+run "$work/loop.txt" --data-dir "$data" --seconds 284 --script "$scripts/loop.txt"
 expect "loop: every scene in order" "$work/loop.txt" \
     "Summary: scenes visited: Boot, MainMenu, Prologue, Ward, WardBasement, EndCredits, Ranking, MainMenu"
-expect "loop: back at the menu" "$work/loop.txt" "Summary: scene MainMenu, 9200 frames"
+expect "loop: back at the menu" "$work/loop.txt" "Summary: scene MainMenu, 14200 frames"
 expect "loop: the Prologue's door to the Ward" "$work/loop.txt" \
     "Player positioned and rotated to the door: prologue_office_wardDoor"
 expect "loop: the Ward's stairs down" "$work/loop.txt" "Player positioned and rotated to the door: ward_exit_basementDoor"
 expect "loop: the basement's last cut" "$work/loop.txt" "ward_basement_exit_cut: the cut has played"
 expect "loop: the items" "$work/loop.txt" \
-    "Summary: inventory: First Aid Kit x1, Pistol Ammo x12, Small Pipe x0, Office Key x1, Floppy Disk x0"
+    "Summary: inventory: First Aid Kit x2, Pistol Ammo x22, Small Pipe x1, Office Key x1, Floppy Disk x0, Heavy Pistol x1, Treatment Key x0"
 expect "loop: the entities of the last save" "$work/loop.txt" \
-    "Summary: entities solved: prologue_office_wardDoor, prologue_cell_intercom, prologue_corridor_note, NoticeBoard, RustedCabinet_0, RustedCabinet, ward_corridor_cut"
-expect "loop: a save in each level" "$work/loop.txt" "Summary: enemies killed: 0, saves: 2"
+    "Summary: entities solved: prologue_office_wardDoor, prologue_cell_intercom, prologue_corridor_note, NoticeBoard, RustedCabinet_0, RustedCabinet, ward_office_bookshelf, ward_corridor_treatmentDoor_1, ward_treatment_dayroomDoor_1, ward_corridor_cut, ward_office_safe_lockpad, ward_office_valves_riddle"
+expect "loop: a save in each level" "$work/loop.txt" "Summary: enemies killed: 1, saves: 2"
 expect "loop: the ranking's stars" "$work/loop.txt" "Summary: ranking stars: 7"
-expect "loop: the play time without the pauses" "$work/loop.txt" "Summary: play time: 0h 1m 39s"
+expect "loop: the play time without the pauses" "$work/loop.txt" "Summary: play time: 0h 2m 52s"
 refuse "loop: no warnings" "$work/loop.txt" "] W:"
 refuse "loop: no errors" "$work/loop.txt" "] E:"
 n=0
@@ -46,7 +46,7 @@ expect "continue: from the boot scene through the menu" "$work/continue.txt" \
     "Summary: scenes visited: Boot, MainMenu, Ward"
 expect "continue: the saved place" "$work/continue.txt" "Player position/direction setted from save data."
 expect "continue: the saved inventory" "$work/continue.txt" \
-    "Summary: inventory: First Aid Kit x1, Pistol Ammo x12, Small Pipe x0, Office Key x1, Floppy Disk x0"
+    "Summary: inventory: First Aid Kit x2, Pistol Ammo x22, Small Pipe x1, Office Key x1, Floppy Disk x0, Heavy Pistol x1, Treatment Key x0"
 at_saved_place "continue: at the station" "$work/continue.txt"
 refuse "continue: no warnings" "$work/continue.txt" "] W:"
 
