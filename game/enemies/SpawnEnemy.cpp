@@ -163,17 +163,14 @@ engine::Routine SpawnEnemy::SpawnSequence() {
 
 void SpawnEnemy::WakeEnemy() {
     EnemyBehavior& e = *enemy;
-    if (isAlerted && alertedState == StartState::Spot) {
-        e.canAlertNearbyEnemies = false;  // an alerted enemy does not pass the alert on
-        e.canShockThePlayer = canShockThePlayer;
-        e.AICurrentState = AIState::Spot;
-    } else {
-        e.canAlertNearbyEnemies = canAlertNearbyEnemies;
-        e.canShockThePlayer = canShockThePlayer;
-        e.AICurrentState = startState == StartState::Spot     ? AIState::Spot
-                           : startState == StartState::Patrol ? AIState::Patrol
-                                                              : AIState::Idle;
-    }
+    // An alert wakes the enemy in alertedState, else it starts in startState; one sent to spot by an alert
+    // does not pass the alert on.
+    const StartState state = isAlerted ? alertedState : startState;
+    e.canAlertNearbyEnemies = isAlerted && state == StartState::Spot ? false : canAlertNearbyEnemies;
+    e.canShockThePlayer = canShockThePlayer;
+    e.AICurrentState = state == StartState::Spot     ? AIState::Spot
+                       : state == StartState::Patrol ? AIState::Patrol
+                                                     : AIState::Idle;
     CopySettings(e);
     e.SetInitialStatesAnimations(spawnAnimation, idleAnimation, spawnSpotAnimation, activeSpotAnimation);
     e.SetSpawnersToAlert(spawnersToAlert, spawnAlertRadius);

@@ -57,6 +57,7 @@ cp -r "$data" "$work/grab-data"
 run "$work/grab.txt" --data-dir "$work/grab-data" --seconds 20 --script "$scripts/ward-death.txt" --no-render
 expect "grab: held" "$work/grab.txt" "Summary: player state Grabbed"
 expect "grab: the nurse's alert woke the second one" "$work/grab.txt" "ward_dayroom_monster_2 (may spawn, 1 life)"
+expect "grab: the second one patrols, as her spawner's alerted state says" "$work/grab.txt" "Summary: enemy Enemy: Patrol at"
 # The whole death run: the game ends in the main menu and Continue brings the player back to the station.
 cp -r "$data" "$work/death-data"
 run "$work/death.txt" --data-dir "$work/death-data" --seconds 76 --script "$scripts/ward-death.txt" --no-render

@@ -183,9 +183,14 @@ TEST_F(Spawners, AnAlertReachesASpawnerWithinItsRadiusUnlessItsEnemySpotsOrIsDea
         std::function<void(game::EnemyBehavior&)> before;  // on an enemy already in the level
         bool spawned;
         AIState state;
+        SpawnEnemy::StartState alertedState = SpawnEnemy::StartState::Spot;
     };
     const Case cases[] = {
         {"inside the radius", 6.f, {}, true, AIState::Spot},
+        {"woken to patrol", 6.f, {}, true, AIState::Patrol, SpawnEnemy::StartState::Patrol},
+        {"woken to stand", 6.f, {}, true, AIState::Idle, SpawnEnemy::StartState::Idle},
+        {"an idle enemy is sent to patrol", 6.f, [](game::EnemyBehavior&) {}, true, AIState::Patrol,
+         SpawnEnemy::StartState::Patrol},
         {"at the radius", 5.f, {}, false, AIState::Idle},
         {"an idle enemy is sent to spot", 6.f, [](game::EnemyBehavior&) {}, true, AIState::Spot},
         {"a spotting enemy ignores it", 6.f, [](game::EnemyBehavior& e) { e.isPlayerSpotted = true; }, true,
@@ -196,9 +201,18 @@ TEST_F(Spawners, AnAlertReachesASpawnerWithinItsRadiusUnlessItsEnemySpotsOrIsDea
     int n = 0;
     for (const Case& c : cases) {
         const engine::Vec3 at{-6.f + 3.f * n, 0.f, 4.f};
+        // Two points ahead of it, so that a patrolling enemy keeps patrolling.
+        std::vector<engine::Ref<engine::Transform>> points;
+        for (float dz : {2.f, 4.f}) {
+            auto& point = s.world().Create("Point" + std::to_string(n) + "_" + std::to_string(int(dz)));
+            point.transform().SetPosition(at + engine::Vec3(0.f, 0.f, dz));
+            points.emplace_back(&point.transform());
+        }
         auto& sp = MakeSpawner("floor_1_hall_monster_" + std::to_string(++n), at, [&](SpawnEnemy& p) {
             p.spawnMode = c.before ? Mode::Immediate : Mode::OnAlert;
             p.spawnChance = 0;  // an alert skips the roll
+            p.alertedState = c.alertedState;
+            p.patrolingPoints = points;
         });
         if (c.before) {
             sp.spawnChance = 100;
