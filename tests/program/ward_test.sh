@@ -15,7 +15,7 @@ data="$work/data"
 save="$data/GameData/DataSave"
 . "$(dirname "$0")/checks.sh"
 
-run "$work/play.txt" --scene Ward --data-dir "$data" --seconds 149 --script "$scripts/ward.txt" --no-render
+run "$work/play.txt" --scene Ward --data-dir "$data" --seconds 153 --script "$scripts/ward.txt" --no-render
 expect "play-through: the corridor's video" "$work/play.txt" "ward_corridor_cut: the video ZK_WardCorridor.mp4 plays"
 for puzzle in "Lock pad ward_office_safe_lockpad" "Riddle ward_office_valves_riddle" "Pair swap ward_office_bookshelf"; do
     expect "play-through: the office's $puzzle" "$work/play.txt" "$puzzle: solved"
@@ -27,11 +27,12 @@ expect "play-through: the pipe behind the files" "$work/play.txt" "Small Pipe un
 expect "play-through: the pistol aimed" "$work/play.txt" "HUD: aim on"
 expect "play-through: the orderly shot dead" "$work/play.txt" "Summary: enemies killed: 1, saves: 1"
 expect "play-through: saved at the station" "$work/play.txt" "Summary: saved during the run: yes"
+expect "play-through: the pause panel on its notes page" "$work/play.txt" "Selecting Options Notes button automatically."
 # The key went into its door, the floppy disk into the station; six rounds fired, the orderly's kit taken.
 expect "play-through: what the player carries" "$work/play.txt" \
     "Summary: inventory: Heavy Pistol x1, Pistol Ammo x10, Small Pipe x1, Treatment Key x0, First Aid Kit x1, Floppy Disk x0"
 expect "play-through: down the exit stairs" "$work/play.txt" "Player positioned and rotated to the door: ward_exit_basementDoor"
-expect "play-through: in the basement" "$work/play.txt" "Summary: scene WardBasement, 7450 frames"
+expect "play-through: in the basement" "$work/play.txt" "Summary: scene WardBasement, 7650 frames"
 expect "play-through: the puzzles, the doors and the video" "$work/play.txt" \
     "Summary: entities solved: ward_exit_basementDoor, ward_office_bookshelf, ward_corridor_treatmentDoor_1, ward_treatment_dayroomDoor_1, ward_corridor_cut, ward_office_safe_lockpad, ward_office_valves_riddle"
 # A walk past the nurse does not wake her, so the second one never comes.
@@ -65,9 +66,10 @@ expect "death: back to the menu, then the save" "$work/death.txt" \
     "Summary: scenes visited: Boot, MainMenu, Ward, MainMenu, Ward"
 expect "death: the saved energy" "$work/death.txt" "Summary: player state Normal, energy 100, stamina 100"
 expect "death: the nurse paces again" "$work/death.txt" "Summary: enemy Enemy: Patrol at 4.00"
-# The loaded save keeps the puzzles solved (their lights) and the orderly dead.
+# The loaded save keeps the puzzles solved (their lights) and the orderly dead; the lamp over the station lights
+# while the player stands by it.
 expect "death: a normal game hangs the painting" "$work/death.txt" \
-    "Summary: lights on: LandingLamp, CorridorLamp, DayRoomLamp, OfficeLamp, TreatmentLamp, SafeOpen, CabinetLight, ShelfLight"
+    "Summary: lights on: LandingLamp, CorridorLamp, DayRoomLamp, OfficeLamp, TreatmentLamp, StationLamp, SafeOpen, CabinetLight, ShelfLight"
 expect "death: the orderly stays dead" "$work/death.txt" "ward_treatment_monster (used up, 0 lives)"
 at_saved_place "death: at the station" "$work/death.txt"
 refuse "death: no warnings" "$work/death.txt" "] W:"
@@ -78,7 +80,7 @@ sed -i '1s/^/ar_new_game_plus : 1 : System.Int32 ; /' "$work/plus-data/GameData/
 run "$work/plus.txt" --data-dir "$work/plus-data" --seconds 12 --script "$scripts/mainmenu-continue.txt" --no-render
 expect "new game plus: recognised" "$work/plus.txt" "Game Mode: New Game Plus"
 expect "new game plus: the altar's candle instead of the painting" "$work/plus.txt" \
-    "Summary: lights on: LandingLamp, CorridorLamp, DayRoomLamp, OfficeLamp, TreatmentLamp, AltarCandle, SafeOpen, CabinetLight, ShelfLight"
+    "Summary: lights on: LandingLamp, CorridorLamp, DayRoomLamp, OfficeLamp, TreatmentLamp, AltarCandle, StationLamp, SafeOpen, CabinetLight, ShelfLight"
 
 if [ "$fail" -ne 0 ]; then
     for f in play grab death plus; do
