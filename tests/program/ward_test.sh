@@ -15,7 +15,7 @@ data="$work/data"
 save="$data/GameData/DataSave"
 . "$(dirname "$0")/checks.sh"
 
-run "$work/play.txt" --scene Ward --data-dir "$data" --seconds 153 --script "$scripts/ward.txt" --no-render
+run "$work/play.txt" --scene Ward --data-dir "$data" --seconds 156 --script "$scripts/ward.txt" --no-render
 expect "play-through: the corridor's video" "$work/play.txt" "ward_corridor_cut: the video ZK_WardCorridor.mp4 plays"
 for puzzle in "Lock pad ward_office_safe_lockpad" "Riddle ward_office_valves_riddle" "Pair swap ward_office_bookshelf"; do
     expect "play-through: the office's $puzzle" "$work/play.txt" "$puzzle: solved"
@@ -24,15 +24,15 @@ expect "play-through: the puzzles' notes" "$work/play.txt" \
     "Summary: notes: ward_office_safe_lockpad, ward_office_valves_riddle, ward_office_bookshelf"
 expect "play-through: the cabinet's pistol" "$work/play.txt" "Heavy Pistol unlocked."
 expect "play-through: the pipe behind the files" "$work/play.txt" "Small Pipe unlocked."
-expect "play-through: the pistol aimed" "$work/play.txt" "HUD: aim on"
-expect "play-through: the orderly shot dead" "$work/play.txt" "Summary: enemies killed: 1, saves: 1"
+expect "play-through: the weapons aimed" "$work/play.txt" "HUD: aim on"
+expect "play-through: the orderly killed" "$work/play.txt" "Summary: enemies killed: 1, saves: 1"
 expect "play-through: saved at the station" "$work/play.txt" "Summary: saved during the run: yes"
 expect "play-through: the pause panel on its notes page" "$work/play.txt" "Selecting Options Notes button automatically."
-# The key went into its door, the floppy disk into the station; six rounds fired, the orderly's kit taken.
+# The key went into its door, the floppy disk into the station; four rounds fired, the orderly's kit taken.
 expect "play-through: what the player carries" "$work/play.txt" \
-    "Summary: inventory: Heavy Pistol x1, Pistol Ammo x10, Small Pipe x1, Treatment Key x0, First Aid Kit x1, Floppy Disk x0"
+    "Summary: inventory: Heavy Pistol x1, Pistol Ammo x12, Small Pipe x1, Treatment Key x0, First Aid Kit x1, Floppy Disk x0"
 expect "play-through: down the exit stairs" "$work/play.txt" "Player positioned and rotated to the door: ward_exit_basementDoor"
-expect "play-through: in the basement" "$work/play.txt" "Summary: scene WardBasement, 7650 frames"
+expect "play-through: in the basement" "$work/play.txt" "Summary: scene WardBasement, 7800 frames"
 expect "play-through: the puzzles, the doors and the video" "$work/play.txt" \
     "Summary: entities solved: ward_exit_basementDoor, ward_office_bookshelf, ward_corridor_treatmentDoor_1, ward_treatment_dayroomDoor_1, ward_corridor_cut, ward_office_safe_lockpad, ward_office_valves_riddle"
 # A walk past the nurse does not wake her, so the second one never comes.
@@ -53,6 +53,19 @@ done
 expect "save: the stairs down, after the save, are still to take" "$save/entities.xml" \
     'name="ward_exit_basementDoor" title="" description="" solved="False"'
 
+# The fight: the pipe's blow as the orderly paces past on the right wakes him (unstruck, he paces on), he grabs
+# and the taps break the hold.
+cp "$scripts/ward.txt" "$work/no-blow.txt"
+sed -i '/^97.4 key Space tap$/d' "$work/no-blow.txt"
+run_at Ward "$scripts/ward.txt" 99
+run "$work/no-blow-run.txt" --scene Ward --data-dir "$work/no-blow-data" --seconds 99 --no-render --script "$work/no-blow.txt"
+expect "fight: the pipe's blow wakes him" "$work/at99.txt" "Summary: enemy Enemy: Spot at"
+expect "fight: unstruck, he paces on" "$work/no-blow-run.txt" "Summary: enemy Enemy: Patrol at -4.08"
+run_at Ward "$scripts/ward.txt" 101
+expect "fight: he grabs" "$work/at101.txt" "Summary: player state Grabbed"
+run_at Ward "$scripts/ward.txt" 102.6
+expect "fight: free again" "$work/at102.6.txt" "Summary: player state Normal"
+
 # The run to the nurse, 20 seconds in: she holds the player and her spot woke the second one.
 cp -r "$data" "$work/grab-data"
 run "$work/grab.txt" --data-dir "$work/grab-data" --seconds 20 --script "$scripts/ward-death.txt" --no-render
@@ -64,7 +77,7 @@ cp -r "$data" "$work/death-data"
 run "$work/death.txt" --data-dir "$work/death-data" --seconds 76 --script "$scripts/ward-death.txt" --no-render
 expect "death: back to the menu, then the save" "$work/death.txt" \
     "Summary: scenes visited: Boot, MainMenu, Ward, MainMenu, Ward"
-expect "death: the saved energy" "$work/death.txt" "Summary: player state Normal, energy 100, stamina 100"
+expect "death: the saved energy, one blow of the fight less" "$work/death.txt" "Summary: player state Normal, energy 95, stamina 100"
 expect "death: the nurse paces again" "$work/death.txt" "Summary: enemy Enemy: Patrol at 4.00"
 # The loaded save keeps the puzzles solved (their lights) and the orderly dead; the lamp over the station lights
 # while the player stands by it.
