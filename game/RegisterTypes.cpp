@@ -1,6 +1,8 @@
 #include "game/RegisterTypes.h"
 
 #include "engine/core/Registry.h"
+#include "engine/io/Resources.h"
+#include "engine/render/Shader.h"
 #include "game/rendering/GhostShadowKernels.h"
 #include "game/rendering/GlareKernels.h"
 #include "game/rendering/HdrKernels.h"
@@ -11,11 +13,32 @@
 
 namespace game {
 
+namespace {
+
+// A shader field of a scene file names a registered shader ("Hidden/Glare"); there is no file to read.
+void NameShadersInSceneFiles() {
+    static const bool registered = [] {
+        engine::Resources::RegisterType<engine::Shader>(
+            "Shader", {}, nullptr,
+            [](const std::filesystem::path&, const std::string&,
+               const std::string& where) -> std::shared_ptr<engine::Asset> {
+                const std::string prefix = "Resources/";
+                return engine::Shader::TryFind(where.rfind(prefix, 0) == 0 ? where.substr(prefix.size())
+                                                                           : where);
+            });
+        return true;
+    }();
+    (void)registered;
+}
+
+}  // namespace
+
 // Each type's fields and messages are declared with REGISTER_COMPONENT in its own .cpp; a new type adds its
 // line here, after the types it names in .Base<B>().
 void RegisterTypes() {
     // the game's render layers and image kernels, which scene files name
     NameRenderLayers();
+    NameShadersInSceneFiles();
     GhostShadowKernels::Register();
     RippleKernel::Register();
     ImageEffectKernels::Register();

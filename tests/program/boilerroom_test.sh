@@ -21,8 +21,15 @@ refuse "no warnings" "$work/run.txt" "] W: "
 refuse "no errors" "$work/run.txt" "] E: "
 differ "the lamp's shadow changes the picture" boilerroom-window.png boilerroom-lamp.png
 
+# The same start with the HDR bloom and its adaptation switched off on the panel: the same moment differs.
+run "$work/plain.txt" --scene BoilerRoom --data-dir "$work/plain-data" --seconds 1.6 --script "$scripts/boilerroom-plain.txt"
+expect "the plain window's picture" "$work/plain.txt" "Screenshot written to boilerroom-window-plain.png"
+refuse "no warnings without the bloom" "$work/plain.txt" "] W: "
+differ "the HDR bloom and adaptation change the picture" boilerroom-window.png boilerroom-window-plain.png
+
 if [ "$fail" -ne 0 ]; then
     echo "--- run"
     cat "$work/run.txt"
+    [ -f "$work/plain.txt" ] && cat "$work/plain.txt"
 fi
 exit $fail
