@@ -146,6 +146,16 @@ TEST(PlanarShadowProjection, LightsAtOrBelowTheGroundStayOnIt) {
         EXPECT_NEAR(got.y, 1.f, 1e-4f) << l.x << "," << l.y << "," << l.z << "," << l.w;
         EXPECT_TRUE(std::isfinite(got.x) && std::isfinite(got.z));
     }
+    // No direction at all casts straight down.
+    const engine::Vec3 down = PlanarProject(PlanarShadowsCaster::ProjectionMatrix(0.f, engine::Vec4(0)),
+                                            engine::Vec3(0.3f, 0.8f, -0.2f));
+    EXPECT_NEAR(down.x, 0.3f, 1e-5f);
+    EXPECT_NEAR(down.z, -0.2f, 1e-5f);
+    // A lamp level with the floor, lifted just above it, throws a low point's shadow far out away from
+    // itself.
+    const engine::Vec3 low = PlanarProject(
+        PlanarShadowsCaster::ProjectionMatrix(0.f, engine::Vec4(0, 0, 0, 1)), engine::Vec3(1, 0.02f, 0));
+    EXPECT_NEAR(low.x, 0.05f / 0.03f, 1e-3f);
 }
 
 // Two renderers sharing one material get a copy each; every slot ends with the last copy of its name, and
@@ -372,7 +382,7 @@ TEST(PlanarShadowsCaster, WritesTheGroundHeightOfItsMode) {
     };
     const Case cases[] = {
         {PlanarGroundMode::None, 0.f, 0.f},
-        {PlanarGroundMode::CasterHeight, 1.5f, 1.5f},
+        {PlanarGroundMode::CasterHeight, 0.47f, 0.47f},
         {PlanarGroundMode::GroundRaycast, 0.5f, 0.5f},
         {PlanarGroundMode::SmoothedGroundRaycast, 0.5f * 0.24f, 0.5f},
     };
@@ -381,7 +391,8 @@ TEST(PlanarShadowsCaster, WritesTheGroundHeightOfItsMode) {
         auto& ledge = s.tw->Create("Ledge");
         ledge.transform().SetPosition(engine::Vec3(0, 0.25f, 0));
         ledge.AddComponent<engine::BoxCollider>().size = engine::Vec3(4, 0.5f, 4);
-        auto& c = s.Caster({&s.Model("Model", engine::Vec3(0, 1.5f, 0), {PlanarScene::Shadow()})});
+        // Sunk a little into the ledge, near its edge: the ray starts just above the model, straight down.
+        auto& c = s.Caster({&s.Model("Model", engine::Vec3(1.8f, 0.47f, 0), {PlanarScene::Shadow()})});
         s.tw.Step();
         const auto& m = *c.shadowMaterials.front();
         EXPECT_NEAR(m.GetFloat(PlanarShadowsCaster::kGroundOffset), k.firstFrame, 1e-4f) << int(k.mode);
