@@ -1,4 +1,4 @@
-// Frames of the two levels and the stress hall with the character walking
+// Frames of the two levels, the Ward's basement and the stress hall with the character walking
 // through each, against the same scene with the game's components removed and
 // the character's capsule moved by hand (the engine's share of a frame). The
 // last lines give, per scene, the game's logic time per frame (the difference)
@@ -35,8 +35,8 @@ constexpr int kWalkFrames = 600;  // ten seconds of walking ahead, then the walk
 // once.
 constexpr int kWarmupFrames = 900;
 // The measured scenes: the Prologue from its cell, the Ward from its landing,
-// the stress hall's middle aisle.
-constexpr const char* kScenes[] = {"Prologue", "Ward", "StressHall"};
+// its basement from the stair foot, the stress hall's middle aisle.
+constexpr const char* kScenes[] = {"Prologue", "Ward", "WardBasement", "StressHall"};
 
 using bench_support::GameTypes;
 

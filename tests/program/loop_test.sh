@@ -13,13 +13,14 @@ save="$data/GameData/DataSave"
 . "$(dirname "$0")/checks.sh"
 
 cd "$work" || exit 1  # the pictures go to the working folder
-run "$work/loop.txt" --data-dir "$data" --seconds 295 --script "$scripts/loop.txt"
+run "$work/loop.txt" --data-dir "$data" --seconds 336 --script "$scripts/loop.txt"
 expect "loop: every scene in order" "$work/loop.txt" \
     "Summary: scenes visited: Boot, MainMenu, Prologue, Ward, WardBasement, EndCredits, Ranking, MainMenu"
-expect "loop: back at the menu" "$work/loop.txt" "Summary: scene MainMenu, 14750 frames"
+expect "loop: back at the menu" "$work/loop.txt" "Summary: scene MainMenu, 16800 frames"
 expect "loop: the Prologue's door to the Ward" "$work/loop.txt" \
     "Player positioned and rotated to the door: prologue_office_wardDoor"
 expect "loop: the Ward's stairs down" "$work/loop.txt" "Player positioned and rotated to the door: ward_exit_basementDoor"
+expect "loop: the basement's mannequin" "$work/loop.txt" "Free scare ward_basement_passage_mannequin: fired"
 expect "loop: the basement's last cut" "$work/loop.txt" "ward_basement_exit_cut: the cut has played"
 expect "loop: the items" "$work/loop.txt" \
     "Summary: inventory: First Aid Kit x2, Pistol Ammo x22, Small Pipe x1, Office Key x1, Floppy Disk x0, Heavy Pistol x1, Treatment Key x0"
@@ -27,7 +28,7 @@ expect "loop: the entities of the last save" "$work/loop.txt" \
     "Summary: entities solved: prologue_office_wardDoor, prologue_cell_intercom, prologue_corridor_note, NoticeBoard, RustedCabinet_0, RustedCabinet, ward_office_bookshelf, ward_corridor_treatmentDoor_1, ward_treatment_dayroomDoor_1, ward_corridor_cut, ward_office_safe_lockpad, ward_office_valves_riddle"
 expect "loop: a save in each level" "$work/loop.txt" "Summary: enemies killed: 1, saves: 2"
 expect "loop: the ranking's stars" "$work/loop.txt" "Summary: ranking stars: 7"
-expect "loop: the play time without the pauses" "$work/loop.txt" "Summary: play time: 0h 3m 0s"
+expect "loop: the play time without the pauses" "$work/loop.txt" "Summary: play time: 0h 3m 42s"
 refuse "loop: no warnings" "$work/loop.txt" "] W:"
 refuse "loop: no errors" "$work/loop.txt" "] E:"
 n=0
