@@ -3,7 +3,8 @@
 # paces up to it and back, goes on behind her back, is scared by the mannequin and by the hanging dolls, wades
 # through the washroom's pool, lights the storeroom's red lamp on the way in and meets the stalker there, who
 # creeps out, scares and chases; the stairs out play the last cut and load the end credits. Further runs: the
-# same walk without hiding, a save after the dolls, and the washroom's picture with the mirror and the water on.
+# same walk without hiding, the stairs back up, a save after the dolls, and the washroom's picture with the
+# mirror and the water on.
 set -u
 bin="$1"
 scripts="$2"
@@ -51,6 +52,14 @@ printf '0.0 key W down\n6.2 key W up\n' >"$work/open-script.txt"
 run "$work/open.txt" --scene WardBasement --data-dir "$work/open" --seconds 12 --script "$work/open-script.txt" \
     --no-render
 expect "in the open: the nurse chases the player" "$work/open.txt" "Summary: enemy Enemy: Chase at "
+
+# Back up the stairs: turned round at the stair foot, the door leads to the Ward's exit stairs, where the player
+# stands outside the stairs' own trigger and stays.
+printf '0.5 key S down\n0.9 key S up\n2.0 key E tap\n' >"$work/up-script.txt"
+run "$work/up.txt" --scene WardBasement --data-dir "$work/up" --seconds 8 --script "$work/up-script.txt" --no-render
+expect "back up: at the Ward's side of the stairs" "$work/up.txt" \
+    "Player positioned and rotated to the door: ward_exit_basementDoor"
+expect "back up: and stays there" "$work/up.txt" "Summary: scene Ward, 400 frames"
 
 # A save past the dolls keeps the fear they gave.
 {
