@@ -58,6 +58,7 @@ TEST(RenderAssetFile, ABadMaterialEntryIsLoggedAndLeftOut) {
         {R"({"color": [1, "red", 0]})", "'color' must hold three or four numbers"},
         {R"({"renderQueue": -1})", "'renderQueue' must be a whole number from 0 to 5000"},
         {R"({"renderQueue": 2.5})", "'renderQueue' must be a whole number from 0 to 5000"},
+        {R"({"renderQueue": 5001})", "'renderQueue' must be a whole number from 0 to 5000"},
         {R"({"keywords": "NW_UNLIT"})", "'keywords' must be a list of names"},
         {R"({"keywords": [7]})", "a keyword must be a name"},
         {R"({"floats": [1]})", "'floats' must be an object of named entries"},
@@ -75,6 +76,14 @@ TEST(RenderAssetFile, ABadMaterialEntryIsLoggedAndLeftOut) {
         EXPECT_EQ(m->renderQueue(), 2000) << r.text;
         EXPECT_TRUE(m->shaderKeywords().empty()) << r.text;
     }
+    for (const int queue : {0, 5000}) {
+        TestWorld tw;
+        auto m = RenderAssetFile::MaterialFromText("{\"renderQueue\": " + std::to_string(queue) + "}", "M",
+                                                   "M.mat.json");
+        ASSERT_TRUE(m);
+        EXPECT_EQ(m->renderQueue(), queue) << "the ends of the range are taken";
+        EXPECT_EQ(tw.CountLogs(LogType::Warning), 0) << queue;
+    }
     TestWorld tw;
     EXPECT_FALSE(RenderAssetFile::MaterialFromText("[1]", "M", "M.mat.json"));
     EXPECT_TRUE(tw.HasLog("M.mat.json: a material must be a JSON object"));
@@ -91,6 +100,8 @@ TEST(RenderAssetFile, ARenderTextureTakesItsSizeDepthAndFormat) {
         {R"({"width": 256, "height": 128, "depth": 16, "format": "ARGB32"})", true, 256, 128, 16,
          RenderTextureFormat::ARGB32, ""},
         {R"({"width": 4096, "height": 1})", true, 4096, 1, 0, RenderTextureFormat::Default, ""},
+        {R"({"width": 8, "height": 8, "depth": 24})", true, 8, 8, 24, RenderTextureFormat::Default, ""},
+        {R"({"width": 8, "height": 8, "depth": 0})", true, 8, 8, 0, RenderTextureFormat::Default, ""},
         {R"({"width": 8, "height": 8, "depth": 7})", true, 8, 8, 0, RenderTextureFormat::Default,
          "'depth' must be 0, 16 or 24"},
         {R"({"width": 8, "height": 8, "format": "RGBA9"})", true, 8, 8, 0, RenderTextureFormat::Default,
