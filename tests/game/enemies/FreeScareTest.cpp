@@ -135,11 +135,15 @@ TEST(FreeScareTest, UnmetConditionsArmNothing) {
             return label.pivot == engine::Vec2(0.5f, 0.f) &&
                    label.transform().localPosition() == engine::Vec3(0.f, -178.f, 0.f);
         };
-        if (withTexts) EXPECT_TRUE(atBottomCentre()) << "shown at the bottom centre";
+        if (withTexts) {
+            EXPECT_TRUE(atBottomCentre()) << "shown at the bottom centre";
+        }
         w.Tap(engine::KeyCode::E);
         w.StepSeconds(0.3f);
         EXPECT_FALSE(w.hub->state().isDisplayingMessage);
-        if (withTexts) EXPECT_TRUE(atBottomCentre()) << "and left there";
+        if (withTexts) {
+            EXPECT_TRUE(atBottomCentre()) << "and left there";
+        }
         EXPECT_EQ(w.Fired(), 0);
     }
 }
